@@ -1,0 +1,195 @@
+#include "core/database/app_database.h"
+
+#include "core/database/schema.h"
+
+#include <QMetaObject>
+#include <sqlite3.h>
+
+#include <map>
+
+// Lives on the database thread. Owns the connection and the observer list.
+class DatabaseWorker : public QObject {
+public:
+    DatabaseWorker(AppDatabase *db, AppDatabase::PathResolver resolver) : m_db(db), m_resolver(std::move(resolver)) {}
+
+    SqliteConnection &connection()
+    {
+        if (!m_connection)
+            open();
+        return *m_connection;
+    }
+
+    void open()
+    {
+        const QString path = m_resolver();
+        sqlite3 *handle = nullptr;
+        const QByteArray utf8 = path.toUtf8();
+        const int rc = sqlite3_open_v2(utf8.constData(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string msg = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+            sqlite3_close_v2(handle);
+            throw DatabaseError(rc, msg + " (SQLite code " + std::to_string(rc) + "): " + path.toStdString());
+        }
+        auto conn = std::make_unique<SqliteConnection>(handle);
+        try {
+            Schema::ensureCurrent(*conn);
+        } catch (const DatabaseError &e) {
+            throw DatabaseError(e.code(), std::string(e.what()) + ": " + path.toStdString());
+        }
+        m_connection = std::move(conn);
+    }
+
+    void run(const AppDatabase::Job &job, DbTables written, bool transactional, const AppDatabase::Done &done)
+    {
+        std::exception_ptr error;
+        try {
+            SqliteConnection &c = connection();
+            if (transactional)
+                c.transaction([&] { job(c); });
+            else
+                job(c);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error && written)
+            notify(written);
+        deliver([done, error] { done(error); });
+    }
+
+    void notify(DbTables written)
+    {
+        for (auto &[id, obs] : m_observers) {
+            if (obs.reads & written)
+                deliver(obs.run(*m_connection));
+        }
+    }
+
+    void addObserver(quint64 id, DbTables reads, AppDatabase::ObserverRun run)
+    {
+        auto &obs = m_observers[id] = Observer{reads, std::move(run)};
+        // The first result: opening may fail, and the failure is the result.
+        SqliteConnection *c = nullptr;
+        std::exception_ptr error;
+        try {
+            c = &connection();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (c) {
+            deliver(obs.run(*c));
+        } else {
+            deliver(failureDelivery(id, error));
+        }
+    }
+
+    std::function<void()> failureDelivery(quint64 id, std::exception_ptr error)
+    {
+        AppDatabase *db = m_db;
+        return [db, id, error] {
+            if (auto *q = db->m_liveById.value(id)) {
+                q->m_error = error;
+                ++q->m_deliveries;
+                emit q->updated();
+            }
+        };
+    }
+
+    void removeObserver(quint64 id) { m_observers.erase(id); }
+
+    void closeConnection() { m_connection.reset(); }
+
+private:
+    void deliver(std::function<void()> fn)
+    {
+        if (fn)
+            QMetaObject::invokeMethod(m_db, std::move(fn), Qt::QueuedConnection);
+    }
+
+    struct Observer {
+        DbTables reads = 0;
+        AppDatabase::ObserverRun run;
+    };
+
+    AppDatabase *m_db;
+    AppDatabase::PathResolver m_resolver;
+    std::unique_ptr<SqliteConnection> m_connection;
+    std::map<quint64, Observer> m_observers;
+};
+
+AppDatabase::AppDatabase(PathResolver resolver, QObject *parent) : QObject(parent)
+{
+    m_worker = new DatabaseWorker(this, std::move(resolver));
+    m_worker->moveToThread(&m_thread);
+    m_thread.setObjectName(QStringLiteral("quillbox-db"));
+    m_thread.start();
+}
+
+AppDatabase::~AppDatabase()
+{
+    close();
+}
+
+void AppDatabase::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    // Let the jobs already sent finish, then stop the thread.
+    QThread *thread = &m_thread;
+    DatabaseWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, thread] {
+        worker->closeConnection();
+        thread->quit();
+    }, Qt::QueuedConnection);
+    m_thread.wait();
+    delete m_worker;
+    m_worker = nullptr;
+}
+
+void AppDatabase::post(Job job, DbTables written, bool transactional, Done done)
+{
+    if (m_closed) {
+        auto error = std::make_exception_ptr(DatabaseError(SQLITE_MISUSE, "the library database is closed"));
+        QMetaObject::invokeMethod(this, [done, error] { done(error); }, Qt::QueuedConnection);
+        return;
+    }
+    DatabaseWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, job = std::move(job), written, transactional, done = std::move(done)] {
+        worker->run(job, written, transactional, done);
+    }, Qt::QueuedConnection);
+}
+
+void AppDatabase::registerObserver(quint64 id, DbTables reads, ObserverRun run)
+{
+    if (m_closed)
+        return;
+    DatabaseWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, id, reads, run = std::move(run)] {
+        worker->addObserver(id, reads, run);
+    }, Qt::QueuedConnection);
+}
+
+void AppDatabase::unregisterObserver(quint64 id)
+{
+    if (m_closed)
+        return;
+    DatabaseWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, id] { worker->removeObserver(id); }, Qt::QueuedConnection);
+}
+
+void AppDatabase::releaseLive(const QString &key, quint64 id)
+{
+    m_liveById.remove(id);
+    auto it = m_live.find(key);
+    if (it != m_live.end() && it->expired())
+        m_live.erase(it);
+    unregisterObserver(id);
+}
+
+void AppDatabase::drain()
+{
+    if (m_closed)
+        return;
+    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+}

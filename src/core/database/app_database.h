@@ -1,0 +1,218 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+// The tables a statement reads or writes; change notification is per table.
+enum class DbTable : unsigned {
+    None = 0,
+    Links = 1,
+    Categories = 2,
+    Settings = 4,
+    ViewPreferences = 8,
+};
+using DbTables = unsigned;
+constexpr DbTables operator|(DbTable a, DbTable b) { return static_cast<unsigned>(a) | static_cast<unsigned>(b); }
+constexpr DbTables tables(DbTable t) { return static_cast<unsigned>(t); }
+
+class DatabaseWorker;
+
+// Untyped side of an observed query, so QML adaptors and tests can connect
+// to its signals. A typed LiveQuery<T> holds the value.
+class LiveQueryBase : public QObject {
+    Q_OBJECT
+public:
+    bool hasValue() const { return m_hasValue; }
+    bool hasError() const { return static_cast<bool>(m_error); }
+    std::exception_ptr error() const { return m_error; }
+    QString key() const { return m_key; }
+    // Number of results delivered so far (first run included).
+    quint64 deliveries() const { return m_deliveries; }
+
+signals:
+    // A new complete result (or a failure) has arrived.
+    void updated();
+
+protected:
+    friend class AppDatabase;
+    friend class DatabaseWorker;
+    QString m_key;
+    bool m_hasValue = false;
+    std::exception_ptr m_error;
+    quint64 m_deliveries = 0;
+};
+
+template <class T>
+class LiveQuery : public LiveQueryBase {
+public:
+    // The last delivered result; empty until the first run has finished.
+    const std::optional<T> &value() const { return m_value; }
+
+private:
+    friend class AppDatabase;
+    std::optional<T> m_value;
+};
+
+// The library database. One worker thread owns the only SQLite connection,
+// opened lazily on the first statement; statements run one at a time in the
+// order they were sent; results come back on the thread that owns this object.
+class AppDatabase : public QObject {
+    Q_OBJECT
+public:
+    // Returns the database file path; may throw (the error reaches the first statement).
+    using PathResolver = std::function<QString()>;
+    using Job = std::function<void(SqliteConnection &)>;
+
+    explicit AppDatabase(PathResolver resolver, QObject *parent = nullptr);
+    ~AppDatabase() override;
+
+    // Stops the worker and closes the connection; later statements fail.
+    void close();
+    bool isClosed() const { return m_closed; }
+
+    template <class R>
+    struct Awaiter;
+
+    // Runs fn(connection) on the worker; co_await the result.
+    template <class F>
+    auto read(F fn) -> Awaiter<std::invoke_result_t<F &, SqliteConnection &>>
+    {
+        return Awaiter<std::invoke_result_t<F &, SqliteConnection &>>(this, DbTables{0}, false, std::move(fn));
+    }
+
+    // Runs fn(connection) on the worker inside one transaction; after the
+    // commit, every observed query over the written tables runs again.
+    template <class F>
+    auto write(DbTables written, F fn) -> Awaiter<std::invoke_result_t<F &, SqliteConnection &>>
+    {
+        return Awaiter<std::invoke_result_t<F &, SqliteConnection &>>(this, written, true, std::move(fn));
+    }
+
+    // Observes a query. Queries with the same key share one subscription; the
+    // query runs on the worker at once and again after each write to `reads`.
+    template <class T>
+    std::shared_ptr<LiveQuery<T>> observe(const QString &key, DbTables reads,
+                                          std::function<T(SqliteConnection &)> query);
+
+    // Blocks until every job sent so far has run. For tests and the CLI.
+    void drain();
+
+private:
+    using Done = std::function<void(std::exception_ptr)>;
+    using ObserverRun = std::function<std::function<void()>(SqliteConnection &)>;
+
+    void post(Job job, DbTables written, bool transactional, Done done);
+    void registerObserver(quint64 id, DbTables reads, ObserverRun run);
+    void unregisterObserver(quint64 id);
+    void releaseLive(const QString &key, quint64 id);
+
+    QThread m_thread;
+    DatabaseWorker *m_worker = nullptr;
+    bool m_closed = false;
+    quint64 m_nextObserverId = 1;
+    QHash<QString, std::weak_ptr<LiveQueryBase>> m_live;
+    QHash<quint64, LiveQueryBase *> m_liveById;
+
+    friend class DatabaseWorker;
+};
+
+template <class R>
+struct AppDatabase::Awaiter {
+    struct State {
+        std::exception_ptr error;
+        std::coroutine_handle<> continuation;
+        std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> value{};
+    };
+
+    Awaiter(AppDatabase *db, DbTables written, bool transactional, std::function<R(SqliteConnection &)> fn)
+        : m_db(db), m_written(written), m_transactional(transactional), m_fn(std::move(fn)),
+          m_state(std::make_shared<State>())
+    {
+    }
+
+    bool await_ready() const noexcept { return false; }
+
+    void await_suspend(std::coroutine_handle<> h)
+    {
+        m_state->continuation = h;
+        auto state = m_state;
+        Job job = [state, fn = std::move(m_fn)](SqliteConnection &c) mutable {
+            if constexpr (std::is_void_v<R>)
+                fn(c);
+            else
+                state->value.emplace(fn(c));
+        };
+        m_db->post(std::move(job), m_written, m_transactional, [state](std::exception_ptr e) {
+            state->error = e;
+            state->continuation.resume();
+        });
+    }
+
+    R await_resume()
+    {
+        if (m_state->error)
+            std::rethrow_exception(m_state->error);
+        if constexpr (!std::is_void_v<R>)
+            return std::move(*m_state->value);
+    }
+
+private:
+    AppDatabase *m_db;
+    DbTables m_written;
+    bool m_transactional;
+    std::function<R(SqliteConnection &)> m_fn;
+    std::shared_ptr<State> m_state;
+};
+
+template <class T>
+std::shared_ptr<LiveQuery<T>> AppDatabase::observe(const QString &key, DbTables reads,
+                                                   std::function<T(SqliteConnection &)> query)
+{
+    if (auto existing = m_live.value(key).lock())
+        return std::static_pointer_cast<LiveQuery<T>>(existing);
+    const quint64 id = m_nextObserverId++;
+    auto *raw = new LiveQuery<T>();
+    raw->m_key = key;
+    QPointer<AppDatabase> self(this);
+    std::shared_ptr<LiveQuery<T>> live(raw, [self, id, key](LiveQuery<T> *p) {
+        if (self)
+            self->releaseLive(key, id);
+        p->deleteLater();
+    });
+    m_live.insert(key, live);
+    m_liveById.insert(id, raw);
+    ObserverRun run = [this, id, query = std::move(query)](SqliteConnection &c) -> std::function<void()> {
+        std::shared_ptr<T> result;
+        std::exception_ptr error;
+        try {
+            result = std::make_shared<T>(query(c));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        return [this, id, result, error] {
+            auto *q = static_cast<LiveQuery<T> *>(m_liveById.value(id));
+            if (!q)
+                return;
+            q->m_error = error;
+            if (result) {
+                q->m_value = std::move(*result);
+                q->m_hasValue = true;
+            }
+            ++q->m_deliveries;
+            emit q->updated();
+        };
+    };
+    registerObserver(id, reads, std::move(run));
+    return live;
+}

@@ -1,0 +1,186 @@
+#include "core/database/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+void SqliteConnection::raise(sqlite3 *db, int code, const char *context)
+{
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (msg.empty() || msg == "not an error")
+        msg = sqlite3_errstr(code);
+    msg += " (SQLite code " + std::to_string(code) + ")";
+    if (context)
+        msg += std::string(" in: ") + context;
+    throw DatabaseError(code, msg);
+}
+
+SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql) : m_db(db)
+{
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(db, rc, sql);
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+SqliteStatement &SqliteStatement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    return *this;
+}
+
+SqliteStatement &SqliteStatement::bind(int index, const QString &value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    const int rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(m_db, rc);
+    return *this;
+}
+
+SqliteStatement &SqliteStatement::bind(int index, const std::optional<QString> &value)
+{
+    return value ? bind(index, *value) : bindNull(index);
+}
+
+SqliteStatement &SqliteStatement::bind(int index, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(m_stmt, index, value);
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(m_db, rc);
+    return *this;
+}
+
+SqliteStatement &SqliteStatement::bind(int index, const Instant &value)
+{
+    return bind(index, value.toIsoString());
+}
+
+SqliteStatement &SqliteStatement::bind(int index, const std::optional<Instant> &value)
+{
+    return value ? bind(index, *value) : bindNull(index);
+}
+
+SqliteStatement &SqliteStatement::bindNull(int index)
+{
+    const int rc = sqlite3_bind_null(m_stmt, index);
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(m_db, rc);
+    return *this;
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // Reset so the cached statement can be reused; the error text stays on the connection.
+    std::string sql = sqlite3_sql(m_stmt) ? sqlite3_sql(m_stmt) : "";
+    std::string msg = sqlite3_errmsg(m_db);
+    sqlite3_reset(m_stmt);
+    throw DatabaseError(rc, msg + " (SQLite code " + std::to_string(rc) + ") in: " + sql);
+}
+
+void SqliteStatement::exec()
+{
+    while (step()) {
+    }
+}
+
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+QString SqliteStatement::text(int column) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int n = sqlite3_column_bytes(m_stmt, column);
+    return p ? QString::fromUtf8(p, n) : QString();
+}
+
+std::optional<QString> SqliteStatement::optText(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return text(column);
+}
+
+qint64 SqliteStatement::int64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+Instant SqliteStatement::instant(int column) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int n = sqlite3_column_bytes(m_stmt, column);
+    // Instants are ASCII; read them without a QString allocation when possible.
+    char16_t buf[64];
+    if (p && n > 0 && n < 64) {
+        for (int i = 0; i < n; ++i)
+            buf[i] = static_cast<unsigned char>(p[i]);
+        return parseInstantOrThrow(QStringView(buf, n));
+    }
+    return parseInstantOrThrow(p ? QString::fromUtf8(p, n) : QString());
+}
+
+std::optional<Instant> SqliteStatement::optInstant(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return instant(column);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    m_cache.clear();
+    sqlite3_close_v2(m_db);
+}
+
+SqliteStatement &SqliteConnection::prepare(const std::string &sql)
+{
+    auto it = m_cache.find(sql);
+    if (it == m_cache.end())
+        it = m_cache.emplace(sql, std::make_unique<SqliteStatement>(m_db, sql.c_str())).first;
+    else
+        it->second->reset();
+    return *it->second;
+}
+
+void SqliteConnection::exec(const char *sql)
+{
+    char *err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        throw DatabaseError(rc, msg + " (SQLite code " + std::to_string(rc) + ") in: " + sql);
+    }
+}
+
+int SqliteConnection::userVersion()
+{
+    auto &st = prepare("PRAGMA user_version");
+    int v = 0;
+    if (st.step())
+        v = static_cast<int>(st.int64(0));
+    st.reset();
+    return v;
+}
+
+void SqliteConnection::setUserVersion(int version)
+{
+    exec(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
+void SqliteConnection::rollbackQuietly() noexcept
+{
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/utils/instant.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// An error reported by SQLite, raised unchanged to the caller of a statement.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const std::string &message) : std::runtime_error(message), m_code(code) {}
+    int code() const { return m_code; }
+private:
+    int m_code;
+};
+
+// One prepared statement. Bind parameters are 1-based, columns 0-based.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3 *db, const char *sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    SqliteStatement &reset();
+    SqliteStatement &bind(int index, const QString &value);
+    SqliteStatement &bind(int index, const std::optional<QString> &value);
+    SqliteStatement &bind(int index, qint64 value);
+    SqliteStatement &bind(int index, int value) { return bind(index, static_cast<qint64>(value)); }
+    SqliteStatement &bind(int index, bool value) { return bind(index, static_cast<qint64>(value ? 1 : 0)); }
+    SqliteStatement &bind(int index, const Instant &value);
+    SqliteStatement &bind(int index, const std::optional<Instant> &value);
+    SqliteStatement &bindNull(int index);
+
+    // Advances to the next row; false when the statement is done.
+    bool step();
+    // Runs to completion, ignoring rows.
+    void exec();
+
+    bool isNull(int column) const;
+    QString text(int column) const;
+    std::optional<QString> optText(int column) const;
+    qint64 int64(int column) const;
+    Instant instant(int column) const;
+    std::optional<Instant> optInstant(int column) const;
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// The single connection. Lives on the database worker thread only.
+class SqliteConnection {
+public:
+    explicit SqliteConnection(sqlite3 *db) : m_db(db) {}
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection &) = delete;
+    SqliteConnection &operator=(const SqliteConnection &) = delete;
+
+    // A prepared statement, cached by its SQL text and reset for reuse.
+    SqliteStatement &prepare(const std::string &sql);
+    // Runs one or more statements without results.
+    void exec(const char *sql);
+
+    int userVersion();
+    void setUserVersion(int version);
+    sqlite3 *handle() const { return m_db; }
+
+    // Runs fn inside BEGIN/COMMIT; rolls back and rethrows on any exception.
+    template <class F>
+    auto transaction(F &&fn) -> decltype(fn())
+    {
+        exec("BEGIN IMMEDIATE");
+        try {
+            if constexpr (std::is_void_v<decltype(fn())>) {
+                fn();
+                exec("COMMIT");
+            } else {
+                auto result = fn();
+                exec("COMMIT");
+                return result;
+            }
+        } catch (...) {
+            rollbackQuietly();
+            throw;
+        }
+    }
+
+    void rollbackQuietly() noexcept;
+
+    [[noreturn]] static void raise(sqlite3 *db, int code, const char *context = nullptr);
+
+private:
+    sqlite3 *m_db;
+    std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> m_cache;
+};
