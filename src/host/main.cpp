@@ -1,1 +1,104 @@
-int main() { return 0; }
+// The Quillbox program: keeps one instance per user session, creates the main
+// window hidden, starts the application in it and shows it with its first
+// frame.
+#include "app/app_fonts.h"
+#include "app/app_host.h"
+#include "app/single_instance.h"
+#include "core/storage/data_directory.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quillbox"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Quillbox"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillbox"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Quillbox keeps your library of web links."));
+    parser.addHelpOption();
+    QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                               QStringLiteral("Keep the library in <folder> instead of the default."),
+                               QStringLiteral("folder"));
+    parser.addOption(dataDir);
+    parser.process(app);
+    if (parser.isSet(dataDir))
+        DataDirectory::setOverride(parser.value(dataDir));
+
+    SingleInstance instance;
+    if (instance.notifyRunningInstance())
+        return 0;
+    instance.listen();
+
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    AppFonts::registerAll();
+
+    AppHost host(nullptr);
+    AppHost::setInstance(&host);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+
+    // The window appears with its first drawn frame; until then a second
+    // start has nothing visible to bring forward.
+    bool firstFrameShown = false;
+    const bool exitAtFirstFrame = qEnvironmentVariableIsSet("QUILLBOX_EXIT_AT_FIRST_FRAME");
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (firstFrameShown)
+            return;
+        firstFrameShown = true;
+        if (exitAtFirstFrame) {
+            std::printf("first-frame-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, &app, [] { QGuiApplication::exit(0); });
+        }
+    }, Qt::DirectConnection);
+    // For the screenshot script: save what the window shows after a delay and quit.
+    const QString screenshotPath = qEnvironmentVariable("QUILLBOX_SCREENSHOT");
+    if (!screenshotPath.isEmpty()) {
+        const int delay = qEnvironmentVariableIntValue("QUILLBOX_SCREENSHOT_DELAY_MS");
+        QTimer::singleShot(delay > 0 ? delay : 1500, &app, [window, screenshotPath] {
+            window->grabWindow().save(screenshotPath);
+            QGuiApplication::exit(0);
+        });
+    }
+    QObject::connect(&instance, &SingleInstance::activationRequested, window, [&] {
+        if (!firstFrameShown || !window->isVisible())
+            return;
+        if (window->windowStates() & Qt::WindowMinimized)
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
+
+    // Show the window once bootstrap has put content in it, so the first
+    // frame already holds the application or the failure screen.
+    QObject::connect(&host, &AppHost::bootstrapFinished, window, [window] {
+        if (!window->isVisible())
+            window->show();
+    });
+    host.bootstrap();
+
+    return app.exec();
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillbox
+
+// Shown instead of the application when the library cannot be opened.
+Rectangle {
+    id: root
+    property string errorText: AppHost.errorText
+    property string location: AppHost.location
+    property bool hasLocation: AppHost.hasLocation
+    color: Theme.surface
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + 48)
+        clip: true
+        ScrollBar.vertical: ScrollBar { }
+
+        ColumnLayout {
+            id: column
+            width: Math.min(560, flick.width - 48)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(24, (flick.height - implicitHeight) / 2)
+            spacing: 16
+
+            AppLogo { size: 88; Layout.alignment: Qt.AlignHCenter }
+            Text {
+                objectName: "failureTitle"
+                text: qsTr("Quillbox can't open your library")
+                color: Theme.textOnSurface
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.headlineSmall.size
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+            Text {
+                text: qsTr("Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.")
+                color: Theme.textOnSurface
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodyLarge.size
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Text {
+                text: qsTr("This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.")
+                color: Theme.textOnSurfaceVariant
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodyMedium.size
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            DetailBlock {
+                objectName: "locationBlock"
+                visible: root.hasLocation
+                label: qsTr("Location")
+                value: root.location
+                Layout.fillWidth: true
+            }
+            DetailBlock {
+                objectName: "detailsBlock"
+                label: qsTr("Details")
+                value: root.errorText
+                Layout.fillWidth: true
+            }
+            Button {
+                id: retryButton
+                objectName: "retryButton"
+                text: qsTr("Try again")
+                enabled: AppHost.state !== AppHost.Starting
+                Layout.alignment: Qt.AlignRight
+                highlighted: true
+                onClicked: AppHost.retry()
+                Accessible.name: text
+                background: Rectangle {
+                    implicitHeight: 40
+                    implicitWidth: 120
+                    radius: 20
+                    color: retryButton.enabled ? Theme.primary : Theme.surfaceContainerHighest
+                    opacity: retryButton.down ? 0.88 : 1
+                    border.width: retryButton.visualFocus ? 2 : 0
+                    border.color: Theme.textOnSurface
+                }
+                contentItem: Row {
+                    spacing: 8
+                    leftPadding: 8
+                    rightPadding: 8
+                    Icon {
+                        name: "refresh"
+                        size: 18
+                        color: Theme.textOnPrimary
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        text: retryButton.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.labelLarge.size
+                        font.weight: Theme.labelLarge.weight
+                        color: Theme.textOnPrimary
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,138 @@
+#include "app/app_host.h"
+
+#include "core/storage/data_directory.h"
+#include "features/settings/domain/settings_keys.h"
+
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QPalette>
+
+namespace {
+AppHost *s_instance = nullptr;
+
+QString describe(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception &ex) {
+        return QString::fromUtf8(ex.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+} // namespace
+
+AppHost::AppHost(QObject *parent) : QObject(parent)
+{
+    m_factory = [] {
+        return std::make_unique<AppDatabase>([] { return DataDirectory::databaseFilePath(); });
+    };
+}
+
+AppHost::~AppHost()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+AppHost *AppHost::create(QQmlEngine *, QJSEngine *)
+{
+    Q_ASSERT(s_instance);
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}
+
+void AppHost::setInstance(AppHost *host)
+{
+    s_instance = host;
+}
+
+AppHost *AppHost::instance()
+{
+    return s_instance;
+}
+
+void AppHost::closeQuietly(AppDatabase *database)
+{
+    if (!database)
+        return;
+    try {
+        database->close();
+    } catch (...) {
+    }
+}
+
+QString AppHost::dataDirectoryOrNull()
+{
+    return DataDirectory::pathOrEmpty();
+}
+
+QCoro::Task<> AppHost::bootstrap()
+{
+    if (m_busy)
+        co_return;
+    m_busy = true;
+    std::unique_ptr<AppDatabase> db;
+    std::exception_ptr failure;
+    SettingsMap settings;
+    try {
+        db = m_factory();
+        // The first statement: resolves the folder, opens or creates the file
+        // and brings its schema up to date.
+        SettingsRepositorySqlite store(*db);
+        settings = co_await store.getAll();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        closeQuietly(db.get());
+        db.reset();
+        m_services.reset();
+        m_errorText = describe(failure);
+        m_location = dataDirectoryOrNull();
+        m_state = Failed;
+    } else {
+        auto value = [&](const QString &key) -> std::optional<QString> {
+            auto it = settings.constFind(key);
+            return it == settings.constEnd() ? std::nullopt : std::optional<QString>(*it);
+        };
+        m_services = std::make_unique<AppServices>(std::move(db), themeModeFromSetting(value(SettingsKeys::themeMode)),
+                                                   languageFromSetting(value(SettingsKeys::language)));
+        m_errorText.clear();
+        m_location.clear();
+        m_state = Running;
+        m_services->startupTask().start();
+    }
+    m_busy = false;
+    emit stateChanged();
+    emit bootstrapFinished();
+}
+
+void AppHost::retry()
+{
+    m_state = Starting;
+    emit stateChanged();
+    bootstrap();
+}
+
+bool AppHost::darkTheme() const
+{
+    const ThemeMode mode = m_services ? m_services->initialTheme() : ThemeMode::System;
+    if (mode == ThemeMode::Dark)
+        return true;
+    if (mode == ThemeMode::Light)
+        return false;
+    // Qt 6.4 has no colour-scheme hint; a dark window palette means a dark desktop.
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+bool AppHost::rightToLeft() const
+{
+    const AppLanguage lang = m_services ? m_services->initialLanguage() : AppLanguage::None;
+    if (lang == AppLanguage::Arabic)
+        return true;
+    if (lang == AppLanguage::English)
+        return false;
+    return QLocale().language() == QLocale::Arabic;
+}

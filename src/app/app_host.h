@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/app_services.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Runs bootstrap and holds its outcome: the running application's services,
+// or the error and folder that the start-up failure screen shows.
+class AppHost : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    Q_PROPERTY(QString location READ location NOTIFY stateChanged)
+    Q_PROPERTY(bool hasLocation READ hasLocation NOTIFY stateChanged)
+    Q_PROPERTY(StartupTask *startupTask READ startupTask NOTIFY stateChanged)
+    Q_PROPERTY(bool darkTheme READ darkTheme NOTIFY stateChanged)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY stateChanged)
+public:
+    enum State { Starting, Running, Failed };
+    Q_ENUM(State)
+
+    // Creates the database object; tests replace it to inject failures.
+    using DatabaseFactory = std::function<std::unique_ptr<AppDatabase>()>;
+
+    // Not default-constructible on purpose: Qt 6.4 prefers a default
+    // constructor over create() and would make a second instance for QML.
+    explicit AppHost(QObject *parent);
+    ~AppHost() override;
+
+    static AppHost *create(QQmlEngine *, QJSEngine *);
+    static void setInstance(AppHost *host);
+    static AppHost *instance();
+
+    void setDatabaseFactory(DatabaseFactory factory) { m_factory = std::move(factory); }
+
+    // Opens the library and reads the settings; ends in Running or Failed.
+    QCoro::Task<> bootstrap();
+    Q_INVOKABLE void retry();
+
+    State state() const { return m_state; }
+    QString errorText() const { return m_errorText; }
+    QString location() const { return m_location; }
+    bool hasLocation() const { return !m_location.isEmpty(); }
+    StartupTask *startupTask() const { return m_services ? &m_services->startupTask() : nullptr; }
+    AppServices *services() const { return m_services.get(); }
+    bool darkTheme() const;
+    bool rightToLeft() const;
+
+    static void closeQuietly(AppDatabase *database);
+    static QString dataDirectoryOrNull();
+
+signals:
+    void stateChanged();
+    // Emitted after every bootstrap, whichever way it ended.
+    void bootstrapFinished();
+
+private:
+    DatabaseFactory m_factory;
+    std::unique_ptr<AppServices> m_services;
+    State m_state = Starting;
+    QString m_errorText;
+    QString m_location;
+    bool m_busy = false;
+};

@@ -1,0 +1,28 @@
+#include "app/app_services.h"
+
+AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
+                         QObject *parent)
+    : QObject(parent), m_database(std::move(database)), m_initialTheme(initialTheme),
+      m_initialLanguage(initialLanguage)
+{
+    m_links = std::make_unique<LinkRepositorySqlite>(*m_database);
+    m_categories = std::make_unique<CategoryRepositorySqlite>(*m_database);
+    m_settings = std::make_unique<SettingsRepositorySqlite>(*m_database);
+    m_viewPreferences = std::make_unique<ViewPreferenceRepositorySqlite>(*m_database);
+    m_startupTask = new StartupTask(this);
+    // Start-up steps are registered here as their services arrive: the trash
+    // purge and favicon sweep and the automatic sync in the background; the
+    // view preferences, first-run flag and app-lock state as warm-ups.
+}
+
+AppServices::~AppServices()
+{
+    // Services first, then the database they write through.
+    delete m_startupTask;
+    m_startupTask = nullptr;
+    m_viewPreferences.reset();
+    m_settings.reset();
+    m_categories.reset();
+    m_links.reset();
+    m_database.reset();
+}

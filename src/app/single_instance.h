@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// One running Quillbox per user session. The first instance listens on a
+// local socket; a later start connects, asks it to come to the front and
+// exits.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // The per-user socket name. QUILLBOX_INSTANCE_KEY replaces the fixed part
+    // (tests run side by side without meeting the user's own instance).
+    static QString serverName();
+
+    // True when another instance answered and was asked to activate.
+    bool notifyRunningInstance();
+    // Starts listening; false when listening is impossible (the app still runs).
+    bool listen();
+
+    // Asks the running instance whether it is open on `databasePath`, for
+    // tools that must not write behind its back. Empty when none answers.
+    static QString runningInstanceDatabase(int timeoutMs = 1000);
+
+signals:
+    void activationRequested();
+
+private:
+    QLocalServer *m_server = nullptr;
+};

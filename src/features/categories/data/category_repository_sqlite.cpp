@@ -1,0 +1,178 @@
+#include "features/categories/data/category_repository_sqlite.h"
+
+#include "features/categories/data/category_rows.h"
+
+namespace {
+std::string select(const char *rest)
+{
+    return std::string("SELECT ") + CategoryRows::columns + " FROM categories " + rest;
+}
+} // namespace
+
+QCoro::Task<CategoryList> CategoryRepositorySqlite::all(bool includeDeleted)
+{
+    co_return co_await m_db.read([includeDeleted](SqliteConnection &c) {
+        auto &st = c.prepare(includeDeleted ? select("") : select("WHERE deleted_at IS NULL"));
+        return CategoryRows::readAll(st);
+    });
+}
+
+CategoryList CategoryRepositorySqlite::childrenOfSync(SqliteConnection &c, const QString &parentId, bool includeDeleted)
+{
+    auto &st = c.prepare(includeDeleted ? select("WHERE parent_id = ?1")
+                                        : select("WHERE parent_id = ?1 AND deleted_at IS NULL"));
+    st.bind(1, parentId);
+    return CategoryRows::readAll(st);
+}
+
+std::optional<Category> CategoryRepositorySqlite::findByIdSync(SqliteConnection &c, const QString &id)
+{
+    auto &st = c.prepare(select("WHERE id = ?1"));
+    st.bind(1, id);
+    if (!st.step())
+        return std::nullopt;
+    return CategoryRows::read(st);
+}
+
+QCoro::Task<CategoryList> CategoryRepositorySqlite::childrenOf(QString parentId, bool includeDeleted)
+{
+    co_return co_await m_db.read(
+        [parentId, includeDeleted](SqliteConnection &c) { return childrenOfSync(c, parentId, includeDeleted); });
+}
+
+LiveCategories CategoryRepositorySqlite::watchChildrenOf(const std::optional<QString> &parentId)
+{
+    std::function<CategoryList(SqliteConnection &)> query = [parentId](SqliteConnection &c) {
+        if (!parentId) {
+            auto &st = c.prepare(select("WHERE parent_id IS NULL AND deleted_at IS NULL ORDER BY name ASC"));
+            return CategoryRows::readAll(st);
+        }
+        auto &st = c.prepare(select("WHERE parent_id = ?1 AND deleted_at IS NULL ORDER BY name ASC"));
+        st.bind(1, *parentId);
+        return CategoryRows::readAll(st);
+    };
+    const QString key = parentId ? QStringLiteral("categories.children:") + *parentId
+                                 : QStringLiteral("categories.topLevel");
+    return m_db.observe<CategoryList>(key, tables(DbTable::Categories), std::move(query));
+}
+
+LiveCategory CategoryRepositorySqlite::watchById(const QString &id)
+{
+    std::function<std::optional<Category>(SqliteConnection &)> query = [id](SqliteConnection &c) -> std::optional<Category> {
+        auto &st = c.prepare(select("WHERE id = ?1 AND deleted_at IS NULL"));
+        st.bind(1, id);
+        if (!st.step())
+            return std::nullopt;
+        return CategoryRows::read(st);
+    };
+    return m_db.observe<std::optional<Category>>(QStringLiteral("categories.byId:") + id, tables(DbTable::Categories),
+                                                 std::move(query));
+}
+
+QCoro::Task<std::optional<Category>> CategoryRepositorySqlite::findById(QString id)
+{
+    co_return co_await m_db.read([id](SqliteConnection &c) { return findByIdSync(c, id); });
+}
+
+QCoro::Task<CategoryList> CategoryRepositorySqlite::trashed()
+{
+    co_return co_await m_db.read([](SqliteConnection &c) {
+        auto &st = c.prepare(select("WHERE deleted_at IS NOT NULL"));
+        return CategoryRows::readAll(st);
+    });
+}
+
+LiveCategories CategoryRepositorySqlite::watchTrashed()
+{
+    std::function<CategoryList(SqliteConnection &)> query = [](SqliteConnection &c) {
+        auto &st = c.prepare(select("WHERE deleted_at IS NOT NULL ORDER BY deleted_at DESC"));
+        return CategoryRows::readAll(st);
+    };
+    return m_db.observe<CategoryList>(QStringLiteral("categories.trashed"), tables(DbTable::Categories),
+                                      std::move(query));
+}
+
+QCoro::Task<CategoryList> CategoryRepositorySqlite::search(QString query)
+{
+    co_return co_await m_db.read([query](SqliteConnection &c) {
+        // Bound, unescaped pattern: "%" and "_" keep their LIKE meaning.
+        auto &st = c.prepare(select("WHERE deleted_at IS NULL AND name LIKE ?1 ORDER BY name ASC"));
+        st.bind(1, u'%' + query.trimmed() + u'%');
+        return CategoryRows::readAll(st);
+    });
+}
+
+LiveChildCounts CategoryRepositorySqlite::watchChildCounts()
+{
+    std::function<QHash<QString, qint64>(SqliteConnection &)> query = [](SqliteConnection &c) {
+        auto &st = c.prepare("SELECT parent_id, COUNT(id) FROM categories WHERE deleted_at IS NULL AND "
+                             "parent_id IS NOT NULL GROUP BY parent_id");
+        QHash<QString, qint64> out;
+        while (st.step())
+            out.insert(st.text(0), st.int64(1));
+        return out;
+    };
+    return m_db.observe<QHash<QString, qint64>>(QStringLiteral("categories.childCounts"),
+                                                tables(DbTable::Categories), std::move(query));
+}
+
+LiveCategories CategoryRepositorySqlite::watchRecentlyOpened(int limit)
+{
+    std::function<CategoryList(SqliteConnection &)> query = [limit](SqliteConnection &c) {
+        auto &st = c.prepare(select("WHERE deleted_at IS NULL AND last_opened_at IS NOT NULL "
+                                    "ORDER BY last_opened_at DESC LIMIT ?1"));
+        st.bind(1, limit);
+        return CategoryRows::readAll(st);
+    };
+    return m_db.observe<CategoryList>(QStringLiteral("categories.recentlyOpened:%1").arg(limit),
+                                      tables(DbTable::Categories), std::move(query));
+}
+
+LiveCategoryCount CategoryRepositorySqlite::watchActiveCount()
+{
+    std::function<qint64(SqliteConnection &)> query = [](SqliteConnection &c) -> qint64 {
+        auto &st = c.prepare("SELECT COUNT(id) FROM categories WHERE deleted_at IS NULL");
+        return st.step() ? st.int64(0) : 0;
+    };
+    return m_db.observe<qint64>(QStringLiteral("categories.activeCount"), tables(DbTable::Categories),
+                                std::move(query));
+}
+
+QCoro::Task<std::optional<Instant>> CategoryRepositorySqlite::latestUpdatedAt()
+{
+    co_return co_await m_db.read([](SqliteConnection &c) -> std::optional<Instant> {
+        auto &st = c.prepare("SELECT datetime(max(unixepoch(updated_at)), 'unixepoch') FROM categories");
+        if (!st.step() || st.isNull(0))
+            return std::nullopt;
+        return st.instant(0);
+    });
+}
+
+QCoro::Task<> CategoryRepositorySqlite::upsert(Category category)
+{
+    co_await m_db.write(tables(DbTable::Categories),
+                        [category](SqliteConnection &c) { CategoryRows::upsert(c, category); });
+}
+
+QCoro::Task<> CategoryRepositorySqlite::upsertAll(CategoryList categories)
+{
+    if (categories.isEmpty())
+        co_return;
+    co_await m_db.write(tables(DbTable::Categories), [categories](SqliteConnection &c) {
+        for (const Category &cat : categories)
+            CategoryRows::upsert(c, cat);
+    });
+}
+
+QCoro::Task<> CategoryRepositorySqlite::deletePermanently(QString id)
+{
+    co_await m_db.write(tables(DbTable::Categories), [id](SqliteConnection &c) {
+        c.prepare("DELETE FROM categories WHERE id = ?1").bind(1, id).exec();
+    });
+}
+
+QCoro::Task<> CategoryRepositorySqlite::deleteAll()
+{
+    co_await m_db.write(tables(DbTable::Categories),
+                        [](SqliteConnection &c) { c.prepare("DELETE FROM categories").exec(); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "features/categories/data/category_repository.h"
+
+// CategoryRepository over the shared library database.
+class CategoryRepositorySqlite final : public CategoryRepository {
+public:
+    explicit CategoryRepositorySqlite(AppDatabase &db) : m_db(db) {}
+
+    QCoro::Task<CategoryList> all(bool includeDeleted = false) override;
+    QCoro::Task<CategoryList> childrenOf(QString parentId, bool includeDeleted = false) override;
+    LiveCategories watchChildrenOf(const std::optional<QString> &parentId) override;
+    LiveCategory watchById(const QString &id) override;
+    QCoro::Task<std::optional<Category>> findById(QString id) override;
+    QCoro::Task<CategoryList> trashed() override;
+    LiveCategories watchTrashed() override;
+    QCoro::Task<CategoryList> search(QString query) override;
+    LiveChildCounts watchChildCounts() override;
+    LiveCategories watchRecentlyOpened(int limit) override;
+    LiveCategoryCount watchActiveCount() override;
+    QCoro::Task<std::optional<Instant>> latestUpdatedAt() override;
+    QCoro::Task<> upsert(Category category) override;
+    QCoro::Task<> upsertAll(CategoryList categories) override;
+    QCoro::Task<> deletePermanently(QString id) override;
+    QCoro::Task<> deleteAll() override;
+
+    static CategoryList childrenOfSync(SqliteConnection &c, const QString &parentId, bool includeDeleted);
+    static std::optional<Category> findByIdSync(SqliteConnection &c, const QString &id);
+
+private:
+    AppDatabase &m_db;
+};

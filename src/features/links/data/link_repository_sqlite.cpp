@@ -1,0 +1,218 @@
+#include "features/links/data/link_repository_sqlite.h"
+
+#include "features/links/data/link_rows.h"
+
+namespace {
+std::string select(const char *rest)
+{
+    return std::string("SELECT ") + LinkRows::columns + " FROM links " + rest;
+}
+
+std::optional<Instant> readMaxInstant(SqliteStatement &st)
+{
+    if (!st.step() || st.isNull(0))
+        return std::nullopt;
+    return st.instant(0);
+}
+} // namespace
+
+LiveLinks LinkRepositorySqlite::observeList(const QString &key, std::string sql,
+                                            std::function<void(SqliteStatement &)> bind)
+{
+    std::function<LinkList(SqliteConnection &)> query = [sql = std::move(sql), bind = std::move(bind)](SqliteConnection &c) {
+        auto &st = c.prepare(sql);
+        if (bind)
+            bind(st);
+        return LinkRows::readAll(st);
+    };
+    return m_db.observe<LinkList>(key, tables(DbTable::Links), std::move(query));
+}
+
+LiveCount LinkRepositorySqlite::observeCount(const QString &key, std::string sql)
+{
+    std::function<qint64(SqliteConnection &)> query = [sql = std::move(sql)](SqliteConnection &c) -> qint64 {
+        auto &st = c.prepare(sql);
+        return st.step() ? st.int64(0) : 0;
+    };
+    return m_db.observe<qint64>(key, tables(DbTable::Links), std::move(query));
+}
+
+QCoro::Task<LinkList> LinkRepositorySqlite::all(bool includeDeleted)
+{
+    co_return co_await m_db.read([includeDeleted](SqliteConnection &c) {
+        auto &st = c.prepare(includeDeleted ? select("") : select("WHERE deleted_at IS NULL"));
+        return LinkRows::readAll(st);
+    });
+}
+
+LinkList LinkRepositorySqlite::inCategorySync(SqliteConnection &c, const QString &categoryId)
+{
+    auto &st = c.prepare(select("WHERE category_id = ?1 AND deleted_at IS NULL"));
+    st.bind(1, categoryId);
+    return LinkRows::readAll(st);
+}
+
+LinkList LinkRepositorySqlite::watchInCategoryQuery(SqliteConnection &c, const QString &categoryId)
+{
+    auto &st = c.prepare(select("WHERE category_id = ?1 AND deleted_at IS NULL ORDER BY title ASC"));
+    st.bind(1, categoryId);
+    return LinkRows::readAll(st);
+}
+
+QCoro::Task<LinkList> LinkRepositorySqlite::inCategory(QString categoryId)
+{
+    co_return co_await m_db.read([categoryId](SqliteConnection &c) { return inCategorySync(c, categoryId); });
+}
+
+LiveLinks LinkRepositorySqlite::watchInCategory(const QString &categoryId)
+{
+    std::function<LinkList(SqliteConnection &)> query = [categoryId](SqliteConnection &c) {
+        return watchInCategoryQuery(c, categoryId);
+    };
+    return m_db.observe<LinkList>(QStringLiteral("links.inCategory:") + categoryId, tables(DbTable::Links),
+                                  std::move(query));
+}
+
+LiveLinks LinkRepositorySqlite::watchFavorites()
+{
+    return observeList(QStringLiteral("links.favorites"),
+                       select("WHERE is_favorite = 1 AND deleted_at IS NULL ORDER BY title ASC"));
+}
+
+QCoro::Task<LinkList> LinkRepositorySqlite::trashed()
+{
+    co_return co_await m_db.read([](SqliteConnection &c) {
+        auto &st = c.prepare(select("WHERE deleted_at IS NOT NULL"));
+        return LinkRows::readAll(st);
+    });
+}
+
+LiveLinks LinkRepositorySqlite::watchTrashed()
+{
+    return observeList(QStringLiteral("links.trashed"),
+                       select("WHERE deleted_at IS NOT NULL ORDER BY deleted_at DESC"));
+}
+
+QCoro::Task<std::optional<Link>> LinkRepositorySqlite::findById(QString id)
+{
+    co_return co_await m_db.read([id](SqliteConnection &c) -> std::optional<Link> {
+        auto &st = c.prepare(select("WHERE id = ?1"));
+        st.bind(1, id);
+        if (!st.step())
+            return std::nullopt;
+        return LinkRows::read(st);
+    });
+}
+
+LinkList LinkRepositorySqlite::searchSync(SqliteConnection &c, const QString &query)
+{
+    // The pattern is bound, never spliced into the SQL; "%" and "_" typed by
+    // the user keep their LIKE meaning on purpose.
+    const QString pattern = u'%' + query.trimmed() + u'%';
+    auto &st = c.prepare(select("WHERE deleted_at IS NULL AND (title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1) "
+                                "ORDER BY title ASC"));
+    st.bind(1, pattern);
+    return LinkRows::readAll(st);
+}
+
+QCoro::Task<LinkList> LinkRepositorySqlite::search(QString query)
+{
+    co_return co_await m_db.read([query](SqliteConnection &c) { return searchSync(c, query); });
+}
+
+QCoro::Task<LinkList> LinkRepositorySqlite::candidatesForHost(QString host)
+{
+    co_return co_await m_db.read([host](SqliteConnection &c) {
+        auto &st = c.prepare(select("WHERE deleted_at IS NULL AND url LIKE ?1"));
+        st.bind(1, u'%' + host + u'%');
+        return LinkRows::readAll(st);
+    });
+}
+
+LiveCountMap LinkRepositorySqlite::watchCountsByCategory()
+{
+    std::function<QHash<QString, qint64>(SqliteConnection &)> query = [](SqliteConnection &c) {
+        auto &st = c.prepare(
+            "SELECT category_id, COUNT(id) FROM links WHERE deleted_at IS NULL GROUP BY category_id");
+        QHash<QString, qint64> out;
+        while (st.step())
+            out.insert(st.text(0), st.int64(1));
+        return out;
+    };
+    return m_db.observe<QHash<QString, qint64>>(QStringLiteral("links.countsByCategory"), tables(DbTable::Links),
+                                                std::move(query));
+}
+
+LiveLinks LinkRepositorySqlite::watchRecentlyOpened(int limit)
+{
+    return observeList(QStringLiteral("links.recentlyOpened:%1").arg(limit),
+                       select("WHERE deleted_at IS NULL AND last_opened_at IS NOT NULL "
+                              "ORDER BY last_opened_at DESC LIMIT ?1"),
+                       [limit](SqliteStatement &st) { st.bind(1, limit); });
+}
+
+LiveLinks LinkRepositorySqlite::watchMostUsed(int limit)
+{
+    // Among equal counts, a link never opened sorts after the opened ones.
+    return observeList(QStringLiteral("links.mostUsed:%1").arg(limit),
+                       select("WHERE deleted_at IS NULL AND open_count > 0 "
+                              "ORDER BY open_count DESC, last_opened_at IS NULL ASC, last_opened_at DESC LIMIT ?1"),
+                       [limit](SqliteStatement &st) { st.bind(1, limit); });
+}
+
+LiveCount LinkRepositorySqlite::watchFavoriteCount()
+{
+    return observeCount(QStringLiteral("links.favoriteCount"),
+                        "SELECT COUNT(id) FROM links WHERE is_favorite = 1 AND deleted_at IS NULL");
+}
+
+LiveCount LinkRepositorySqlite::watchActiveCount()
+{
+    return observeCount(QStringLiteral("links.activeCount"), "SELECT COUNT(id) FROM links WHERE deleted_at IS NULL");
+}
+
+QCoro::Task<std::optional<Instant>> LinkRepositorySqlite::latestUpdatedAt()
+{
+    co_return co_await m_db.read([](SqliteConnection &c) {
+        auto &st = c.prepare("SELECT datetime(max(unixepoch(updated_at)), 'unixepoch') FROM links");
+        return readMaxInstant(st);
+    });
+}
+
+QCoro::Task<QSet<QString>> LinkRepositorySqlite::referencedFaviconPaths()
+{
+    co_return co_await m_db.read([](SqliteConnection &c) {
+        auto &st = c.prepare("SELECT DISTINCT favicon_path FROM links WHERE favicon_path IS NOT NULL");
+        QSet<QString> out;
+        while (st.step())
+            out.insert(st.text(0));
+        return out;
+    });
+}
+
+QCoro::Task<> LinkRepositorySqlite::upsert(Link link)
+{
+    co_await m_db.write(tables(DbTable::Links), [link](SqliteConnection &c) { LinkRows::upsert(c, link); });
+}
+
+QCoro::Task<> LinkRepositorySqlite::upsertAll(LinkList links)
+{
+    if (links.isEmpty())
+        co_return;
+    co_await m_db.write(tables(DbTable::Links), [links](SqliteConnection &c) {
+        for (const Link &l : links)
+            LinkRows::upsert(c, l);
+    });
+}
+
+QCoro::Task<> LinkRepositorySqlite::deletePermanently(QString id)
+{
+    co_await m_db.write(tables(DbTable::Links), [id](SqliteConnection &c) {
+        c.prepare("DELETE FROM links WHERE id = ?1").bind(1, id).exec();
+    });
+}
+
+QCoro::Task<> LinkRepositorySqlite::deleteAll()
+{
+    co_await m_db.write(tables(DbTable::Links), [](SqliteConnection &c) { c.prepare("DELETE FROM links").exec(); });
+}

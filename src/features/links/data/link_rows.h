@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "features/links/domain/link.h"
+
+#include <QList>
+
+// Column list and row mapping of the links table, shared by every statement
+// that reads or writes whole links (the store, and services that cascade
+// inside one transaction).
+namespace LinkRows {
+inline constexpr const char *columns =
+    "id, category_id, title, url, description, website_name, favicon_url, favicon_path, is_favorite, "
+    "created_at, updated_at, last_opened_at, open_count, deleted_at";
+
+Link read(const SqliteStatement &st);
+QList<Link> readAll(SqliteStatement &st);
+// Insert-or-update of the whole row keyed by id.
+void upsert(SqliteConnection &db, const Link &link);
+} // namespace LinkRows
