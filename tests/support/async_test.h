@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/app_database.h"
+
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDeadlineTimer>
@@ -43,6 +45,19 @@ T await(QCoro::Task<T> task, int timeoutMs = 20000)
         std::rethrow_exception(error);
     if constexpr (!std::is_void_v<T>)
         return std::move(*result);
+}
+
+// Awaits a database job directly.
+template <class R>
+R await(AppDatabase::Awaiter<R> job, int timeoutMs = 20000)
+{
+    auto wrap = [](AppDatabase::Awaiter<R> j) -> QCoro::Task<R> {
+        if constexpr (std::is_void_v<R>)
+            co_await j;
+        else
+            co_return co_await j;
+    };
+    return await(wrap(std::move(job)), timeoutMs);
 }
 
 // Processes events until `pred` holds or the time is up; returns pred().
