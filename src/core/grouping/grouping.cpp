@@ -24,19 +24,28 @@ GroupedLinks groupLinks(const QList<Link> &links, GroupingOption option)
     struct Bucket {
         QString key;
         LinkGroup group;
+        qsizetype size = 0;
     };
     std::vector<Bucket> buckets;
     QHash<QString, qsizetype> indexByKey;
-    for (const Link &link : links) {
-        QString label = groupingHostLabel(link.url);
+    // First pass: each link's bucket and the bucket sizes, so that the second
+    // pass fills lists of the right capacity instead of growing them.
+    std::vector<qsizetype> bucketOfLink(size_t(links.size()));
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        QString label = groupingHostLabel(links[i].url);
         QString key = toFullLowerCase(label);
         auto it = indexByKey.constFind(key);
         if (it == indexByKey.cend()) {
             it = indexByKey.insert(key, qsizetype(buckets.size()));
             buckets.push_back(Bucket{std::move(key), LinkGroup{std::move(label), {}}});
         }
-        buckets[size_t(*it)].group.links.push_back(link);
+        bucketOfLink[size_t(i)] = *it;
+        ++buckets[size_t(*it)].size;
     }
+    for (Bucket &b : buckets)
+        b.group.links.reserve(b.size);
+    for (qsizetype i = 0; i < links.size(); ++i)
+        buckets[size_t(bucketOfLink[size_t(i)])].group.links.push_back(links[i]);
 
     std::vector<Bucket *> order;
     order.reserve(buckets.size());

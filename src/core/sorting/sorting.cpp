@@ -12,12 +12,65 @@ namespace {
 // sort field, so a comparison neither lower-cases nor looks into the record.
 template <typename Item>
 struct Decorated {
-    QString key;
+    QStringView key; // into the item's own text or into the key buffer
+    // The key's first eight code units, packed four to a number so that
+    // comparing the numbers gives the order of the texts; only equal prefixes
+    // need the full comparison. Missing units count as 0, the smallest unit,
+    // so a shorter text still comes first.
+    quint64 keyPrefix[2] = {0, 0};
     qint64 fieldValue = 0;
     bool fieldMissing = false; // categories only: never opened
     bool pinned = false;       // categories only
     const Item *item = nullptr;
 };
+
+quint64 packedUnits(QStringView key, qsizetype from)
+{
+    quint64 packed = 0;
+    for (qsizetype i = from; i < from + 4; ++i)
+        packed = (packed << 16) | (i < key.size() ? key[i].unicode() : 0u);
+    return packed;
+}
+
+// Decorates every item with its lower-cased key. Keys that differ from the
+// text are written one after another into one buffer rather than each into
+// its own string: sorting a large list then costs no allocation per item.
+template <typename Item, typename TextOf>
+void setKeys(std::vector<Decorated<Item>> &entries, std::u16string &buffer, TextOf textOf)
+{
+    constexpr qsizetype kOwnText = -1;
+    std::vector<std::pair<qsizetype, qsizetype>> spans(entries.size()); // offset in buffer, length
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QStringView text = textOf(*entries[i].item);
+        if (isLowerCaseAscii(text)) {
+            spans[i] = {kOwnText, 0};
+            entries[i].key = text;
+            continue;
+        }
+        const size_t start = buffer.size();
+        appendFullLowerCase(text, buffer);
+        spans[i] = {qsizetype(start), qsizetype(buffer.size() - start)};
+    }
+    // The buffer no longer grows: views into it stay valid.
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (spans[i].first != kOwnText)
+            entries[i].key = QStringView(buffer.data() + spans[i].first, spans[i].second);
+        entries[i].keyPrefix[0] = packedUnits(entries[i].key, 0);
+        entries[i].keyPrefix[1] = packedUnits(entries[i].key, 4);
+    }
+}
+
+template <typename Item>
+int compareKeyId(const Decorated<Item> &a, const Decorated<Item> &b)
+{
+    if (a.keyPrefix[0] != b.keyPrefix[0])
+        return a.keyPrefix[0] < b.keyPrefix[0] ? -1 : 1;
+    if (a.keyPrefix[1] != b.keyPrefix[1])
+        return a.keyPrefix[1] < b.keyPrefix[1] ? -1 : 1;
+    if (const int r = compareText(a.key, b.key))
+        return r;
+    return compareText(a.item->id, b.item->id);
+}
 
 template <typename Item>
 int compareFieldKeyId(const Decorated<Item> &a, const Decorated<Item> &b, SortField field)
@@ -28,9 +81,7 @@ int compareFieldKeyId(const Decorated<Item> &a, const Decorated<Item> &b, SortFi
         if (a.fieldValue != b.fieldValue)
             return a.fieldValue < b.fieldValue ? -1 : 1;
     }
-    if (const int r = compareText(a.key, b.key))
-        return r;
-    return compareText(a.item->id, b.item->id);
+    return compareKeyId(a, b);
 }
 
 template <typename Item>
@@ -66,17 +117,30 @@ QList<Link> sortLinks(const QList<Link> &links, const SortOption &option)
     for (qsizetype i = 0; i < links.size(); ++i) {
         const Link &link = links[i];
         auto &e = entries[size_t(i)];
-        e.key = toFullLowerCase(link.title);
         e.fieldValue = linkFieldValue(link, option.field);
         e.item = &link;
     }
-    const SortField field = option.field;
-    if (option.direction == SortDirection::ascending) {
-        std::sort(entries.begin(), entries.end(),
-                  [field](const auto &a, const auto &b) { return compareFieldKeyId(a, b, field) < 0; });
+    std::u16string keyBuffer;
+    setKeys(entries, keyBuffer, [](const Link &l) { return QStringView(l.title); });
+    // One comparator per field kind and direction, so the comparison itself
+    // does not branch on them.
+    const auto byKey = [](const auto &a, const auto &b) { return compareKeyId(a, b); };
+    const auto byValue = [byKey](const auto &a, const auto &b) {
+        if (a.fieldValue != b.fieldValue)
+            return a.fieldValue < b.fieldValue ? -1 : 1;
+        return byKey(a, b);
+    };
+    const bool ascending = option.direction == SortDirection::ascending;
+    if (option.field == SortField::name) {
+        if (ascending)
+            std::sort(entries.begin(), entries.end(), [&](const auto &a, const auto &b) { return byKey(a, b) < 0; });
+        else
+            std::sort(entries.begin(), entries.end(), [&](const auto &a, const auto &b) { return byKey(b, a) < 0; });
     } else {
-        std::sort(entries.begin(), entries.end(),
-                  [field](const auto &a, const auto &b) { return compareFieldKeyId(a, b, field) > 0; });
+        if (ascending)
+            std::sort(entries.begin(), entries.end(), [&](const auto &a, const auto &b) { return byValue(a, b) < 0; });
+        else
+            std::sort(entries.begin(), entries.end(), [&](const auto &a, const auto &b) { return byValue(b, a) < 0; });
     }
     return undecorate(entries);
 }
@@ -87,7 +151,6 @@ QList<Category> sortCategories(const QList<Category> &categories, const SortOpti
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const Category &category = categories[i];
         auto &e = entries[size_t(i)];
-        e.key = toFullLowerCase(category.name);
         e.pinned = category.isPinned();
         e.item = &category;
         switch (option.field) {
@@ -105,6 +168,8 @@ QList<Category> sortCategories(const QList<Category> &categories, const SortOpti
             break;
         }
     }
+    std::u16string keyBuffer;
+    setKeys(entries, keyBuffer, [](const Category &c) { return QStringView(c.name); });
     const SortField field = option.field;
     const bool descending = option.direction == SortDirection::descending;
     std::sort(entries.begin(), entries.end(), [field, descending](const auto &a, const auto &b) {

@@ -80,3 +80,26 @@ QString toFullLowerCase(QStringView text)
     }
     return lowerIcu(text);
 }
+
+bool isLowerCaseAscii(QStringView text)
+{
+    return shapeOf(text) == Shape::LowerAscii;
+}
+
+void appendFullLowerCase(QStringView text, std::u16string &out)
+{
+    const Shape shape = shapeOf(text);
+    if (shape != Shape::Other) {
+        const size_t start = out.size();
+        out.append(text.utf16(), size_t(text.size()));
+        if (shape == Shape::Ascii) {
+            for (size_t i = start; i < out.size(); ++i) {
+                if (out[i] >= u'A' && out[i] <= u'Z')
+                    out[i] = char16_t(out[i] + 32);
+            }
+        }
+        return;
+    }
+    const QString lowered = lowerIcu(text);
+    out.append(reinterpret_cast<const char16_t *>(lowered.utf16()), size_t(lowered.size()));
+}

@@ -17,10 +17,15 @@ bool isSubDelim(char16_t c)
     }
 }
 
-qsizetype indexOfAny(QStringView text, qsizetype from, QStringView chars)
+// The first of the delimiters from `from` on, or -1. The delimiter sets are
+// tiny, so a plain loop beats a search per character.
+template <char16_t... Delimiters>
+qsizetype indexOfAny(QStringView text, qsizetype from)
 {
+    const char16_t *s = text.utf16();
     for (qsizetype i = from; i < text.size(); ++i) {
-        if (chars.contains(text[i]))
+        const char16_t c = s[i];
+        if (((c == Delimiters) || ...))
             return i;
     }
     return -1;
@@ -141,7 +146,7 @@ std::optional<UriReference> UriReference::parse(QStringView text)
     // A ":" before any "/", "?" or "#" ends a scheme; in a relative reference
     // the first path segment may not hold a ":", so an invalid scheme there
     // means the text is no URI reference at all.
-    const qsizetype firstDelimiter = indexOfAny(text, 0, u":/?#");
+    const qsizetype firstDelimiter = indexOfAny<u':', u'/', u'?', u'#'>(text, 0);
     if (firstDelimiter >= 0 && text[firstDelimiter] == u':') {
         const QStringView scheme = text.left(firstDelimiter);
         if (!isValidScheme(scheme))
@@ -153,7 +158,7 @@ std::optional<UriReference> UriReference::parse(QStringView text)
     if (text.sliced(pos).startsWith(u"//")) {
         ref.hasAuthority = true;
         const qsizetype start = pos + 2;
-        qsizetype end = indexOfAny(text, start, u"/?#");
+        qsizetype end = indexOfAny<u'/', u'?', u'#'>(text, start);
         if (end < 0)
             end = text.size();
         QStringView authority = text.sliced(start, end - start);
@@ -200,7 +205,7 @@ std::optional<UriReference> UriReference::parse(QStringView text)
         ref.port = portPart;
     }
 
-    qsizetype pathEnd = indexOfAny(text, pos, u"?#");
+    qsizetype pathEnd = indexOfAny<u'?', u'#'>(text, pos);
     if (pathEnd < 0)
         pathEnd = text.size();
     ref.path = text.sliced(pos, pathEnd - pos);

@@ -65,6 +65,7 @@ private slots:
     void linksByNameTieOnId();
     void linksResultIndependentOfInputOrder();
     void linksCompareCodeUnits();
+    void linksLongKeysAndPrefixes();
     void linksFieldTiesFallBackToKeyThenId();
     void linksByDateOpened();
 
@@ -158,6 +159,16 @@ void TestSorting::linksCompareCodeUnits()
     const QList<Link> links = {makeLink("fw", QStringLiteral("\uFF21")), makeLink("emoji", QStringLiteral("\U0001F600")),
                                makeLink("z", "z")};
     QCOMPARE(ids(sortLinks(links, kNameAsc)), (QStringList{"z", "emoji", "fw"}));
+}
+
+void TestSorting::linksLongKeysAndPrefixes()
+{
+    // Keys that agree in their first eight units, and keys that are prefixes
+    // of others: a shorter key comes first.
+    const QList<Link> links = {makeLink("1", "Shopping list B"), makeLink("2", "shopping list a"),
+                               makeLink("3", "Shopping"), makeLink("4", "shopping list"), makeLink("5", "Shop"),
+                               makeLink("6", QStringLiteral("shopping\u00A0"))};
+    QCOMPARE(ids(sortLinks(links, kNameAsc)), (QStringList{"5", "3", "4", "2", "1", "6"}));
 }
 
 void TestSorting::linksFieldTiesFallBackToKeyThenId()
