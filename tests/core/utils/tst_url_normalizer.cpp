@@ -174,6 +174,10 @@ void TestUrlNormalizer::linkHostAgreesWithLaunchUri_data()
         "http://", "//example.com/x", "https://[::1]:8080/", "https://bücher.de/", "exa mple.com/x",
         "http://exa mple.com/", "a:b", "1a:b", ":x", "?q", "#f", "/path/only", "http://h.com\\x",
         "http://ex%41mple.com/", "www.", "HTTP://WWW.EXAMPLE.COM", "https://a.com:/x", "foo:bar@baz.com/x",
+        // Odd paths, queries and fragments must not change the host.
+        "http://a.com/[x]?y=[1]#[z]", "http://a.com/x y{}|^`\"<>", "http://a.com/%zz%", "http://a.com/\t/x",
+        "http://a.com/ü?ö#ä", "a.com/[x]", "a.com?q=a b", "a.com#x y", "http://a.com:8080:90/",
+        "http://a.com/x\\y", "http://a.com/%00",
     };
     for (const char *t : texts)
         QTest::newRow(t) << QString::fromUtf8(t);
