@@ -1,0 +1,81 @@
+#include "core/errors/domain_exception.h"
+
+DomainException::DomainException(Kind kind, QString message)
+    : m_kind(kind), m_message(std::move(message))
+{
+    m_what = toString().toUtf8();
+}
+
+QString DomainException::kindName() const
+{
+    switch (m_kind) {
+    case Kind::Validation:
+        return QStringLiteral("ValidationException");
+    case Kind::NotFound:
+        return QStringLiteral("NotFoundException");
+    case Kind::CategoryCycle:
+        return QStringLiteral("CategoryCycleException");
+    }
+    return QStringLiteral("DomainException");
+}
+
+QString DomainException::toString() const
+{
+    return kindName() + QStringLiteral(": ") + m_message;
+}
+
+ValidationException ValidationException::emptyLinkTitle()
+{
+    return ValidationException(QStringLiteral("Link title cannot be empty."));
+}
+
+ValidationException ValidationException::emptyLinkUrl()
+{
+    return ValidationException(QStringLiteral("Link URL cannot be empty."));
+}
+
+ValidationException ValidationException::emptyCategoryName()
+{
+    return ValidationException(QStringLiteral("Category name cannot be empty."));
+}
+
+NotFoundException NotFoundException::link(const QString &id)
+{
+    return NotFoundException(QStringLiteral("Link \"%1\" not found.").arg(id));
+}
+
+NotFoundException NotFoundException::category(const QString &id)
+{
+    return NotFoundException(QStringLiteral("Category \"%1\" not found.").arg(id));
+}
+
+NotFoundException NotFoundException::targetCategory()
+{
+    return NotFoundException(QStringLiteral("Target category not found."));
+}
+
+NotFoundException NotFoundException::parentCategory()
+{
+    return NotFoundException(QStringLiteral("Parent category not found."));
+}
+
+CategoryCycleException CategoryCycleException::moveIntoItself()
+{
+    return CategoryCycleException(QStringLiteral("A category cannot be moved into itself."));
+}
+
+CategoryCycleException CategoryCycleException::moveIntoDescendant()
+{
+    return CategoryCycleException(QStringLiteral("A category cannot be moved into one of its own descendants."));
+}
+
+CategoryCycleException CategoryCycleException::contentsIntoDeletedCategory()
+{
+    return CategoryCycleException(QStringLiteral("Cannot move contents into the category being deleted."));
+}
+
+CategoryCycleException CategoryCycleException::contentsIntoDescendant()
+{
+    return CategoryCycleException(
+        QStringLiteral("Cannot move contents into a descendant of the category being deleted."));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// Helpers for a stored address: what to open or fetch, and the host to show.
+
+// The address as a URI to open, or none. The trimmed text is taken as it is
+// when it parses with a scheme and a non-empty host; otherwise it is tried
+// again with "https://" in front, so "example.com/page" opens over https.
+std::optional<QUrl> toLaunchUri(const QString &text);
+
+// The host of toLaunchUri(text) when it has one, else the trimmed text.
+QString linkHost(const QString &text);
+
+// linkHost(text) without a leading "www." when the rest still holds a "."
+// ("www.example.com" shows as "example.com", "www.localhost" stays).
+QString linkDisplayHost(const QString &text);
