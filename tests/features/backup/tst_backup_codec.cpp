@@ -537,6 +537,23 @@ private slots:
         QCOMPARE(data.links[0].title, QString::fromStdString(brackets + "\\\"{" + brackets));
     }
 
+    void wideObjectsTakeLinearTime()
+    {
+        // 300,000 settings: a member-by-member ordered lookup would take minutes.
+        QByteArray text = "{\"schemaVersion\":3,\"categories\":[],\"links\":[],\"settings\":{";
+        for (int i = 0; i < 300000; ++i)
+            text += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":\"v\"";
+        text += "}}";
+        QElapsedTimer timer;
+        timer.start();
+        const BackupData data = decodeBackupUtf8(text);
+        QCOMPARE(data.settings.size(), 300000);
+        QCOMPARE(data.settings.value(QStringLiteral("k299999")), QStringLiteral("v"));
+        const QString encoded = encodeBackup(data);
+        QVERIFY(encoded.contains(QStringLiteral("\"k299999\": \"v\"")));
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void decodesALargeLibrary()
     {
         BackupData data;

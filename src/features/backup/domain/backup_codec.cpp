@@ -10,7 +10,11 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Documents are read into the tree with sorted members: the insertion-ordered
+// tree looks every new member up one by one, which is quadratic in a wide
+// object. Writing uses the ordered tree so members come out in our order.
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 
 // A backup is three levels deep; anything much deeper is not one of ours, and
 // rejecting it up front keeps every later walk over the tree shallow.
@@ -172,19 +176,19 @@ qint64 schemaVersion(const Json &root)
     return v->get<std::int64_t>();
 }
 
-Json textOrNull(const std::optional<QString> &value)
+OrderedJson textOrNull(const std::optional<QString> &value)
 {
-    return value ? Json(value->toStdString()) : Json(nullptr);
+    return value ? OrderedJson(value->toStdString()) : OrderedJson(nullptr);
 }
 
-Json dateOrNull(const std::optional<Instant> &value)
+OrderedJson dateOrNull(const std::optional<Instant> &value)
 {
-    return value ? Json(value->toIsoString().toStdString()) : Json(nullptr);
+    return value ? OrderedJson(value->toIsoString().toStdString()) : OrderedJson(nullptr);
 }
 
-Json encodeCategory(const Category &c)
+OrderedJson encodeCategory(const Category &c)
 {
-    Json j = Json::object();
+    OrderedJson j = OrderedJson::object();
     j["id"] = c.id.toStdString();
     j["parentId"] = textOrNull(c.parentId);
     j["name"] = c.name.toStdString();
@@ -199,9 +203,9 @@ Json encodeCategory(const Category &c)
     return j;
 }
 
-Json encodeLink(const Link &l)
+OrderedJson encodeLink(const Link &l)
 {
-    Json j = Json::object();
+    OrderedJson j = OrderedJson::object();
     j["id"] = l.id.toStdString();
     j["categoryId"] = l.categoryId.toStdString();
     j["title"] = l.title.toStdString();
@@ -223,31 +227,34 @@ Json encodeLink(const Link &l)
 
 QString encodeBackup(const BackupData &data)
 {
-    Json root = Json::object();
+    OrderedJson root = OrderedJson::object();
     root["schemaVersion"] = static_cast<std::int64_t>(data.schemaVersion);
     root["exportedAt"] = data.exportedAt.toIsoString().toStdString();
-    Json categories = Json::array();
+    OrderedJson categories = OrderedJson::array();
     for (const Category &c : data.categories)
         categories.push_back(encodeCategory(c));
     root["categories"] = std::move(categories);
-    Json links = Json::array();
+    OrderedJson links = OrderedJson::array();
     for (const Link &l : data.links)
         links.push_back(encodeLink(l));
     root["links"] = std::move(links);
-    Json settings = Json::object();
+    OrderedJson settings = OrderedJson::object();
+    // Keys of a map are unique: append without the ordered tree's member lookup.
+    auto &members = settings.get_ref<OrderedJson::object_t &>();
+    members.reserve(static_cast<std::size_t>(data.settings.size()));
     for (auto it = data.settings.cbegin(); it != data.settings.cend(); ++it)
-        settings[it.key().toStdString()] = it.value().toStdString();
+        members.emplace_back(it.key().toStdString(), it.value().toStdString());
     root["settings"] = std::move(settings);
-    Json preferences = Json::array();
+    OrderedJson preferences = OrderedJson::array();
     for (const ViewPreferenceEntry &e : data.viewPreferences) {
-        Json j = Json::object();
+        OrderedJson j = OrderedJson::object();
         j["viewKey"] = e.viewKey.toStdString();
         j["prefKey"] = e.prefKey.toStdString();
         j["value"] = e.value.toStdString();
         preferences.push_back(std::move(j));
     }
     root["viewPreferences"] = std::move(preferences);
-    return QString::fromStdString(root.dump(2, ' ', false, Json::error_handler_t::replace));
+    return QString::fromStdString(root.dump(2, ' ', false, OrderedJson::error_handler_t::replace));
 }
 
 BackupData decodeBackup(QStringView text)
