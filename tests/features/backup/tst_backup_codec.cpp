@@ -222,11 +222,13 @@ private slots:
         data.categories = {parent, child};
         data.links = {l};
         data.settings = {{QStringLiteral("language"), QStringLiteral("ar")},
+                         {QStringLiteral("odd\0key"), QStringLiteral("odd\0value")},
                          {QStringLiteral("recent_searches"), QStringLiteral(R"(["a","b"])")}};
         data.viewPreferences = {{QStringLiteral("category:p"), QStringLiteral("grouping"), QStringLiteral("website")},
                                 {QStringLiteral("home"), QStringLiteral("sort"), QStringLiteral("createdAt:desc")}};
 
         const QString encoded = encodeBackup(data);
+        QCOMPARE(encodeBackupUtf8(data), encoded.toUtf8());
         QCOMPARE(decodeBackup(encoded), data);
         QCOMPARE(decodeBackupUtf8(encoded.toUtf8()), data);
     }

@@ -186,75 +186,109 @@ OrderedJson dateOrNull(const std::optional<Instant> &value)
     return value ? OrderedJson(value->toIsoString().toStdString()) : OrderedJson(nullptr);
 }
 
+// Builds an object member by member in the given order. Members are appended
+// straight to the object's storage: the names are distinct, so the ordered
+// tree's lookup on every insertion would only cost time.
+class ObjectWriter {
+public:
+    explicit ObjectWriter(std::size_t members)
+        : m_object(OrderedJson::object())
+        , m_members(m_object.get_ref<OrderedJson::object_t &>())
+    {
+        m_members.reserve(members);
+    }
+
+    ObjectWriter &add(std::string name, OrderedJson value)
+    {
+        m_members.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+    ObjectWriter &add(std::string name, const QString &value)
+    {
+        return add(std::move(name), OrderedJson(value.toStdString()));
+    }
+    ObjectWriter &add(std::string name, Instant value)
+    {
+        return add(std::move(name), OrderedJson(value.toIsoString().toStdString()));
+    }
+
+    OrderedJson take() { return std::move(m_object); }
+
+private:
+    OrderedJson m_object;
+    OrderedJson::object_t &m_members;
+};
+
 OrderedJson encodeCategory(const Category &c)
 {
-    OrderedJson j = OrderedJson::object();
-    j["id"] = c.id.toStdString();
-    j["parentId"] = textOrNull(c.parentId);
-    j["name"] = c.name.toStdString();
-    j["iconKey"] = textOrNull(c.iconKey);
-    j["colorHex"] = textOrNull(c.colorHex);
-    j["createdAt"] = c.createdAt.toIsoString().toStdString();
-    j["updatedAt"] = c.updatedAt.toIsoString().toStdString();
-    j["deletedAt"] = dateOrNull(c.deletedAt);
-    j["lastOpenedAt"] = dateOrNull(c.lastOpenedAt);
-    j["openCount"] = static_cast<std::int64_t>(c.openCount);
-    j["pinnedAt"] = dateOrNull(c.pinnedAt);
-    return j;
+    return ObjectWriter(11)
+        .add("id", c.id)
+        .add("parentId", textOrNull(c.parentId))
+        .add("name", c.name)
+        .add("iconKey", textOrNull(c.iconKey))
+        .add("colorHex", textOrNull(c.colorHex))
+        .add("createdAt", c.createdAt)
+        .add("updatedAt", c.updatedAt)
+        .add("deletedAt", dateOrNull(c.deletedAt))
+        .add("lastOpenedAt", dateOrNull(c.lastOpenedAt))
+        .add("openCount", OrderedJson(static_cast<std::int64_t>(c.openCount)))
+        .add("pinnedAt", dateOrNull(c.pinnedAt))
+        .take();
 }
 
 OrderedJson encodeLink(const Link &l)
 {
-    OrderedJson j = OrderedJson::object();
-    j["id"] = l.id.toStdString();
-    j["categoryId"] = l.categoryId.toStdString();
-    j["title"] = l.title.toStdString();
-    j["url"] = l.url.toStdString();
-    j["description"] = textOrNull(l.description);
-    j["websiteName"] = textOrNull(l.websiteName);
-    j["faviconUrl"] = textOrNull(l.faviconUrl);
-    j["faviconPath"] = textOrNull(l.faviconPath);
-    j["isFavorite"] = l.isFavorite;
-    j["createdAt"] = l.createdAt.toIsoString().toStdString();
-    j["updatedAt"] = l.updatedAt.toIsoString().toStdString();
-    j["lastOpenedAt"] = dateOrNull(l.lastOpenedAt);
-    j["openCount"] = static_cast<std::int64_t>(l.openCount);
-    j["deletedAt"] = dateOrNull(l.deletedAt);
-    return j;
+    return ObjectWriter(14)
+        .add("id", l.id)
+        .add("categoryId", l.categoryId)
+        .add("title", l.title)
+        .add("url", l.url)
+        .add("description", textOrNull(l.description))
+        .add("websiteName", textOrNull(l.websiteName))
+        .add("faviconUrl", textOrNull(l.faviconUrl))
+        .add("faviconPath", textOrNull(l.faviconPath))
+        .add("isFavorite", OrderedJson(l.isFavorite))
+        .add("createdAt", l.createdAt)
+        .add("updatedAt", l.updatedAt)
+        .add("lastOpenedAt", dateOrNull(l.lastOpenedAt))
+        .add("openCount", OrderedJson(static_cast<std::int64_t>(l.openCount)))
+        .add("deletedAt", dateOrNull(l.deletedAt))
+        .take();
 }
 
 } // namespace
 
-QString encodeBackup(const BackupData &data)
+QByteArray encodeBackupUtf8(const BackupData &data)
 {
-    OrderedJson root = OrderedJson::object();
-    root["schemaVersion"] = static_cast<std::int64_t>(data.schemaVersion);
-    root["exportedAt"] = data.exportedAt.toIsoString().toStdString();
     OrderedJson categories = OrderedJson::array();
+    categories.get_ref<OrderedJson::array_t &>().reserve(static_cast<std::size_t>(data.categories.size()));
     for (const Category &c : data.categories)
         categories.push_back(encodeCategory(c));
-    root["categories"] = std::move(categories);
     OrderedJson links = OrderedJson::array();
+    links.get_ref<OrderedJson::array_t &>().reserve(static_cast<std::size_t>(data.links.size()));
     for (const Link &l : data.links)
         links.push_back(encodeLink(l));
-    root["links"] = std::move(links);
-    OrderedJson settings = OrderedJson::object();
-    // Keys of a map are unique: append without the ordered tree's member lookup.
-    auto &members = settings.get_ref<OrderedJson::object_t &>();
-    members.reserve(static_cast<std::size_t>(data.settings.size()));
+    ObjectWriter settings(static_cast<std::size_t>(data.settings.size()));
     for (auto it = data.settings.cbegin(); it != data.settings.cend(); ++it)
-        members.emplace_back(it.key().toStdString(), it.value().toStdString());
-    root["settings"] = std::move(settings);
+        settings.add(it.key().toStdString(), it.value());
     OrderedJson preferences = OrderedJson::array();
-    for (const ViewPreferenceEntry &e : data.viewPreferences) {
-        OrderedJson j = OrderedJson::object();
-        j["viewKey"] = e.viewKey.toStdString();
-        j["prefKey"] = e.prefKey.toStdString();
-        j["value"] = e.value.toStdString();
-        preferences.push_back(std::move(j));
-    }
-    root["viewPreferences"] = std::move(preferences);
-    return QString::fromStdString(root.dump(2, ' ', false, OrderedJson::error_handler_t::replace));
+    for (const ViewPreferenceEntry &e : data.viewPreferences)
+        preferences.push_back(ObjectWriter(3).add("viewKey", e.viewKey).add("prefKey", e.prefKey).add("value", e.value).take());
+
+    const OrderedJson root = ObjectWriter(6)
+                                 .add("schemaVersion", OrderedJson(static_cast<std::int64_t>(data.schemaVersion)))
+                                 .add("exportedAt", data.exportedAt)
+                                 .add("categories", std::move(categories))
+                                 .add("links", std::move(links))
+                                 .add("settings", settings.take())
+                                 .add("viewPreferences", std::move(preferences))
+                                 .take();
+    return QByteArray::fromStdString(root.dump(2, ' ', false, OrderedJson::error_handler_t::replace));
+}
+
+QString encodeBackup(const BackupData &data)
+{
+    return QString::fromUtf8(encodeBackupUtf8(data));
 }
 
 BackupData decodeBackup(QStringView text)

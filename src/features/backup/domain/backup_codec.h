@@ -2,6 +2,7 @@
 
 #include "features/backup/domain/backup_data.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -12,6 +13,9 @@
 
 // Encodes the whole library as the backup document.
 QString encodeBackup(const BackupData &data);
+
+// As encodeBackup, as the UTF-8 bytes that go into a file or an upload.
+QByteArray encodeBackupUtf8(const BackupData &data);
 
 // Decodes a backup document. Throws BackupFormatException with a fixed message
 // at the first problem found; never changes anything.
