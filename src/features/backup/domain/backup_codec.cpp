@@ -1,0 +1,343 @@
+#include "features/backup/domain/backup_codec.h"
+
+#include "features/backup/domain/backup_format_exception.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Documents are read into the tree with sorted members: the insertion-ordered
+// tree looks every new member up one by one, which is quadratic in a wide
+// object. Writing uses the ordered tree so members come out in our order.
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// A backup is three levels deep; anything much deeper is not one of ours, and
+// rejecting it up front keeps every later walk over the tree shallow.
+constexpr int kMaxNestingDepth = 512;
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw BackupFormatException(message);
+}
+
+// Counts bracket nesting outside strings without building anything, so that a
+// hostile document of a million brackets is refused before it is parsed.
+void checkNesting(QByteArrayView bytes)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char ch : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
+            continue;
+        }
+        switch (ch) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > kMaxNestingDepth)
+                fail(QStringLiteral("The file is not valid JSON."));
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString text(const Json &value)
+{
+    return QString::fromStdString(value.get_ref<const std::string &>());
+}
+
+const Json *member(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::optional<QString> optionalText(const Json &object, const char *key)
+{
+    const Json *v = member(object, key);
+    if (!v || !v->is_string())
+        return std::nullopt;
+    return text(*v);
+}
+
+// Text that must be present; empty text passes unless `nonEmpty`.
+bool requiredText(const Json &object, const char *key, bool nonEmpty, QString &out)
+{
+    const Json *v = member(object, key);
+    if (!v || !v->is_string())
+        return false;
+    out = text(*v);
+    return !(nonEmpty && out.isEmpty());
+}
+
+Instant requiredDate(const Json &object, const char *key, const QString &field)
+{
+    const Json *v = member(object, key);
+    if (!v || !v->is_string())
+        fail(QStringLiteral("Missing %1.").arg(field));
+    const auto parsed = Instant::parseLenientLocal(text(*v));
+    if (!parsed)
+        fail(QStringLiteral("Invalid %1.").arg(field));
+    return *parsed;
+}
+
+std::optional<Instant> optionalDate(const Json &object, const char *key)
+{
+    const Json *v = member(object, key);
+    if (!v || !v->is_string())
+        return std::nullopt;
+    return Instant::parseLenientLocal(text(*v));
+}
+
+// Only a JSON integer counts; 2.0, "2" and integers beyond 64 bits read as 0.
+qint64 openCount(const Json &object)
+{
+    const Json *v = member(object, "openCount");
+    if (!v || !v->is_number_integer())
+        return 0;
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()) ? 0 : static_cast<qint64>(u);
+    }
+    return v->get<std::int64_t>();
+}
+
+Category decodeCategory(const Json &json)
+{
+    if (!json.is_object())
+        fail(QStringLiteral("Invalid category entry."));
+    Category c;
+    if (!requiredText(json, "id", true, c.id) || !requiredText(json, "name", false, c.name))
+        fail(QStringLiteral("A category is missing its id or name."));
+    c.parentId = optionalText(json, "parentId");
+    c.iconKey = optionalText(json, "iconKey");
+    c.colorHex = optionalText(json, "colorHex");
+    c.createdAt = requiredDate(json, "createdAt", QStringLiteral("category.createdAt"));
+    c.updatedAt = requiredDate(json, "updatedAt", QStringLiteral("category.updatedAt"));
+    c.deletedAt = optionalDate(json, "deletedAt");
+    c.lastOpenedAt = optionalDate(json, "lastOpenedAt");
+    c.openCount = openCount(json);
+    c.pinnedAt = optionalDate(json, "pinnedAt");
+    return c;
+}
+
+Link decodeLink(const Json &json)
+{
+    if (!json.is_object())
+        fail(QStringLiteral("Invalid link entry."));
+    Link l;
+    if (!requiredText(json, "id", true, l.id) || !requiredText(json, "categoryId", true, l.categoryId)
+        || !requiredText(json, "title", false, l.title) || !requiredText(json, "url", false, l.url))
+        fail(QStringLiteral("A link is missing its id, category, title, or URL."));
+    l.description = optionalText(json, "description");
+    l.websiteName = optionalText(json, "websiteName");
+    l.faviconUrl = optionalText(json, "faviconUrl");
+    l.faviconPath = optionalText(json, "faviconPath");
+    const Json *favorite = member(json, "isFavorite");
+    l.isFavorite = favorite && favorite->is_boolean() && favorite->get<bool>();
+    l.createdAt = requiredDate(json, "createdAt", QStringLiteral("link.createdAt"));
+    l.updatedAt = requiredDate(json, "updatedAt", QStringLiteral("link.updatedAt"));
+    l.lastOpenedAt = optionalDate(json, "lastOpenedAt");
+    l.openCount = openCount(json);
+    l.deletedAt = optionalDate(json, "deletedAt");
+    return l;
+}
+
+qint64 schemaVersion(const Json &root)
+{
+    const Json *v = member(root, "schemaVersion");
+    if (!v || !v->is_number_integer())
+        fail(QStringLiteral("Missing or invalid schemaVersion."));
+    const bool newer = v->is_number_unsigned()
+        ? v->get<std::uint64_t>() > static_cast<std::uint64_t>(kBackupSchemaVersion)
+        : v->get<std::int64_t>() > kBackupSchemaVersion;
+    if (newer)
+        fail(QStringLiteral("This backup was created by a newer version of the app."));
+    return v->get<std::int64_t>();
+}
+
+OrderedJson textOrNull(const std::optional<QString> &value)
+{
+    return value ? OrderedJson(value->toStdString()) : OrderedJson(nullptr);
+}
+
+OrderedJson dateOrNull(const std::optional<Instant> &value)
+{
+    return value ? OrderedJson(value->toIsoString().toStdString()) : OrderedJson(nullptr);
+}
+
+// Builds an object member by member in the given order. Members are appended
+// straight to the object's storage: the names are distinct, so the ordered
+// tree's lookup on every insertion would only cost time.
+class ObjectWriter {
+public:
+    explicit ObjectWriter(std::size_t members)
+        : m_object(OrderedJson::object())
+        , m_members(m_object.get_ref<OrderedJson::object_t &>())
+    {
+        m_members.reserve(members);
+    }
+
+    ObjectWriter &add(std::string name, OrderedJson value)
+    {
+        m_members.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+    ObjectWriter &add(std::string name, const QString &value)
+    {
+        return add(std::move(name), OrderedJson(value.toStdString()));
+    }
+    ObjectWriter &add(std::string name, Instant value)
+    {
+        return add(std::move(name), OrderedJson(value.toIsoString().toStdString()));
+    }
+
+    OrderedJson take() { return std::move(m_object); }
+
+private:
+    OrderedJson m_object;
+    OrderedJson::object_t &m_members;
+};
+
+OrderedJson encodeCategory(const Category &c)
+{
+    return ObjectWriter(11)
+        .add("id", c.id)
+        .add("parentId", textOrNull(c.parentId))
+        .add("name", c.name)
+        .add("iconKey", textOrNull(c.iconKey))
+        .add("colorHex", textOrNull(c.colorHex))
+        .add("createdAt", c.createdAt)
+        .add("updatedAt", c.updatedAt)
+        .add("deletedAt", dateOrNull(c.deletedAt))
+        .add("lastOpenedAt", dateOrNull(c.lastOpenedAt))
+        .add("openCount", OrderedJson(static_cast<std::int64_t>(c.openCount)))
+        .add("pinnedAt", dateOrNull(c.pinnedAt))
+        .take();
+}
+
+OrderedJson encodeLink(const Link &l)
+{
+    return ObjectWriter(14)
+        .add("id", l.id)
+        .add("categoryId", l.categoryId)
+        .add("title", l.title)
+        .add("url", l.url)
+        .add("description", textOrNull(l.description))
+        .add("websiteName", textOrNull(l.websiteName))
+        .add("faviconUrl", textOrNull(l.faviconUrl))
+        .add("faviconPath", textOrNull(l.faviconPath))
+        .add("isFavorite", OrderedJson(l.isFavorite))
+        .add("createdAt", l.createdAt)
+        .add("updatedAt", l.updatedAt)
+        .add("lastOpenedAt", dateOrNull(l.lastOpenedAt))
+        .add("openCount", OrderedJson(static_cast<std::int64_t>(l.openCount)))
+        .add("deletedAt", dateOrNull(l.deletedAt))
+        .take();
+}
+
+} // namespace
+
+QByteArray encodeBackupUtf8(const BackupData &data)
+{
+    OrderedJson categories = OrderedJson::array();
+    categories.get_ref<OrderedJson::array_t &>().reserve(static_cast<std::size_t>(data.categories.size()));
+    for (const Category &c : data.categories)
+        categories.push_back(encodeCategory(c));
+    OrderedJson links = OrderedJson::array();
+    links.get_ref<OrderedJson::array_t &>().reserve(static_cast<std::size_t>(data.links.size()));
+    for (const Link &l : data.links)
+        links.push_back(encodeLink(l));
+    ObjectWriter settings(static_cast<std::size_t>(data.settings.size()));
+    for (auto it = data.settings.cbegin(); it != data.settings.cend(); ++it)
+        settings.add(it.key().toStdString(), it.value());
+    OrderedJson preferences = OrderedJson::array();
+    for (const ViewPreferenceEntry &e : data.viewPreferences)
+        preferences.push_back(ObjectWriter(3).add("viewKey", e.viewKey).add("prefKey", e.prefKey).add("value", e.value).take());
+
+    const OrderedJson root = ObjectWriter(6)
+                                 .add("schemaVersion", OrderedJson(static_cast<std::int64_t>(data.schemaVersion)))
+                                 .add("exportedAt", data.exportedAt)
+                                 .add("categories", std::move(categories))
+                                 .add("links", std::move(links))
+                                 .add("settings", settings.take())
+                                 .add("viewPreferences", std::move(preferences))
+                                 .take();
+    return QByteArray::fromStdString(root.dump(2, ' ', false, OrderedJson::error_handler_t::replace));
+}
+
+QString encodeBackup(const BackupData &data)
+{
+    return QString::fromUtf8(encodeBackupUtf8(data));
+}
+
+BackupData decodeBackup(QStringView text)
+{
+    return decodeBackupUtf8(text.toUtf8());
+}
+
+BackupData decodeBackupUtf8(QByteArrayView utf8)
+{
+    checkNesting(utf8);
+    const Json root = Json::parse(utf8.begin(), utf8.end(), nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded())
+        fail(QStringLiteral("The file is not valid JSON."));
+    if (!root.is_object())
+        fail(QStringLiteral("The backup root must be an object."));
+
+    BackupData data;
+    data.schemaVersion = schemaVersion(root);
+
+    const Json *categories = member(root, "categories");
+    const Json *links = member(root, "links");
+    if (!categories || !links || !categories->is_array() || !links->is_array())
+        fail(QStringLiteral("Missing categories or links."));
+    data.categories.reserve(static_cast<qsizetype>(categories->size()));
+    for (const Json &c : *categories)
+        data.categories.append(decodeCategory(c));
+    data.links.reserve(static_cast<qsizetype>(links->size()));
+    for (const Json &l : *links)
+        data.links.append(decodeLink(l));
+
+    if (const Json *settings = member(root, "settings"); settings && settings->is_object()) {
+        for (auto it = settings->begin(); it != settings->end(); ++it) {
+            if (it.value().is_string())
+                data.settings.insert(QString::fromStdString(it.key()), text(it.value()));
+        }
+    }
+    if (const Json *preferences = member(root, "viewPreferences"); preferences && preferences->is_array()) {
+        for (const Json &p : *preferences) {
+            if (!p.is_object())
+                continue;
+            ViewPreferenceEntry entry;
+            if (requiredText(p, "viewKey", false, entry.viewKey) && requiredText(p, "prefKey", false, entry.prefKey)
+                && requiredText(p, "value", false, entry.value))
+                data.viewPreferences.append(entry);
+        }
+    }
+    if (const auto exportedAt = optionalDate(root, "exportedAt"))
+        data.exportedAt = *exportedAt;
+    else
+        data.exportedAt = Instant::fromMicros(0);
+    return data;
+}
