@@ -11,10 +11,11 @@ std::string select(const char *rest)
 
 QCoro::Task<CategoryList> CategoryRepositorySqlite::all(bool includeDeleted)
 {
-    co_return co_await m_db.read([includeDeleted](SqliteConnection &c) {
+    auto job = [includeDeleted](SqliteConnection &c) {
         auto &st = c.prepare(includeDeleted ? select("") : select("WHERE deleted_at IS NULL"));
         return CategoryRows::readAll(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 CategoryList CategoryRepositorySqlite::childrenOfSync(SqliteConnection &c, const QString &parentId, bool includeDeleted)
@@ -36,8 +37,8 @@ std::optional<Category> CategoryRepositorySqlite::findByIdSync(SqliteConnection 
 
 QCoro::Task<CategoryList> CategoryRepositorySqlite::childrenOf(QString parentId, bool includeDeleted)
 {
-    co_return co_await m_db.read(
-        [parentId, includeDeleted](SqliteConnection &c) { return childrenOfSync(c, parentId, includeDeleted); });
+    auto job = [parentId, includeDeleted](SqliteConnection &c) { return childrenOfSync(c, parentId, includeDeleted); };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LiveCategories CategoryRepositorySqlite::watchChildrenOf(const std::optional<QString> &parentId)
@@ -71,15 +72,17 @@ LiveCategory CategoryRepositorySqlite::watchById(const QString &id)
 
 QCoro::Task<std::optional<Category>> CategoryRepositorySqlite::findById(QString id)
 {
-    co_return co_await m_db.read([id](SqliteConnection &c) { return findByIdSync(c, id); });
+    auto job = [id](SqliteConnection &c) { return findByIdSync(c, id); };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<CategoryList> CategoryRepositorySqlite::trashed()
 {
-    co_return co_await m_db.read([](SqliteConnection &c) {
+    auto job = [](SqliteConnection &c) {
         auto &st = c.prepare(select("WHERE deleted_at IS NOT NULL"));
         return CategoryRows::readAll(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LiveCategories CategoryRepositorySqlite::watchTrashed()
@@ -94,12 +97,13 @@ LiveCategories CategoryRepositorySqlite::watchTrashed()
 
 QCoro::Task<CategoryList> CategoryRepositorySqlite::search(QString query)
 {
-    co_return co_await m_db.read([query](SqliteConnection &c) {
+    auto job = [query](SqliteConnection &c) {
         // Bound, unescaped pattern: "%" and "_" keep their LIKE meaning.
         auto &st = c.prepare(select("WHERE deleted_at IS NULL AND name LIKE ?1 ORDER BY name ASC"));
         st.bind(1, u'%' + query.trimmed() + u'%');
         return CategoryRows::readAll(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LiveChildCounts CategoryRepositorySqlite::watchChildCounts()
@@ -140,39 +144,42 @@ LiveCategoryCount CategoryRepositorySqlite::watchActiveCount()
 
 QCoro::Task<std::optional<Instant>> CategoryRepositorySqlite::latestUpdatedAt()
 {
-    co_return co_await m_db.read([](SqliteConnection &c) -> std::optional<Instant> {
+    auto job = [](SqliteConnection &c) -> std::optional<Instant> {
         auto &st = c.prepare("SELECT datetime(max(unixepoch(updated_at)), 'unixepoch') FROM categories");
         if (!st.step() || st.isNull(0))
             return std::nullopt;
         return st.instant(0);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<> CategoryRepositorySqlite::upsert(Category category)
 {
-    co_await m_db.write(tables(DbTable::Categories),
-                        [category](SqliteConnection &c) { CategoryRows::upsert(c, category); });
+    auto job = [category](SqliteConnection &c) { CategoryRows::upsert(c, category); };
+    co_await m_db.write(tables(DbTable::Categories), std::move(job));
 }
 
 QCoro::Task<> CategoryRepositorySqlite::upsertAll(CategoryList categories)
 {
     if (categories.isEmpty())
         co_return;
-    co_await m_db.write(tables(DbTable::Categories), [categories](SqliteConnection &c) {
+    auto job = [categories](SqliteConnection &c) {
         for (const Category &cat : categories)
             CategoryRows::upsert(c, cat);
-    });
+    };
+    co_await m_db.write(tables(DbTable::Categories), std::move(job));
 }
 
 QCoro::Task<> CategoryRepositorySqlite::deletePermanently(QString id)
 {
-    co_await m_db.write(tables(DbTable::Categories), [id](SqliteConnection &c) {
+    auto job = [id](SqliteConnection &c) {
         c.prepare("DELETE FROM categories WHERE id = ?1").bind(1, id).exec();
-    });
+    };
+    co_await m_db.write(tables(DbTable::Categories), std::move(job));
 }
 
 QCoro::Task<> CategoryRepositorySqlite::deleteAll()
 {
-    co_await m_db.write(tables(DbTable::Categories),
-                        [](SqliteConnection &c) { c.prepare("DELETE FROM categories").exec(); });
+    auto job = [](SqliteConnection &c) { c.prepare("DELETE FROM categories").exec(); };
+    co_await m_db.write(tables(DbTable::Categories), std::move(job));
 }

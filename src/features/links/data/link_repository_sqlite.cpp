@@ -39,10 +39,11 @@ LiveCount LinkRepositorySqlite::observeCount(const QString &key, std::string sql
 
 QCoro::Task<LinkList> LinkRepositorySqlite::all(bool includeDeleted)
 {
-    co_return co_await m_db.read([includeDeleted](SqliteConnection &c) {
+    auto job = [includeDeleted](SqliteConnection &c) {
         auto &st = c.prepare(includeDeleted ? select("") : select("WHERE deleted_at IS NULL"));
         return LinkRows::readAll(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LinkList LinkRepositorySqlite::inCategorySync(SqliteConnection &c, const QString &categoryId)
@@ -61,7 +62,8 @@ LinkList LinkRepositorySqlite::watchInCategoryQuery(SqliteConnection &c, const Q
 
 QCoro::Task<LinkList> LinkRepositorySqlite::inCategory(QString categoryId)
 {
-    co_return co_await m_db.read([categoryId](SqliteConnection &c) { return inCategorySync(c, categoryId); });
+    auto job = [categoryId](SqliteConnection &c) { return inCategorySync(c, categoryId); };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LiveLinks LinkRepositorySqlite::watchInCategory(const QString &categoryId)
@@ -81,10 +83,11 @@ LiveLinks LinkRepositorySqlite::watchFavorites()
 
 QCoro::Task<LinkList> LinkRepositorySqlite::trashed()
 {
-    co_return co_await m_db.read([](SqliteConnection &c) {
+    auto job = [](SqliteConnection &c) {
         auto &st = c.prepare(select("WHERE deleted_at IS NOT NULL"));
         return LinkRows::readAll(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LiveLinks LinkRepositorySqlite::watchTrashed()
@@ -95,13 +98,14 @@ LiveLinks LinkRepositorySqlite::watchTrashed()
 
 QCoro::Task<std::optional<Link>> LinkRepositorySqlite::findById(QString id)
 {
-    co_return co_await m_db.read([id](SqliteConnection &c) -> std::optional<Link> {
+    auto job = [id](SqliteConnection &c) -> std::optional<Link> {
         auto &st = c.prepare(select("WHERE id = ?1"));
         st.bind(1, id);
         if (!st.step())
             return std::nullopt;
         return LinkRows::read(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LinkList LinkRepositorySqlite::searchSync(SqliteConnection &c, const QString &query)
@@ -117,16 +121,18 @@ LinkList LinkRepositorySqlite::searchSync(SqliteConnection &c, const QString &qu
 
 QCoro::Task<LinkList> LinkRepositorySqlite::search(QString query)
 {
-    co_return co_await m_db.read([query](SqliteConnection &c) { return searchSync(c, query); });
+    auto job = [query](SqliteConnection &c) { return searchSync(c, query); };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<LinkList> LinkRepositorySqlite::candidatesForHost(QString host)
 {
-    co_return co_await m_db.read([host](SqliteConnection &c) {
+    auto job = [host](SqliteConnection &c) {
         auto &st = c.prepare(select("WHERE deleted_at IS NULL AND url LIKE ?1"));
         st.bind(1, u'%' + host + u'%');
         return LinkRows::readAll(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 LiveCountMap LinkRepositorySqlite::watchCountsByCategory()
@@ -173,46 +179,52 @@ LiveCount LinkRepositorySqlite::watchActiveCount()
 
 QCoro::Task<std::optional<Instant>> LinkRepositorySqlite::latestUpdatedAt()
 {
-    co_return co_await m_db.read([](SqliteConnection &c) {
+    auto job = [](SqliteConnection &c) {
         auto &st = c.prepare("SELECT datetime(max(unixepoch(updated_at)), 'unixepoch') FROM links");
         return readMaxInstant(st);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<QSet<QString>> LinkRepositorySqlite::referencedFaviconPaths()
 {
-    co_return co_await m_db.read([](SqliteConnection &c) {
+    auto job = [](SqliteConnection &c) {
         auto &st = c.prepare("SELECT DISTINCT favicon_path FROM links WHERE favicon_path IS NOT NULL");
         QSet<QString> out;
         while (st.step())
             out.insert(st.text(0));
         return out;
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<> LinkRepositorySqlite::upsert(Link link)
 {
-    co_await m_db.write(tables(DbTable::Links), [link](SqliteConnection &c) { LinkRows::upsert(c, link); });
+    auto job = [link](SqliteConnection &c) { LinkRows::upsert(c, link); };
+    co_await m_db.write(tables(DbTable::Links), std::move(job));
 }
 
 QCoro::Task<> LinkRepositorySqlite::upsertAll(LinkList links)
 {
     if (links.isEmpty())
         co_return;
-    co_await m_db.write(tables(DbTable::Links), [links](SqliteConnection &c) {
+    auto job = [links](SqliteConnection &c) {
         for (const Link &l : links)
             LinkRows::upsert(c, l);
-    });
+    };
+    co_await m_db.write(tables(DbTable::Links), std::move(job));
 }
 
 QCoro::Task<> LinkRepositorySqlite::deletePermanently(QString id)
 {
-    co_await m_db.write(tables(DbTable::Links), [id](SqliteConnection &c) {
+    auto job = [id](SqliteConnection &c) {
         c.prepare("DELETE FROM links WHERE id = ?1").bind(1, id).exec();
-    });
+    };
+    co_await m_db.write(tables(DbTable::Links), std::move(job));
 }
 
 QCoro::Task<> LinkRepositorySqlite::deleteAll()
 {
-    co_await m_db.write(tables(DbTable::Links), [](SqliteConnection &c) { c.prepare("DELETE FROM links").exec(); });
+    auto job = [](SqliteConnection &c) { c.prepare("DELETE FROM links").exec(); };
+    co_await m_db.write(tables(DbTable::Links), std::move(job));
 }

@@ -20,27 +20,30 @@ void SettingsRepositorySqlite::setSync(SqliteConnection &c, const QString &key, 
 
 QCoro::Task<std::optional<QString>> SettingsRepositorySqlite::get(QString key)
 {
-    co_return co_await m_db.read([key](SqliteConnection &c) -> std::optional<QString> {
+    auto job = [key](SqliteConnection &c) -> std::optional<QString> {
         auto &st = c.prepare("SELECT value FROM settings_entries WHERE key = ?1");
         st.bind(1, key);
         if (!st.step())
             return std::nullopt;
         return st.text(0);
-    });
+    };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<> SettingsRepositorySqlite::set(QString key, QString value)
 {
-    co_await m_db.write(tables(DbTable::Settings), [key, value](SqliteConnection &c) { setSync(c, key, value); });
+    auto job = [key, value](SqliteConnection &c) { setSync(c, key, value); };
+    co_await m_db.write(tables(DbTable::Settings), std::move(job));
 }
 
 QCoro::Task<SettingsMap> SettingsRepositorySqlite::getAll()
 {
-    co_return co_await m_db.read([](SqliteConnection &c) { return getAllSync(c); });
+    auto job = [](SqliteConnection &c) { return getAllSync(c); };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<> SettingsRepositorySqlite::clear()
 {
-    co_await m_db.write(tables(DbTable::Settings),
-                        [](SqliteConnection &c) { c.prepare("DELETE FROM settings_entries").exec(); });
+    auto job = [](SqliteConnection &c) { c.prepare("DELETE FROM settings_entries").exec(); };
+    co_await m_db.write(tables(DbTable::Settings), std::move(job));
 }

@@ -21,45 +21,50 @@ void ViewPreferenceRepositorySqlite::upsertSync(SqliteConnection &c, const ViewP
 
 QCoro::Task<QList<ViewPreferenceEntry>> ViewPreferenceRepositorySqlite::getAll()
 {
-    co_return co_await m_db.read([](SqliteConnection &c) { return getAllSync(c); });
+    auto job = [](SqliteConnection &c) { return getAllSync(c); };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<> ViewPreferenceRepositorySqlite::set(QString viewKey, QString prefKey, QString value)
 {
     ViewPreferenceEntry e{viewKey, prefKey, value};
-    co_await m_db.write(tables(DbTable::ViewPreferences), [e](SqliteConnection &c) { upsertSync(c, e); });
+    auto job = [e](SqliteConnection &c) { upsertSync(c, e); };
+    co_await m_db.write(tables(DbTable::ViewPreferences), std::move(job));
 }
 
 QCoro::Task<> ViewPreferenceRepositorySqlite::remove(QString viewKey, QString prefKey)
 {
-    co_await m_db.write(tables(DbTable::ViewPreferences), [viewKey, prefKey](SqliteConnection &c) {
+    auto job = [viewKey, prefKey](SqliteConnection &c) {
         c.prepare("DELETE FROM view_preferences WHERE view_key = ?1 AND pref_key = ?2")
             .bind(1, viewKey)
             .bind(2, prefKey)
             .exec();
-    });
+    };
+    co_await m_db.write(tables(DbTable::ViewPreferences), std::move(job));
 }
 
 QCoro::Task<> ViewPreferenceRepositorySqlite::removeForView(QString viewKey)
 {
     // Keys are compared whole: "category:ab" never removes "category:abc".
-    co_await m_db.write(tables(DbTable::ViewPreferences), [viewKey](SqliteConnection &c) {
+    auto job = [viewKey](SqliteConnection &c) {
         c.prepare("DELETE FROM view_preferences WHERE view_key = ?1").bind(1, viewKey).exec();
-    });
+    };
+    co_await m_db.write(tables(DbTable::ViewPreferences), std::move(job));
 }
 
 QCoro::Task<> ViewPreferenceRepositorySqlite::upsertAll(QList<ViewPreferenceEntry> entries)
 {
     if (entries.isEmpty())
         co_return;
-    co_await m_db.write(tables(DbTable::ViewPreferences), [entries](SqliteConnection &c) {
+    auto job = [entries](SqliteConnection &c) {
         for (const auto &e : entries)
             upsertSync(c, e);
-    });
+    };
+    co_await m_db.write(tables(DbTable::ViewPreferences), std::move(job));
 }
 
 QCoro::Task<> ViewPreferenceRepositorySqlite::clear()
 {
-    co_await m_db.write(tables(DbTable::ViewPreferences),
-                        [](SqliteConnection &c) { c.prepare("DELETE FROM view_preferences").exec(); });
+    auto job = [](SqliteConnection &c) { c.prepare("DELETE FROM view_preferences").exec(); };
+    co_await m_db.write(tables(DbTable::ViewPreferences), std::move(job));
 }
