@@ -12,6 +12,6 @@ bool quickAddFromClipboard(const ClipboardTextReader &readClipboardText, Pending
     const auto uri = uriFromSharedText(*text);
     if (!uri)
         return false;
-    pending.set(uri->toString(), preferredCategoryId);
+    pending.set(uriText(*uri), preferredCategoryId);
     return true;
 }

@@ -10,11 +10,11 @@ std::optional<QString> urlFromDropReader(const DroppedItem &item)
 {
     if (item.uri) {
         if (const auto uri = uriFromSharedText(*item.uri))
-            return uri->toString();
+            return uriText(*uri);
     }
     if (item.text) {
         if (const auto uri = uriFromSharedText(*item.text))
-            return uri->toString();
+            return uriText(*uri);
     }
     if (item.file && item.file->scheme() == QLatin1String("file"))
         return urlFromDroppedFile(item.file->toLocalFile());
@@ -50,13 +50,13 @@ std::optional<QString> urlFromDroppedFile(const QString &path)
         if (!value)
             return std::nullopt;
         if (const auto uri = toLaunchUri(*value))
-            return uri->toString();
+            return uriText(*uri);
         return std::nullopt;
     }
 
     const QUrl url(path);
     const QString scheme = url.scheme();
     if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
-        return url.toString();
+        return uriText(url);
     return std::nullopt;
 }

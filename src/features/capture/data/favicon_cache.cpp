@@ -45,8 +45,12 @@ std::optional<QString> FaviconCache::store(const QString &host, const QByteArray
     const auto path = fileFor(host);
     if (!path)
         return std::nullopt;
+    // A link in the folder's place is removed, never written through, so the
+    // bytes always land inside the folder.
+    if (QFileInfo(*path).isSymLink() && !QFile::remove(*path))
+        return std::nullopt;
     // Written beside and renamed over the old file: a reader never sees half
-    // an icon, and a link planted in the folder is replaced, not followed.
+    // an icon.
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;

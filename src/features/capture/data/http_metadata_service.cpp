@@ -1,6 +1,7 @@
 #include "features/capture/data/http_metadata_service.h"
 
 #include "core/utils/url_helpers.h"
+#include "features/capture/domain/capture_text.h"
 #include "features/capture/domain/page_html.h"
 
 #include <QCoroFuture>
@@ -170,7 +171,7 @@ QCoro::Task<LinkMetadata> HttpMetadataService::fetchOrThrow(QString url)
     LinkMetadata metadata;
     metadata.websiteName = parsed.title;
     if (const std::optional<QString> path = co_await downloadIcon(*parsed.icon)) {
-        metadata.faviconUrl = parsed.icon->toString();
+        metadata.faviconUrl = uriText(*parsed.icon);
         metadata.faviconPath = *path;
     }
     co_return metadata;

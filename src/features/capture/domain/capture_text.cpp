@@ -4,6 +4,11 @@
 
 #include <QRegularExpression>
 
+QString uriText(const QUrl &uri)
+{
+    return uri.toString(QUrl::FullyEncoded);
+}
+
 std::optional<QUrl> uriFromSharedText(const QString &text)
 {
     const QString trimmed = text.trimmed();
