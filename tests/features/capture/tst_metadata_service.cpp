@@ -398,6 +398,21 @@ private slots:
         QVERIFY(result.faviconPath.has_value());
     }
 
+    void pathologicalMarkupIsGivenUp()
+    {
+        // Deeply nested unclosed elements make the parser's work grow with
+        // the square of the nesting; unbounded this page parses for minutes.
+        QByteArray html = "<title>Deep</title>";
+        for (int i = 0; i < 100000; ++i)
+            html += "<div>";
+        m_server->page(QStringLiteral("/"), html);
+        m_server->route(QStringLiteral("/favicon.ico"), {200, {}, iconBytes(10)});
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch(m_server->url().toString(), 300ms), LinkMetadata::empty());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void unusableAddressesGiveNothing_data()
     {
         QTest::addColumn<QString>("url");

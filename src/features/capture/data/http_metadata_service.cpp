@@ -96,7 +96,7 @@ QByteArray withoutCutUtf8Tail(const QByteArray &bytes)
 }
 
 struct ParsedPage {
-    bool decoded = false;
+    bool usable = false;
     std::optional<QString> title;
     std::optional<QUrl> icon;
 };
@@ -151,21 +151,21 @@ QCoro::Task<LinkMetadata> HttpMetadataService::fetchOrThrow(QString url)
         co_return LinkMetadata::empty();
 
     // Decoding and parsing a page of some MiB takes a while: off the
-    // interface thread.
+    // interface thread, and given up after the request's time limit.
     auto parse = [body = std::move(page->body), contentType = page->contentType, truncated = page->truncated,
-                  base = *pageUri]() {
+                  base = *pageUri, budget = m_timeout]() {
         ParsedPage parsed;
         const std::optional<QString> text = decodeBody(body, contentType, truncated);
         if (!text)
             return parsed;
-        parsed.decoded = true;
-        const PageHtml html(*text);
+        const PageHtml html(*text, budget);
+        parsed.usable = html.isComplete();
         parsed.title = html.siteTitle();
         parsed.icon = html.faviconUri(base);
         return parsed;
     };
     const ParsedPage parsed = co_await QtConcurrent::run(std::move(parse));
-    if (!parsed.decoded || !parsed.icon)
+    if (!parsed.usable || !parsed.icon)
         co_return LinkMetadata::empty();
 
     LinkMetadata metadata;

@@ -2,23 +2,76 @@
 
 #include <gumbo.h>
 
+#include <QDeadlineTimer>
+
+#include <csetjmp>
+#include <cstdlib>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
+namespace {
+
+// Every block the parser holds, so that the whole tree can be released at
+// once, also after a parse was given up half-way.
+struct Arena {
+    std::unordered_set<void *> blocks;
+    QDeadlineTimer deadline{QDeadlineTimer::Forever};
+    std::jmp_buf escape;
+};
+
+void *arenaAllocate(void *userdata, size_t size)
+{
+    auto *arena = static_cast<Arena *>(userdata);
+    if (arena->deadline.hasExpired())
+        std::longjmp(arena->escape, 1); // only parser (C) frames lie between here and the setjmp
+    void *block = std::malloc(size);
+    if (!block)
+        std::abort();
+    arena->blocks.insert(block);
+    return block;
+}
+
+void arenaFree(void *userdata, void *block)
+{
+    if (!block)
+        return;
+    static_cast<Arena *>(userdata)->blocks.erase(block);
+    std::free(block);
+}
+
+// Kept free of objects with destructors: the jump back lands here.
+GumboOutput *parseInArena(const GumboOptions *options, const char *data, size_t size, Arena *arena)
+{
+    if (setjmp(arena->escape) != 0)
+        return nullptr;
+    return gumbo_parse_with_options(options, data, size);
+}
+
+} // namespace
+
 struct PageHtml::Output {
+    Arena arena;
     GumboOptions options = kGumboDefaultOptions;
     GumboOutput *output = nullptr;
     QByteArray utf8; // gumbo points into the source text; keep it alive
 
-    explicit Output(QByteArray source) : utf8(std::move(source))
+    Output(QByteArray source, std::optional<std::chrono::milliseconds> budget) : utf8(std::move(source))
     {
+        if (budget)
+            arena.deadline = QDeadlineTimer(*budget);
+        options.allocator = arenaAllocate;
+        options.deallocator = arenaFree;
+        options.userdata = &arena;
         options.max_errors = 0; // parse errors are not needed; don't record them
-        output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+        output = parseInArena(&options, utf8.constData(), size_t(utf8.size()), &arena);
     }
     ~Output()
     {
-        if (output)
-            gumbo_destroy_output(&options, output);
+        // Released block by block rather than by walking the tree, which
+        // recurses once per level of nesting.
+        for (void *block : arena.blocks)
+            std::free(block);
     }
 };
 
@@ -87,7 +140,17 @@ QString textContent(const GumboNode *element)
 
 PageHtml::PageHtml(const QString &html) : PageHtml(html.toUtf8()) {}
 
-PageHtml::PageHtml(const QByteArray &utf8) : m_output(std::make_unique<Output>(utf8)) {}
+PageHtml::PageHtml(const QByteArray &utf8) : m_output(std::make_unique<Output>(utf8, std::nullopt)) {}
+
+PageHtml::PageHtml(const QString &html, std::chrono::milliseconds budget)
+    : m_output(std::make_unique<Output>(html.toUtf8(), budget))
+{
+}
+
+bool PageHtml::isComplete() const
+{
+    return m_output->output != nullptr;
+}
 
 PageHtml::~PageHtml() = default;
 
@@ -122,8 +185,10 @@ std::optional<QString> PageHtml::siteTitle() const
 
 std::optional<QUrl> PageHtml::faviconUri(const QUrl &pageUri) const
 {
+    if (!m_output->output)
+        return std::nullopt;
     const GumboNode *icon = nullptr;
-    if (m_output->output) {
+    {
         icon = findElement(m_output->output->document, [](const GumboNode *e) {
             if (e->v.element.tag != GUMBO_TAG_LINK)
                 return false;

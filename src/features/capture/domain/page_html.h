@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -11,9 +12,15 @@ class PageHtml {
 public:
     explicit PageHtml(const QString &html);
     explicit PageHtml(const QByteArray &utf8);
+    // Gives up parsing after the time budget: some markup (thousands of
+    // unclosed nested elements) takes the parser time quadratic in its size.
+    PageHtml(const QString &html, std::chrono::milliseconds budget);
     ~PageHtml();
     PageHtml(const PageHtml &) = delete;
     PageHtml &operator=(const PageHtml &) = delete;
+
+    // False when the parse was given up; then there is neither title nor icon.
+    bool isComplete() const;
 
     // The trimmed content of the first meta[property="og:title"] when not
     // blank, else the trimmed text of the first title element, else nothing.
