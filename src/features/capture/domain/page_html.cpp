@@ -7,36 +7,60 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <functional>
-#include <unordered_set>
+#include <cstddef>
 #include <vector>
 
 namespace {
 
-// Every block the parser holds, so that the whole tree can be released at
-// once, also after a parse was given up half-way.
+// Every block the parser holds is kept on a list, so that the whole tree can
+// be released at once, also after a parse was given up half-way.
+struct alignas(std::max_align_t) BlockHeader {
+    BlockHeader *previous;
+    BlockHeader *next;
+};
+
 struct Arena {
-    std::unordered_set<void *> blocks;
+    BlockHeader blocks{&blocks, &blocks}; // circular list with a sentinel
     QDeadlineTimer deadline{QDeadlineTimer::Forever};
+    unsigned allocations = 0;
     std::jmp_buf escape;
+
+    Arena() = default;
+    Arena(const Arena &) = delete;
+    Arena &operator=(const Arena &) = delete;
+    ~Arena()
+    {
+        for (BlockHeader *block = blocks.next; block != &blocks;) {
+            BlockHeader *next = block->next;
+            std::free(block);
+            block = next;
+        }
+    }
 };
 
 void *arenaAllocate(void *userdata, size_t size)
 {
     auto *arena = static_cast<Arena *>(userdata);
-    if (arena->deadline.hasExpired())
+    // The clock is read every 256 blocks: often enough, and cheap.
+    if ((++arena->allocations & 0xFF) == 0 && arena->deadline.hasExpired())
         std::longjmp(arena->escape, 1); // only parser (C) frames lie between here and the setjmp
-    void *block = std::malloc(size);
+    auto *block = static_cast<BlockHeader *>(std::malloc(sizeof(BlockHeader) + size));
     if (!block)
         std::abort();
-    arena->blocks.insert(block);
-    return block;
+    block->previous = &arena->blocks;
+    block->next = arena->blocks.next;
+    arena->blocks.next->previous = block;
+    arena->blocks.next = block;
+    return block + 1;
 }
 
-void arenaFree(void *userdata, void *block)
+void arenaFree(void *, void *pointer)
 {
-    if (!block)
+    if (!pointer)
         return;
-    static_cast<Arena *>(userdata)->blocks.erase(block);
+    BlockHeader *block = static_cast<BlockHeader *>(pointer) - 1;
+    block->previous->next = block->next;
+    block->next->previous = block->previous;
     std::free(block);
 }
 
@@ -66,13 +90,8 @@ struct PageHtml::Output {
         options.max_errors = 0; // parse errors are not needed; don't record them
         output = parseInArena(&options, utf8.constData(), size_t(utf8.size()), &arena);
     }
-    ~Output()
-    {
-        // Released block by block rather than by walking the tree, which
-        // recurses once per level of nesting.
-        for (void *block : arena.blocks)
-            std::free(block);
-    }
+    // The arena releases the tree block by block rather than by walking it,
+    // which would recurse once per level of nesting.
 };
 
 namespace {
