@@ -113,8 +113,13 @@ void TestHttpServer::onNewConnection()
                     (*next)();
             });
         };
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, connection, processNext] {
-            connection->buffer.append(socket->readAll());
+        const qsizetype index = m_connectionStarts.size();
+        m_connectionStarts.append(QByteArray());
+        connect(socket, &QTcpSocket::readyRead, socket, [this, index, socket, connection, processNext] {
+            const QByteArray data = socket->readAll();
+            if (m_connectionStarts[index].size() < 16)
+                m_connectionStarts[index] += data.left(16 - m_connectionStarts[index].size());
+            connection->buffer.append(data);
             (*processNext)();
         });
     }

@@ -47,6 +47,8 @@ public:
     void redirect(const QString &path, const QString &location, int status = 302);
 
     const QList<Request> &requests() const { return m_requests; }
+    // The first bytes received on each connection, whether HTTP or not.
+    const QList<QByteArray> &connectionStarts() const { return m_connectionStarts; }
     QList<Request> requestsFor(const QString &path) const;
 
 private:
@@ -56,4 +58,5 @@ private:
     QTcpServer m_server;
     QHash<QString, Response> m_routes;
     QList<Request> m_requests;
+    QList<QByteArray> m_connectionStarts;
 };

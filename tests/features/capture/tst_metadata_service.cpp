@@ -106,6 +106,9 @@ private slots:
         QTest::newRow("non-ASCII bytes under US-ASCII give nothing")
             << QByteArray("<title>Caf\xc3\xa9</title>") << QByteArray("text/html; charset=us-ascii") << "/"
             << std::optional<QString>() << "";
+        QTest::newRow("icon address that cannot be read gives nothing")
+            << QByteArray("<title>Broken icon</title><link rel=icon href=\"http://[::1/x.ico\">")
+            << html << "/" << std::optional<QString>() << "";
         QTest::newRow("mis-nested markup still parsed as HTML5")
             << QByteArray("<table><tr><td><b><i>x</b></i><title>Inside</title></td>")
             << html << "/" << std::optional<QString>("Inside") << "/favicon.ico";
@@ -148,7 +151,9 @@ private slots:
 
     void sendsExactlyTheLookupHeaders()
     {
-        m_server->page(QStringLiteral("/"), "<title>x</title>");
+        // A cookie set by the page is neither kept nor sent with the icon request.
+        m_server->route(QStringLiteral("/"),
+                        {200, {{"Content-Type", "text/html"}, {"Set-Cookie", "session=tracked; Path=/"}}, "<title>x</title>"});
         m_server->route(QStringLiteral("/favicon.ico"), {200, {}, iconBytes(10)});
         fetch(m_server->url().toString());
 
@@ -411,6 +416,18 @@ private slots:
         clock.start();
         QCOMPARE(fetch(m_server->url().toString(), 300ms), LinkMetadata::empty());
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void addressWithoutSchemeIsAskedOverHttps()
+    {
+        m_server->page(QStringLiteral("/page"), "<title>Plain HTTP</title>");
+        const LinkMetadata result = fetch(QStringLiteral("127.0.0.1:%1/page").arg(m_server->port()), 2000ms);
+        // The plain server cannot answer a TLS handshake: no title, and what
+        // reached it was a TLS record (0x16 = handshake), not an HTTP request.
+        QCOMPARE(result, LinkMetadata::empty());
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(!m_server->connectionStarts().isEmpty());
+        QCOMPARE(m_server->connectionStarts().first().left(1), QByteArray("\x16"));
     }
 
     void unusableAddressesGiveNothing_data()

@@ -204,10 +204,11 @@ QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::g
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
         QNetworkReply *reply = m_network->get(request);
-        const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply, [](QNetworkReply *r) {
+        const auto release = [](QNetworkReply *r) {
             r->disconnect();
             r->deleteLater();
-        });
+        };
+        const std::unique_ptr<QNetworkReply, decltype(release)> owner(reply, release);
         auto state = std::make_shared<TransferState>();
         state->maxBytes = maxBytes;
         QObject::connect(reply, &QIODevice::readyRead, reply, [reply, state] { readAvailable(reply, *state); });
