@@ -421,7 +421,7 @@ private slots:
     void addressWithoutSchemeIsAskedOverHttps()
     {
         m_server->page(QStringLiteral("/page"), "<title>Plain HTTP</title>");
-        const LinkMetadata result = fetch(QStringLiteral("127.0.0.1:%1/page").arg(m_server->port()), 2000ms);
+        const LinkMetadata result = fetch(QStringLiteral("127.0.0.1:%1/page").arg(m_server->port()), 1000ms);
         // The plain server cannot answer a TLS handshake: no title, and what
         // reached it was a TLS record (0x16 = handshake), not an HTTP request.
         QCOMPARE(result, LinkMetadata::empty());

@@ -5,9 +5,9 @@
 #include <QDeadlineTimer>
 
 #include <csetjmp>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
-#include <cstddef>
 #include <vector>
 
 namespace {
