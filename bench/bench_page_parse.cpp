@@ -2,6 +2,7 @@
 #include "features/capture/domain/page_html.h"
 
 #include <benchmark/benchmark.h>
+#include <gumbo.h>
 
 #include <QRandomGenerator>
 #include <QString>
@@ -111,6 +112,18 @@ void BM_SeparateRules(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SeparateRules)->Unit(benchmark::kMillisecond);
+
+// The floor: the parser alone with its own allocator, no reading of the tree.
+void BM_ParserAlone(benchmark::State &state)
+{
+    const QByteArray utf8 = page().toUtf8();
+    for (auto _ : state) {
+        GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size()));
+        benchmark::DoNotOptimize(output);
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+    }
+}
+BENCHMARK(BM_ParserAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
