@@ -3,7 +3,10 @@
 #include "app/startup_settings.h"
 #include "app/startup_task.h"
 #include "core/database/app_database.h"
+#include "features/capture/application/pending_capture_controller.h"
+#include "features/capture/data/http_metadata_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
+#include "features/organization/application/favicon_maintenance.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/view_preferences/data/view_preference_repository.h"
@@ -26,6 +29,9 @@ public:
     SettingsRepository &settings() { return *m_settings; }
     ViewPreferenceRepository &viewPreferences() { return *m_viewPreferences; }
     StartupTask &startupTask() { return *m_startupTask; }
+    PendingCaptureController &pendingCapture() { return *m_pendingCapture; }
+    MetadataService &metadata() { return *m_metadata; }
+    FaviconMaintenance &faviconMaintenance() { return *m_faviconMaintenance; }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -37,6 +43,9 @@ private:
     std::unique_ptr<SettingsRepositorySqlite> m_settings;
     std::unique_ptr<ViewPreferenceRepositorySqlite> m_viewPreferences;
     StartupTask *m_startupTask = nullptr;
+    PendingCaptureController *m_pendingCapture = nullptr;
+    HttpMetadataService *m_metadata = nullptr;
+    std::unique_ptr<FaviconMaintenance> m_faviconMaintenance;
     ThemeMode m_initialTheme;
     AppLanguage m_initialLanguage;
 };

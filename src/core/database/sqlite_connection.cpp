@@ -32,6 +32,11 @@ SqliteStatement &SqliteStatement::reset()
     return *this;
 }
 
+void SqliteStatement::finishRead()
+{
+    sqlite3_reset(m_stmt);
+}
+
 SqliteStatement &SqliteStatement::bind(int index, const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();
@@ -139,6 +144,7 @@ std::optional<Instant> SqliteStatement::optInstant(int column) const
 
 SqliteConnection::~SqliteConnection()
 {
+    m_inUse.clear();
     m_cache.clear();
     sqlite3_close_v2(m_db);
 }
@@ -150,7 +156,15 @@ SqliteStatement &SqliteConnection::prepare(const std::string &sql)
         it = m_cache.emplace(sql, std::make_unique<SqliteStatement>(m_db, sql.c_str())).first;
     else
         it->second->reset();
+    m_inUse.push_back(it->second.get());
     return *it->second;
+}
+
+void SqliteConnection::releaseStatements()
+{
+    for (SqliteStatement *st : m_inUse)
+        st->finishRead();
+    m_inUse.clear();
 }
 
 void SqliteConnection::exec(const char *sql)
