@@ -428,14 +428,23 @@ void TstCategoryService::overlappingOperationsKeepEveryChange()
     auto opened = l.service.registerOpen("c");
     auto moved = l.service.move("c", QString("p"));
     auto openedAgain = l.service.registerOpen("c");
+    // Pin, unpin, pin again: the last request decides.
+    auto otherPinned = l.service.setPinned("p", true);
+    auto otherUnpinned = l.service.setPinned("p", false);
+    auto otherPinnedAgain = l.service.setPinned("p", true);
     TestAsync::await(std::move(renamed));
     TestAsync::await(std::move(pinned));
     TestAsync::await(std::move(opened));
     TestAsync::await(std::move(moved));
     const Category last = TestAsync::await(std::move(openedAgain));
+    TestAsync::await(std::move(otherPinned));
+    TestAsync::await(std::move(otherUnpinned));
+    const Category otherLast = TestAsync::await(std::move(otherPinnedAgain));
 
     const std::optional<Category> stored = l.stored("c");
     QCOMPARE(stored, std::optional<Category>(last));
+    QCOMPARE(l.stored("p"), std::optional<Category>(otherLast));
+    QVERIFY(otherLast.isPinned());
     QCOMPARE(stored->name, QStringLiteral("Renamed"));
     QCOMPARE(stored->iconKey, std::optional<QString>("star"));
     QVERIFY(stored->isPinned());

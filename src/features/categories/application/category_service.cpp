@@ -157,24 +157,28 @@ QCoro::Task<Category> CategoryService::move(QString id, std::optional<QString> p
 
 QCoro::Task<Category> CategoryService::setPinned(QString id, bool pinned)
 {
-    // Asking for the state a category already has writes nothing (and so
-    // wakes no observer); only a real change goes through a write job.
-    auto check = [id](SqliteConnection &c) { return activeCategory(c, id); };
-    const Category current = co_await m_db.read(std::move(check));
-    if (current.isPinned() == pinned)
-        co_return current;
     const Instant now = m_clock();
+    // Asking for the state a category already has writes nothing: the job
+    // leaves by this exception, its empty transaction is rolled back and no
+    // observer runs again. Deciding inside the write job (not after an
+    // earlier read) keeps overlapping pin and unpin requests in order.
+    struct Unchanged {
+        Category category;
+    };
     auto job = [id, pinned, now](SqliteConnection &c) {
         Category category = activeCategory(c, id);
-        // Re-checked here: another operation may have changed it meanwhile.
         if (category.isPinned() == pinned)
-            return category;
+            throw Unchanged{category};
         category.pinnedAt = pinned ? std::optional<Instant>(now) : std::nullopt;
         category.updatedAt = now;
         CategoryRows::upsert(c, category);
         return category;
     };
-    co_return co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    try {
+        co_return co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    } catch (const Unchanged &unchanged) {
+        co_return unchanged.category;
+    }
 }
 
 QCoro::Task<Category> CategoryService::registerOpen(QString id)
