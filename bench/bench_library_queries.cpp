@@ -5,6 +5,11 @@
 // same file, which reads every column of every row and maps nothing. After
 // the runs, each store figure is printed as a multiple of its raw twin.
 //
+// Times are wall time and the CPU time of the whole process (the database
+// worker included); on a shared machine the CPU ratio is the steadier one.
+// BM_InCategoryRead_Store runs the observed list's statement as a plain read
+// job, which separates subscribing from the query and its mapping.
+//
 // BM_Refresh* time a one-row write while a 5,000-row observed list is open:
 // the store's write is awaited until the list's new result has been delivered;
 // the raw twin runs the same write and then the same SELECT itself.

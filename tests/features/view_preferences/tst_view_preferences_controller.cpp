@@ -1,6 +1,7 @@
 // The view-preferences state holder over a real library file: loading, the
 // default-sort rule, grouping entries, overlapping changes, failures, and the
 // sorted links of a category that follow both the links and the preferences.
+#include "app/app_services.h"
 #include "core/grouping/grouped_links.h"
 #include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"
@@ -49,6 +50,7 @@ private slots:
     void failedLoadAndFailedWrite();
     void reloadShowsEntriesWrittenElsewhere();
     void sortedLinksFollowLinksAndPreferences();
+    void applicationWarmsPreferencesAndReportsCreations();
 };
 
 void TstViewPreferencesController::loadsDefaultSortAndEntries()
@@ -228,6 +230,40 @@ void TstViewPreferencesController::sortedLinksFollowLinksAndPreferences()
     TestAsync::await(links.upsert(Fixtures::link("1", "c", "beta").withDeletedAt(t)));
     QCOMPARE(order(), (QStringList{"5", "3", "2"}));
     QVERIFY(updated.count() >= 3);
+}
+
+void TstViewPreferencesController::applicationWarmsPreferencesAndReportsCreations()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("quill_keeper.sqlite");
+    AppServices services(std::make_unique<AppDatabase>([file] { return file; }), ThemeMode::System,
+                         AppLanguage::English);
+    TestAsync::await(services.settings().set(SettingsKeys::sortOption, "opened:asc"));
+    services.startupTask().setMinimumDurationMs(0);
+    QSignalSpy finished(&services.startupTask(), &StartupTask::finished);
+    services.startupTask().start();
+    QVERIFY(TestAsync::waitUntil([&] { return finished.count() == 1; }, 10000));
+    // The preferences were loaded before the start-up task finished.
+    QVERIFY(!services.viewPreferencesController().isLoading());
+    QCOMPARE(services.viewPreferencesController().sortFor("home"), kOpenedAsc);
+
+    // Creating a link or a category calls the local-change callback once;
+    // other operations do not.
+    int changes = 0;
+    services.setLocalChangeCallback([&changes] { ++changes; });
+    const Category category = TestAsync::await(services.categoryService().create("Reading"));
+    const Link link = TestAsync::await(services.linkService().create(category.id, "Title", "https://a.example"));
+    QCOMPARE(changes, 2);
+    TestAsync::await(services.linkService().setFavorite(link.id, true));
+    TestAsync::await(services.categoryService().registerOpen(category.id));
+    QCOMPARE(changes, 2);
+
+    // The shared sorted links of a category.
+    std::shared_ptr<SortedCategoryLinks> sorted = services.sortedLinksOf(category.id);
+    QCOMPARE(services.sortedLinksOf(category.id), sorted);
+    QVERIFY(TestAsync::waitUntil([&] { return !sorted->isLoading(); }));
+    QCOMPARE(sorted->links().size(), 1);
+    QCOMPARE(sorted->sortOption(), std::optional<SortOption>(kOpenedAsc));
 }
 
 QTEST_GUILESS_MAIN(TstViewPreferencesController)
