@@ -88,7 +88,8 @@ struct Raw {
     std::unique_ptr<SqliteConnection> connection; // owns db
     explicit Raw(const QString &file)
     {
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // Single-threaded use, like the store's own connection: no per-call mutex.
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         connection = std::make_unique<SqliteConnection>(db);
     }
     sqlite3_stmt *prepare(const std::string &sql) const
