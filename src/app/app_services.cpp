@@ -3,6 +3,8 @@
 #include "core/storage/data_directory.h"
 
 #include <QDir>
+#include "core/utils/clock.h"
+#include "core/utils/ids.h"
 
 AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
                          QObject *parent)
@@ -23,6 +25,18 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_faviconMaintenance = std::make_unique<FaviconMaintenance>(
         [links]() -> QCoro::Task<QSet<QString>> { co_return co_await links->referencedFaviconPaths(); },
         FaviconCache(faviconFolder));
+
+    const auto localChange = [this] {
+        if (m_localChange)
+            m_localChange();
+    };
+    m_linkService = std::make_unique<LinkService>(*m_database, *m_links, *m_categories, systemUtcNow, uuidV4,
+                                                  localChange);
+    m_categoryService = std::make_unique<CategoryService>(*m_database, *m_categories, *m_links, systemUtcNow,
+                                                          uuidV4, localChange);
+    m_viewPreferencesController = new ViewPreferencesController(*m_settings, *m_viewPreferences, this);
+    ViewPreferencesController *preferences = m_viewPreferencesController;
+    m_startupTask->addWarmUp([preferences] { return preferences->ensureLoaded(); });
     // Start-up steps are registered here as their services arrive: the trash
     // purge and favicon sweep and the automatic sync in the background; the
     // view preferences, first-run flag and app-lock state as warm-ups.
@@ -34,9 +48,40 @@ AppServices::~AppServices()
     delete m_startupTask;
     m_startupTask = nullptr;
     m_faviconMaintenance.reset();
+    m_sortedLinks.clear();
+    delete m_categoryCounts;
+    m_categoryCounts = nullptr;
+    delete m_viewPreferencesController;
+    m_viewPreferencesController = nullptr;
+    m_categoryService.reset();
+    m_linkService.reset();
     m_viewPreferences.reset();
     m_settings.reset();
     m_categories.reset();
     m_links.reset();
     m_database.reset();
+}
+
+std::shared_ptr<SortedCategoryLinks> AppServices::sortedLinksOf(const QString &categoryId)
+{
+    if (auto existing = m_sortedLinks.value(categoryId).lock())
+        return existing;
+    // Dropped keys are swept here rather than from the deleter, which may run
+    // after this object is gone.
+    for (auto it = m_sortedLinks.begin(); it != m_sortedLinks.end();) {
+        if (it->expired())
+            it = m_sortedLinks.erase(it);
+        else
+            ++it;
+    }
+    auto created = std::make_shared<SortedCategoryLinks>(*m_links, *m_viewPreferencesController, categoryId);
+    m_sortedLinks.insert(categoryId, created);
+    return created;
+}
+
+CategoryCountsMap &AppServices::categoryCounts()
+{
+    if (!m_categoryCounts)
+        m_categoryCounts = new CategoryCountsMap(*m_links, *m_categories, this);
+    return *m_categoryCounts;
 }

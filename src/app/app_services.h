@@ -7,11 +7,19 @@
 #include "features/capture/data/http_metadata_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/organization/application/favicon_maintenance.h"
+#include "features/categories/application/category_counts_map.h"
+#include "features/categories/application/category_service.h"
+#include "features/categories/data/category_repository_sqlite.h"
+#include "features/links/application/link_service.h"
+#include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/settings/data/settings_repository.h"
+#include "features/view_preferences/application/view_preferences_controller.h"
 #include "features/view_preferences/data/view_preference_repository.h"
 
+#include <QHash>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 // The composition root: every store, service and state holder, created once
@@ -32,6 +40,17 @@ public:
     PendingCaptureController &pendingCapture() { return *m_pendingCapture; }
     MetadataService &metadata() { return *m_metadata; }
     FaviconMaintenance &faviconMaintenance() { return *m_faviconMaintenance; }
+    LinkService &linkService() { return *m_linkService; }
+    CategoryService &categoryService() { return *m_categoryService; }
+    // Subscribes on first use, so nothing is queried before the start-up read.
+    CategoryCountsMap &categoryCounts();
+    ViewPreferencesController &viewPreferencesController() { return *m_viewPreferencesController; }
+    // The sorted links of a category, shared while someone holds them.
+    std::shared_ptr<SortedCategoryLinks> sortedLinksOf(const QString &categoryId);
+
+    // Called after every locally created link or category (the sync
+    // scheduler's trigger); empty until the sync feature sets it.
+    void setLocalChangeCallback(std::function<void()> callback) { m_localChange = std::move(callback); }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -42,6 +61,12 @@ private:
     std::unique_ptr<CategoryRepositorySqlite> m_categories;
     std::unique_ptr<SettingsRepositorySqlite> m_settings;
     std::unique_ptr<ViewPreferenceRepositorySqlite> m_viewPreferences;
+    std::function<void()> m_localChange;
+    std::unique_ptr<LinkService> m_linkService;
+    std::unique_ptr<CategoryService> m_categoryService;
+    CategoryCountsMap *m_categoryCounts = nullptr;
+    ViewPreferencesController *m_viewPreferencesController = nullptr;
+    QHash<QString, std::weak_ptr<SortedCategoryLinks>> m_sortedLinks;
     StartupTask *m_startupTask = nullptr;
     PendingCaptureController *m_pendingCapture = nullptr;
     HttpMetadataService *m_metadata = nullptr;
