@@ -44,6 +44,8 @@ public:
         QString typed = m_answers.takeFirst();
         if (typed == QStringLiteral("!cancel"))
             co_return std::nullopt;
+        if (typed == QStringLiteral("!empty"))
+            typed.clear();
         co_return SecretBytes::takeFrom(typed);
     }
 
@@ -365,7 +367,9 @@ QMap<QString, QString> TstAppLock::runHelper(const QString &scenario, const QStr
         if (!f.open(QIODevice::WriteOnly))
             return result;
         for (const char *type : {"auth", "account", "password", "session"})
-            f.write(QStringLiteral("%1 required %2 passdb=%3\n").arg(type, matrix, passdb).toUtf8());
+            f.write(passdbUser == QStringLiteral("!nopassdb")
+                        ? QStringLiteral("%1 required %2\n").arg(type, matrix).toUtf8()
+                        : QStringLiteral("%1 required %2 passdb=%3\n").arg(type, matrix, passdb).toUtf8());
     }
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -375,6 +379,7 @@ QMap<QString, QString> TstAppLock::runHelper(const QString &scenario, const QStr
     env.insert("LD_PRELOAD", wrapper);
     env.insert("PAM_WRAPPER", "1");
     env.insert("PAM_WRAPPER_SERVICE_DIR", services);
+    env.remove("PAM_MATRIX_PASSWD");
     helper.setProcessEnvironment(env);
     helper.start(QCoreApplication::applicationFilePath(), {});
     if (!helper.waitForFinished(60000)) {
@@ -404,11 +409,15 @@ void TstAppLock::pamAuthenticate_data()
     QTest::addColumn<QString>("prompts");
     QTest::newRow("right password") << "quillbox-test" << "secret" << "" << "1" << "success" << "1";
     QTest::newRow("wrong password") << "quillbox-test" << "guess" << "" << "1" << "failed" << "1";
-    QTest::newRow("empty password") << "quillbox-test" << "" << "" << "1" << "failed" << "1";
+    QTest::newRow("empty password") << "quillbox-test" << "!empty" << "" << "1" << "failed" << "1";
+    // pam_matrix then reports missing authentication information; a
+    // cancelled prompt must still read as failed, never as unavailable.
     QTest::newRow("cancelled prompt") << "quillbox-test" << "!cancel" << "" << "1" << "failed" << "1";
     QTest::newRow("missing service") << "no-such-service" << "secret" << "" << "0" << "unavailable" << "0";
-    QTest::newRow("user without credential") << "quillbox-test" << "secret" << "someone-else" << "1" << "unavailable"
-                                             << "1";
+    QTest::newRow("user not in the password file") << "quillbox-test" << "secret" << "someone-else" << "1"
+                                                   << "failed" << "1";
+    QTest::newRow("no credential store") << "quillbox-test" << "secret" << "!nopassdb" << "1" << "unavailable"
+                                         << "0";
 }
 
 void TstAppLock::pamAuthenticate()

@@ -30,6 +30,10 @@ struct Conversation {
     PasswordPrompt *prompt;
     QString reason;
     std::shared_ptr<DeviceAuthenticator::Shared> shared;
+    // Set when a prompt went unanswered. Modules may then report that they
+    // lack authentication information, which must not read as a device
+    // without a credential: a cancelled prompt would turn the lock off.
+    std::atomic<bool> unanswered{false};
 };
 
 QCoro::Task<> askOnInterfaceThread(PasswordPrompt *prompt, QString reason, QString message, bool echo,
@@ -105,6 +109,7 @@ int quillboxPamConversation(int count, const struct pam_message **messages,
             const QString text = QString::fromUtf8(m->msg ? m->msg : "");
             Answer answer = askFromWorker(*conv, text, m->msg_style == PAM_PROMPT_ECHO_ON);
             if (!answer) {
+                conv->unanswered = true;
                 dropResponses(out, count);
                 return PAM_CONV_ERR;
             }
@@ -207,7 +212,11 @@ QCoro::Task<AuthOutcome> DeviceAuthenticator::authenticate(QString reason)
     if (!m_prompt)
         co_return AuthOutcome::failed;
 
-    auto conv = std::make_shared<Conversation>(Conversation{this, m_prompt, reason, m_shared});
+    auto conv = std::make_shared<Conversation>();
+    conv->context = this;
+    conv->prompt = m_prompt;
+    conv->reason = reason;
+    conv->shared = m_shared;
     const QByteArray serviceName = service->toUtf8();
     const QByteArray userName = user.toLocal8Bit();
     int rc = PAM_ABORT;
@@ -219,5 +228,7 @@ QCoro::Task<AuthOutcome> DeviceAuthenticator::authenticate(QString reason)
     } catch (...) {
         rc = PAM_ABORT;
     }
+    if (conv->unanswered)
+        co_return AuthOutcome::failed;
     co_return outcomeFor(rc);
 }

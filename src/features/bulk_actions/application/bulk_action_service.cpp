@@ -11,18 +11,33 @@
 
 namespace {
 
+// Single-row lookups reset their statement at once, so no read stays open
+// on the connection after the job.
 std::optional<Link> findLink(SqliteConnection &c, const QString &id)
 {
     auto &st = c.prepare(std::string("SELECT ") + LinkRows::columns + " FROM links WHERE id = ?1");
     st.bind(1, id);
-    if (!st.step())
-        return std::nullopt;
-    return LinkRows::read(st);
+    std::optional<Link> found;
+    if (st.step())
+        found = LinkRows::read(st);
+    st.reset();
+    return found;
+}
+
+std::optional<Category> findCategory(SqliteConnection &c, const QString &id)
+{
+    auto &st = c.prepare(std::string("SELECT ") + CategoryRows::columns + " FROM categories WHERE id = ?1");
+    st.bind(1, id);
+    std::optional<Category> found;
+    if (st.step())
+        found = CategoryRows::read(st);
+    st.reset();
+    return found;
 }
 
 std::optional<Category> findLiveCategory(SqliteConnection &c, const QString &id)
 {
-    auto found = CategoryRepositorySqlite::findByIdSync(c, id);
+    auto found = findCategory(c, id);
     if (!found || !found->isActive())
         return std::nullopt;
     return found;
@@ -61,7 +76,7 @@ bool isBelow(SqliteConnection &c, const QString &candidate, const QString &ances
         if (*current == ancestorId)
             return true;
         visited.insert(*current);
-        const auto row = CategoryRepositorySqlite::findByIdSync(c, *current);
+        const auto row = findCategory(c, *current);
         if (!row)
             return false;
         current = row->parentId;
@@ -73,7 +88,9 @@ qint64 liveLinkCount(SqliteConnection &c, const QString &categoryId)
 {
     auto &st = c.prepare("SELECT COUNT(id) FROM links WHERE category_id = ?1 AND deleted_at IS NULL");
     st.bind(1, categoryId);
-    return st.step() ? st.int64(0) : 0;
+    const qint64 n = st.step() ? st.int64(0) : 0;
+    st.reset();
+    return n;
 }
 
 CategoryCycleException moveIntoOwnSubtree()
@@ -249,7 +266,7 @@ QCoro::Task<> BulkActionService::undoDelete(BulkDeletion record)
     const Instant now = systemUtcNow();
     auto job = [record, now](SqliteConnection &c) {
         for (const QString &id : record.categoryIds) {
-            const auto category = CategoryRepositorySqlite::findByIdSync(c, id);
+            const auto category = findCategory(c, id);
             if (category)
                 CategoryRows::upsert(c, category->withDeletedAt(std::nullopt).withUpdatedAt(now));
         }
