@@ -34,31 +34,57 @@ int DuplicateReport::extraCopies(const QList<DuplicateGroup> &groups)
 
 DuplicateReport findDuplicates(const QList<Link> &links)
 {
-    // Keys in the order they first occur, each with the positions of its links.
+    // One pass normalises every URL and gives each distinct key a slot in the
+    // order keys first occur; no per-key list is built, since almost every
+    // key occurs once.
+    const qsizetype n = links.size();
     QHash<QString, qsizetype> slotOf;
-    slotOf.reserve(links.size());
-    std::vector<QString> keys;
-    std::vector<std::vector<qsizetype>> members;
-    for (qsizetype i = 0; i < links.size(); ++i) {
-        QString key = UrlNormalizer::normalize(links.at(i).url);
-        auto it = slotOf.find(key);
-        if (it == slotOf.end()) {
-            it = slotOf.insert(key, static_cast<qsizetype>(keys.size()));
-            keys.push_back(std::move(key));
-            members.emplace_back();
+    slotOf.reserve(n);
+    std::vector<qsizetype> slotOfLink(static_cast<std::size_t>(n));
+    std::vector<qsizetype> firstLinkOfSlot;
+    std::vector<int> countOfSlot;
+    firstLinkOfSlot.reserve(static_cast<std::size_t>(n));
+    countOfSlot.reserve(static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        // One lookup per link: the stored value is the slot plus one, so a
+        // fresh entry reads 0.
+        qsizetype &stored = slotOf[UrlNormalizer::normalize(links.at(i).url)];
+        if (stored == 0) {
+            firstLinkOfSlot.push_back(i);
+            countOfSlot.push_back(1);
+            stored = static_cast<qsizetype>(firstLinkOfSlot.size());
+        } else {
+            ++countOfSlot[static_cast<std::size_t>(stored - 1)];
         }
-        members[static_cast<std::size_t>(it.value())].push_back(i);
+        slotOfLink[static_cast<std::size_t>(i)] = stored - 1;
+    }
+
+    // Groups for the keys that repeat, in first-occurrence order.
+    std::vector<qsizetype> groupOfSlot(countOfSlot.size(), -1);
+    QList<DuplicateGroup> groups;
+    for (std::size_t slot = 0; slot < countOfSlot.size(); ++slot) {
+        if (countOfSlot[slot] < 2)
+            continue;
+        groupOfSlot[slot] = groups.size();
+        DuplicateGroup group;
+        group.links.reserve(countOfSlot[slot]);
+        groups.push_back(std::move(group));
+    }
+    if (groups.isEmpty())
+        return {};
+    for (auto it = slotOf.cbegin(); it != slotOf.cend(); ++it) {
+        const qsizetype g = groupOfSlot[static_cast<std::size_t>(it.value() - 1)];
+        if (g >= 0)
+            groups[g].key = it.key();
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype g = groupOfSlot[static_cast<std::size_t>(slotOfLink[static_cast<std::size_t>(i)])];
+        if (g >= 0)
+            groups[g].links.push_back(links.at(i));
     }
 
     DuplicateReport report;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const auto &positions = members[k];
-        if (positions.size() < 2)
-            continue;
-        DuplicateGroup group{keys[k], {}};
-        group.links.reserve(static_cast<qsizetype>(positions.size()));
-        for (qsizetype p : positions)
-            group.links.push_back(links.at(p));
+    for (DuplicateGroup &group : groups) {
         std::sort(group.links.begin(), group.links.end(), olderFirst);
 
         // Split by category, categories in the order of their first link.
