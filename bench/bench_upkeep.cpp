@@ -90,9 +90,12 @@ void BM_FindDuplicates(benchmark::State &state)
 template <class T>
 T awaitTask(QCoro::Task<T> task)
 {
+    // A blocking event loop rather than a polling one, so the wait does not
+    // take CPU from the database worker.
     std::optional<T> result;
     std::exception_ptr error;
     bool done = false;
+    QEventLoop loop;
     auto runner = [&]() -> QCoro::Task<> {
         try {
             result = co_await task;
@@ -100,10 +103,11 @@ T awaitTask(QCoro::Task<T> task)
             error = std::current_exception();
         }
         done = true;
+        loop.quit();
     };
     auto running = runner();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    if (!done)
+        loop.exec();
     if (error)
         std::rethrow_exception(error);
     return std::move(*result);
