@@ -285,6 +285,11 @@ void TstAppLock::lockOffNeverLocksAndTimeoutIsStored()
     QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'app_lock_timeout'"), QString("15m"));
     QCOMPARE(LockTimeouts::label(controller.state()->timeout), QString("15 minutes"));
     QVERIFY(!controller.isEnabled());
+
+    // A setting that cannot be stored leaves the state as it was.
+    lib.rawExec("CREATE TRIGGER refuse BEFORE UPDATE ON settings_entries BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, await(controller.setTimeout(LockTimeout::oneMinute)));
+    QCOMPARE(controller.state()->timeout, LockTimeout::fifteenMinutes);
 }
 
 void TstAppLock::visibilityNoticesArePassedOnOnce()
