@@ -5,6 +5,15 @@
 #include <QDir>
 #include "core/utils/clock.h"
 #include "core/utils/ids.h"
+#include "features/app_lock/application/app_lock_controller.h"
+#include "features/app_lock/application/app_visibility_listener.h"
+#include "features/app_lock/data/device_authenticator.h"
+#include "features/bulk_actions/application/bulk_action_service.h"
+#include "features/bulk_actions/application/selection_controllers.h"
+#include "features/first_run/application/first_run_controller.h"
+#include "features/search/application/recent_searches_controller.h"
+#include "features/search/application/search_query.h"
+#include "features/trash/application/trash_service.h"
 
 AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
                          QObject *parent)
@@ -25,6 +34,8 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_faviconMaintenance = std::make_unique<FaviconMaintenance>(
         [links]() -> QCoro::Task<QSet<QString>> { co_return co_await links->referencedFaviconPaths(); },
         FaviconCache(faviconFolder));
+    FaviconMaintenance *maintenance = m_faviconMaintenance.get();
+    m_faviconSweep = [maintenance] { return maintenance->sweep(); };
 
     const auto localChange = [this] {
         if (m_localChange)
@@ -37,6 +48,22 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_viewPreferencesController = new ViewPreferencesController(*m_settings, *m_viewPreferences, this);
     ViewPreferencesController *preferences = m_viewPreferencesController;
     m_startupTask->addWarmUp([preferences] { return preferences->ensureLoaded(); });
+
+    m_trash = std::make_unique<TrashService>(*m_categories, *m_links, *m_viewPreferences);
+    m_bulkActions = std::make_unique<BulkActionService>(*m_database);
+    m_searchQuery = std::make_unique<SearchQuery>(*m_categories, *m_links);
+    m_selections = new SelectionControllers(this);
+    m_recentSearches = new RecentSearchesController(*m_settings, this);
+    m_authenticator = new DeviceAuthenticator(PamServiceConfig::fromEnvironment(), this);
+    m_appLock = new AppLockController(*m_settings, *m_authenticator, this);
+    m_visibilityListener = new AppVisibilityListener(*m_appLock, this);
+    m_visibilityListener->attachToApplication();
+    m_firstRun = new FirstRunController(*m_settings, this);
+
+    m_startupTask->addBackgroundStep([this] { return purgeTrashAtStartup(); });
+    m_startupTask->addBackgroundStep([this] { return m_recentSearches->load(); });
+    m_startupTask->addWarmUp([this] { return m_firstRun->load(); });
+    m_startupTask->addWarmUp([this] { return m_appLock->load(); });
     // Start-up steps are registered here as their services arrive: the trash
     // purge and favicon sweep and the automatic sync in the background; the
     // view preferences, first-run flag and app-lock state as warm-ups.
@@ -55,6 +82,15 @@ AppServices::~AppServices()
     m_viewPreferencesController = nullptr;
     m_categoryService.reset();
     m_linkService.reset();
+    delete m_visibilityListener;
+    delete m_appLock;
+    delete m_authenticator;
+    delete m_firstRun;
+    delete m_recentSearches;
+    delete m_selections;
+    m_searchQuery.reset();
+    m_bulkActions.reset();
+    m_trash.reset();
     m_viewPreferences.reset();
     m_settings.reset();
     m_categories.reset();
@@ -84,4 +120,11 @@ CategoryCountsMap &AppServices::categoryCounts()
     if (!m_categoryCounts)
         m_categoryCounts = new CategoryCountsMap(*m_links, *m_categories, this);
     return *m_categoryCounts;
+QCoro::Task<> AppServices::purgeTrashAtStartup()
+{
+    const int purged = co_await m_trash->purgeExpired();
+    if (purged > 0 && m_faviconSweep) {
+        FaviconSweep sweep = m_faviconSweep;
+        co_await sweep();
+    }
 }

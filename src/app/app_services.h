@@ -18,6 +18,19 @@
 #include "features/view_preferences/data/view_preference_repository.h"
 
 #include <QHash>
+#include <QCoroTask>
+#include <functional>
+
+class AppLockController;
+class AppVisibilityListener;
+class BulkActionService;
+class DeviceAuthenticator;
+class FirstRunController;
+class RecentSearchesController;
+class SearchQuery;
+class SelectionControllers;
+class TrashService;
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -51,6 +64,21 @@ public:
     // Called after every locally created link or category (the sync
     // scheduler's trigger); empty until the sync feature sets it.
     void setLocalChangeCallback(std::function<void()> callback) { m_localChange = std::move(callback); }
+    TrashService &trash() { return *m_trash; }
+    BulkActionService &bulkActions() { return *m_bulkActions; }
+    SelectionControllers &selections() { return *m_selections; }
+    SearchQuery &searchQuery() { return *m_searchQuery; }
+    RecentSearchesController &recentSearches() { return *m_recentSearches; }
+    DeviceAuthenticator &authenticator() { return *m_authenticator; }
+    AppLockController &appLock() { return *m_appLock; }
+    AppVisibilityListener &visibilityListener() { return *m_visibilityListener; }
+    FirstRunController &firstRun() { return *m_firstRun; }
+
+    // The favicon sweep that follows a start-up purge which removed anything.
+    // Set by whoever creates the favicon maintenance; answers the number of
+    // files deleted.
+    using FaviconSweep = std::function<QCoro::Task<int>()>;
+    void setFaviconSweep(FaviconSweep sweep) { m_faviconSweep = std::move(sweep); }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -71,6 +99,18 @@ private:
     PendingCaptureController *m_pendingCapture = nullptr;
     HttpMetadataService *m_metadata = nullptr;
     std::unique_ptr<FaviconMaintenance> m_faviconMaintenance;
+    std::unique_ptr<TrashService> m_trash;
+    std::unique_ptr<BulkActionService> m_bulkActions;
+    std::unique_ptr<SearchQuery> m_searchQuery;
+    SelectionControllers *m_selections = nullptr;
+    RecentSearchesController *m_recentSearches = nullptr;
+    DeviceAuthenticator *m_authenticator = nullptr;
+    AppLockController *m_appLock = nullptr;
+    AppVisibilityListener *m_visibilityListener = nullptr;
+    FirstRunController *m_firstRun = nullptr;
+    FaviconSweep m_faviconSweep;
+
+    QCoro::Task<> purgeTrashAtStartup();
     ThemeMode m_initialTheme;
     AppLanguage m_initialLanguage;
 };
