@@ -1,3 +1,4 @@
+#include "features/view_preferences/domain/view_keys.h"
 #include "features/links/application/sorted_category_links.h"
 
 #include "core/grouping/grouping.h"

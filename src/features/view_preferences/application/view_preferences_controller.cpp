@@ -1,3 +1,4 @@
+#include "features/view_preferences/domain/view_keys.h"
 #include "features/view_preferences/application/view_preferences_controller.h"
 
 #include "features/settings/domain/settings_keys.h"
@@ -68,7 +69,7 @@ QCoro::Task<> ViewPreferencesController::setSortOption(QString viewKey, SortOpti
     // The library default is stored as no entry, so the view follows later
     // changes of the default.
     const std::optional<QString> text = m_value->storedSortText(option);
-    const QString prefKey = ViewKeys::sortPref;
+    const QString prefKey = PreferenceKeys::sort();
     co_await writeEntry(viewKey, prefKey, text);
 }
 
@@ -77,7 +78,7 @@ QCoro::Task<> ViewPreferencesController::setGrouping(QString viewKey, GroupingOp
     AsyncMutex::Guard guard = co_await m_mutex.lock();
     co_await requireLoadedLocked();
     const std::optional<QString> text = encodeGroupingOption(option);
-    const QString prefKey = ViewKeys::groupingPref;
+    const QString prefKey = PreferenceKeys::grouping();
     co_await writeEntry(viewKey, prefKey, text);
 }
 
