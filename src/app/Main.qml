@@ -14,7 +14,7 @@ Window {
     minimumWidth: 360
     minimumHeight: 480
     visible: false
-    color: Theme.surface
+    color: Theme.groupedCanvas
 
     // While a retry runs after a failure, the failure screen stays up.
     readonly property bool showFailure: AppHost.state === AppHost.Failed
@@ -31,6 +31,14 @@ Window {
             sourceComponent: window.showFailure ? failureComponent
                 : (AppHost.state === AppHost.Running ? appComponent : null)
         }
+    }
+    // Window-wide messages sit above every screen.
+    Item {
+        anchors.fill: parent
+        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        SnackbarHost { }
+        ConfirmDialogHost { }
     }
     Component { id: failureComponent; StartupFailureScreen { } }
     Component { id: appComponent; AppRoot { } }
