@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quillbox
 
 // One destination: an icon on a pill that fills when selected, and its label.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Quillbox
@@ -60,7 +60,9 @@ Rectangle {
                     visible: root.router && (root.router.location, root.router.canPop())
                     iconName: "arrow_back"
                     mirrorIconInRtl: true
-                    tooltip: qsTr("Back")
+                    // Qt's own wording for Back, from Qt's catalog.
+                    readonly property string qtContext: "QShortcut"
+                    tooltip: { AppHost.language; return qsTranslate(qtContext, "Back") }
                     onClicked: root.router.pop()
                 }
                 PageHeading {

@@ -200,12 +200,17 @@ void TstRouter::lockRoundTripKeepsTheLocation()
     h.lock.setLocked(true);
     QCOMPARE(h.router.location(), QStringLiteral("/lock?from=%2Fhome%2Fcategory%2Fabc"));
     QVERIFY(!h.router.shellOnTop());
-    // While locked nothing gets past the lock screen.
-    h.router.go(QStringLiteral("/settings"));
-    QVERIFY(h.router.location().startsWith(QStringLiteral("/lock")));
     h.lock.setLocked(false);
     QCOMPARE(h.router.location(), QStringLiteral("/home/category/abc"));
     QCOMPARE(h.router.branch(0)->count(), 2);
+
+    // While locked every navigation lands on the lock screen, remembering
+    // where it was headed.
+    h.lock.setLocked(true);
+    h.router.goNamed(QStringLiteral("settings"));
+    QCOMPARE(h.router.location(), QStringLiteral("/lock?from=%2Fsettings"));
+    h.lock.setLocked(false);
+    QCOMPARE(h.router.location(), QStringLiteral("/settings"));
 
     // Locked at start-up: lock without "from", then home.
     Harness fresh;

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQml.Models
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quillbox
 
 // A popup menu of items { id, label, icon?, destructive? }; choosing one

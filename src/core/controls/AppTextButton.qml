@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quillbox
 
 // A text button in the primary colour (or `ink`).

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quillbox
 
 // A filled button: radius 12, padding 16 by 12; `destructive` uses the error

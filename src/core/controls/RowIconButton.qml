@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Quillbox
 
 // A 40-by-40 icon button with a 20-pixel icon and a tooltip.

@@ -141,9 +141,11 @@ void TstThemeLocaleControllers::localeChoiceStored()
 {
     TempLibrary lib;
     SettingsRepositorySqlite store(*lib.db);
+    TestAsync::await(store.set(SettingsKeys::language, QStringLiteral("ar")));
     LocaleController controller(store, AppLanguage::Arabic);
     controller.setPreferredLocales({QStringLiteral("en-US")});
     QVERIFY(TestAsync::waitUntil([&] { return controller.loaded(); }));
+    QCOMPARE(controller.languageCode(), QStringLiteral("ar"));
     QSignalSpy language(&controller, &LocaleController::languageChanged);
     controller.setLocale(QStringLiteral("system"));
     QCOMPARE(language.count(), 1);

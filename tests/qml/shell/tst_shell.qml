@@ -46,8 +46,12 @@ Item {
             return out
         }
 
-        function init() {
+        function initTestCase() {
+            // Start-up has finished: the router has left the splash screen.
             tryCompare(router, "location", "/home", 5000)
+        }
+
+        function init() {
             top.width = 1000
             router.selectBranch(0)
             router.selectBranch(0)
