@@ -16,7 +16,10 @@ Item {
         id: rail
         objectName: "navigationRail"
         visible: shell.wide
-        width: 80
+        // At least 80, wider when a label needs it (longer Arabic labels).
+        width: Math.max(80, railLabels.advanceWidth(NavigationDestinations.labelAt(0)) + 24,
+                        railLabels.advanceWidth(NavigationDestinations.labelAt(1)) + 24,
+                        railLabels.advanceWidth(NavigationDestinations.labelAt(2)) + 24, AppHost.language ? 0 : 0)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
@@ -39,6 +42,13 @@ Item {
                 }
             }
         }
+    }
+
+    FontMetrics {
+        id: railLabels
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.labelMedium.size
+        font.weight: Font.DemiBold
     }
 
     Item {

@@ -409,10 +409,6 @@
             <translation>المفتوحة مؤخرًا</translation>
         </message>
         <message>
-            <source>Back</source>
-            <translation>رجوع</translation>
-        </message>
-        <message>
             <source>This screen arrives in a later version of Quillbox.</source>
             <translation>تصل هذه الشاشة في إصدار لاحق من Quillbox.</translation>
         </message>

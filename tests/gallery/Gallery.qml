@@ -32,7 +32,7 @@ Rectangle {
                     title: gallery.t("Controls", "عناصر التحكم")
                     Layout.fillWidth: true
                     Layout.topMargin: 16
-                    RowIconButton { iconName: "search"; tooltip: qsTr("Search") }
+                    RowIconButton { iconName: "search"; tooltip: qsTranslate("PlaceholderScreen", "Search") }
                     ViewOptionsButton { objectName: "galleryViewOptions"; viewKey: "home"; allowGrouping: true }
                     RowMenuButton {
                         tooltip: gallery.t("More", "المزيد")
@@ -134,16 +134,16 @@ Rectangle {
                     message: gallery.t("The backup file could not be read.", "تعذّرت قراءة ملف النسخة الاحتياطية.")
                     Layout.fillWidth: true
                 }
-                RowLayout {
+                Flow {
                     spacing: 12
                     Layout.fillWidth: true
-                    FilledButton { text: qsTr("Try again"); iconName: "refresh" }
+                    FilledButton { text: qsTranslate("StartupFailureScreen", "Try again"); iconName: "refresh" }
                     FilledButton { text: gallery.t("Delete", "حذف"); destructive: true }
-                    AppTextButton { text: qsTr("Cancel") }
-                    Item { Layout.fillWidth: true }
+                    AppTextButton { text: qsTranslate("ConfirmDialogHost", "Cancel") }
                 }
-                RowLayout {
+                Flow {
                     spacing: 12
+                    Layout.fillWidth: true
                     Repeater {
                         model: ["folder", "work", "favorite", "travel", "finance", "games", "beauty", "startup", "emoji:\u{1F525}", "emoji:"]
                         delegate: CategoryAvatar {
@@ -155,22 +155,22 @@ Rectangle {
                         }
                     }
                 }
-                OptionRow { label: qsTr("Name"); iconName: "sort_by_alpha"; selected: true; Layout.fillWidth: true }
-                OptionRow { label: qsTr("Date created"); iconName: "calendar_today"; Layout.fillWidth: true }
+                OptionRow { label: qsTranslate("ViewOptionsPanel", "Name"); iconName: "sort_by_alpha"; selected: true; Layout.fillWidth: true }
+                OptionRow { label: qsTranslate("ViewOptionsPanel", "Date created"); iconName: "calendar_today"; Layout.fillWidth: true }
                 ChoiceControl {
-                    options: [{ value: true, label: qsTr("A to Z") }, { value: false, label: qsTr("Z to A") }]
+                    options: [{ value: true, label: qsTranslate("ViewOptionsPanel", "A to Z") }, { value: false, label: qsTranslate("ViewOptionsPanel", "Z to A") }]
                     selected: true
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
                 }
                 SettingsSection {
-                    title: qsTr("Appearance")
+                    title: qsTranslate("SettingsPlaceholder", "Appearance")
                     Layout.fillWidth: true
                     SettingsChoice {
                         options: [
-                            { value: "system", label: qsTr("System"), icon: "brightness_auto" },
-                            { value: "light", label: qsTr("Light"), icon: "light_mode" },
-                            { value: "dark", label: qsTr("Dark"), icon: "dark_mode" }
+                            { value: "system", label: qsTranslate("SettingsPlaceholder", "System"), icon: "brightness_auto" },
+                            { value: "light", label: qsTranslate("SettingsPlaceholder", "Light"), icon: "light_mode" },
+                            { value: "dark", label: qsTranslate("SettingsPlaceholder", "Dark"), icon: "dark_mode" }
                         ]
                         selected: gallery.themeChoice
                         onChanged: value => gallery.themeChoice = value
@@ -194,7 +194,7 @@ Rectangle {
                         subtitle: "1.0.4 (5)"
                         subtitleDirection: Qt.LeftToRight
                     }
-                    SettingsTile { iconName: "delete_outline"; title: qsTr("Trash"); showChevron: true }
+                    SettingsTile { iconName: "delete_outline"; title: qsTranslate("SettingsPlaceholder", "Trash"); showChevron: true }
                     SettingsTile { iconName: "logout"; title: gallery.t("Sign out", "تسجيل الخروج"); destructive: true }
                 }
                 EmptyStateMessage {

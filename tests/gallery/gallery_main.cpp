@@ -41,6 +41,16 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
             return found;
     return nullptr;
 }
+// Closes every popup the previous picture opened.
+void closePopups(QQuickWindow *window)
+{
+    for (QObject *o : window->findChildren<QObject *>()) {
+        const QString name = o->objectName();
+        if (name == QLatin1String("viewOptionsSheet") || name == QLatin1String("viewOptionsPopover")
+            || name == QLatin1String("confirmDialog"))
+            QMetaObject::invokeMethod(o, "close");
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -103,6 +113,7 @@ int main(int argc, char *argv[])
         ++saved;
         if (after)
             after();
+        closePopups(window);
         settle(50);
     };
 

@@ -12,9 +12,6 @@ Menu {
     modal: true
     dim: false
     padding: 4
-    Accessible.role: Accessible.PopupMenu
-    LayoutMirroring.enabled: AppHost.rightToLeft
-    LayoutMirroring.childrenInherit: true
     background: Rectangle {
         implicitWidth: 200
         radius: 8
@@ -32,6 +29,9 @@ Menu {
             onTriggered: menu.chosen(modelData)
             contentItem: Row {
                 spacing: 12
+                // Menus live in the window's overlay, outside the mirrored content.
+                LayoutMirroring.enabled: AppHost.rightToLeft
+                LayoutMirroring.childrenInherit: true
                 Icon {
                     visible: !!item.modelData.icon
                     name: item.modelData.icon || ""

@@ -34,11 +34,6 @@ Item {
         width: Math.min(host.width - 48, 400)
         padding: 24
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        // Popups live in the window's overlay, outside the mirrored content.
-        LayoutMirroring.enabled: AppHost.rightToLeft
-        LayoutMirroring.childrenInherit: true
-        Accessible.role: Accessible.Dialog
-        Accessible.name: title
 
         function answer(yes) {
             if (answered)
@@ -52,7 +47,9 @@ Item {
 
         background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
+        // Dialogs live in the window's overlay, outside the mirrored content.
         header: AppText {
+            LayoutMirroring.enabled: AppHost.rightToLeft
             text: dialog.title
             textStyle: Theme.headlineSmall
             padding: 24
@@ -61,12 +58,15 @@ Item {
         }
         contentItem: AppText {
             id: messageText
+            LayoutMirroring.enabled: AppHost.rightToLeft
             objectName: "confirmMessage"
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
         }
         footer: RowLayout {
             spacing: 8
+            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.childrenInherit: true
             Item { Layout.fillWidth: true }
             AppTextButton {
                 objectName: "confirmCancel"

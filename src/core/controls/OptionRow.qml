@@ -46,7 +46,7 @@ AbstractButton {
         }
         AppText {
             text: row.label
-            textStyle: row.dense ? Theme.labelLarge : Theme.bodyLarge
+            textStyle: row.dense ? Theme.bodyMedium : Theme.bodyLarge
             color: row.ink
             elide: Text.ElideRight
             maximumLineCount: 1

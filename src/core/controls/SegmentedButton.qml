@@ -17,7 +17,6 @@ Rectangle {
     color: "transparent"
     border.width: 1
     border.color: Theme.outline
-    clip: true
     Accessible.role: Accessible.Grouping
 
     RowLayout {
@@ -40,16 +39,34 @@ Rectangle {
                 Accessible.checked: isSelected
                 Accessible.name: modelData.label
                 onClicked: root.changed(modelData.value)
-                background: Rectangle {
-                    color: seg.isSelected ? Theme.secondaryContainer : "transparent"
+                // The outer segments follow the pill's rounded ends; the
+                // inner side of each is squared off.
+                readonly property bool isFirst: index === 0
+                readonly property bool isLast: index === root.options.length - 1
+                background: Item {
                     Rectangle {
                         anchors.fill: parent
+                        radius: (seg.isFirst || seg.isLast) ? height / 2 : 0
+                        color: seg.isSelected ? Theme.secondaryContainer : "transparent"
+                        Rectangle {
+                            visible: parent.radius > 0 && !(seg.isFirst && seg.isLast)
+                            width: parent.width / 2
+                            height: parent.height
+                            anchors.right: seg.isFirst ? parent.right : undefined
+                            anchors.left: seg.isFirst ? undefined : parent.left
+                            color: parent.color
+                        }
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: (seg.isFirst || seg.isLast) ? height / 2 : 0
                         color: Theme.textOnSurface
                         opacity: seg.down ? 0.10 : seg.hovered ? 0.08 : 0
                     }
                     Rectangle {
-                        visible: seg.index > 0
+                        visible: !seg.isFirst
                         width: 1; height: parent.height
+                        anchors.left: parent.left
                         color: Theme.outline
                     }
                     FocusRing { target: seg; cornerRadius: 4 }
