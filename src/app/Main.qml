@@ -14,7 +14,7 @@ Window {
     minimumWidth: 360
     minimumHeight: 480
     visible: false
-    color: Theme.groupedCanvas
+    color: Theme.surface
 
     // While a retry runs after a failure, the failure screen stays up.
     readonly property bool showFailure: AppHost.state === AppHost.Failed
@@ -28,18 +28,9 @@ Window {
             id: content
             objectName: "rootLoader"
             anchors.fill: parent
-            sourceComponent: window.showFailure ? failureComponent
-                : (AppHost.state === AppHost.Running ? appComponent : null)
+            // By URL, so a screen's imports are compiled only when it shows.
+            source: window.showFailure ? "StartupFailureScreen.qml"
+                : (AppHost.state === AppHost.Running ? "AppRoot.qml" : "")
         }
     }
-    // Window-wide messages sit above every screen.
-    Item {
-        anchors.fill: parent
-        LayoutMirroring.enabled: AppHost.rightToLeft
-        LayoutMirroring.childrenInherit: true
-        SnackbarHost { }
-        ConfirmDialogHost { }
-    }
-    Component { id: failureComponent; StartupFailureScreen { } }
-    Component { id: appComponent; AppRoot { } }
 }

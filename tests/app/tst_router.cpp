@@ -35,7 +35,7 @@ private slots:
 
 private:
     struct Harness {
-        StartupTask startup;
+        StartupTask startup{nullptr};
         AppLockStatus lock;
         PendingCaptureStatus capture;
         Router router;

@@ -27,7 +27,14 @@ Window {
             active: window.page === "controls"
             source: "Gallery.qml"
         }
-        SnackbarHost { }
-        ConfirmDialogHost { }
+        // The shell brings its own message hosts; the gallery needs them too.
+        Loader {
+            anchors.fill: parent
+            active: window.page === "controls"
+            sourceComponent: Item {
+                SnackbarHost { }
+                ConfirmDialogHost { }
+            }
+        }
     }
 }
