@@ -28,7 +28,8 @@ SettingsTile {
                     height: width
                     radius: width / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    x: tile.value ? parent.width - width - 4 : 8
+                    // "On" sits at the end of the reading direction.
+                    x: (tile.value !== tile.LayoutMirroring.enabled) ? parent.width - width - (tile.value ? 4 : 8) : (tile.value ? 4 : 8)
                     color: tile.value ? Theme.textOnPrimary : Theme.outline
                 }
             }
