@@ -1,29 +1,18 @@
 import QtQuick
 import Quillbox
 
-// The running application: the splash screen while start-up runs, then the
-// main screens.
+// The running application: the router's pages, bottom to top (the shell is
+// one of them), and the window's messages above them.
 Item {
     id: root
-    readonly property bool starting: AppHost.startupTask ? AppHost.startupTask.running : true
-
-    Loader {
+    objectName: "appRoot"
+    RouteStack {
         anchors.fill: parent
-        sourceComponent: root.starting ? splash : home
+        model: AppHost.router ? AppHost.router.pages : null
+        shellComponent: Component { AppShell { } }
     }
-    Component { id: splash; SplashScreen { } }
-    Component {
-        id: home
-        Rectangle {
-            objectName: "homePlaceholder"
-            color: Theme.surface
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("Your library is open.")
-                color: Theme.textOnSurface
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodyLarge.size
-            }
-        }
-    }
+    // Window-wide messages sit above every screen; they belong to the window,
+    // so a message shown as a screen closes stays on the one underneath.
+    SnackbarHost { }
+    ConfirmDialogHost { }
 }

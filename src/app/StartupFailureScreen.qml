@@ -9,7 +9,7 @@ Rectangle {
     property string errorText: AppHost.errorText
     property string location: AppHost.location
     property bool hasLocation: AppHost.hasLocation
-    color: Theme.surface
+    color: Theme.groupedCanvas
 
     Flickable {
         id: flick
@@ -67,43 +67,14 @@ Rectangle {
                 value: root.errorText
                 Layout.fillWidth: true
             }
-            Button {
+            FilledButton {
                 id: retryButton
                 objectName: "retryButton"
                 text: qsTr("Try again")
+                iconName: "refresh"
                 enabled: AppHost.state !== AppHost.Starting
                 Layout.alignment: Qt.AlignRight
-                highlighted: true
                 onClicked: AppHost.retry()
-                Accessible.name: text
-                background: Rectangle {
-                    implicitHeight: 40
-                    implicitWidth: 120
-                    radius: 20
-                    color: retryButton.enabled ? Theme.primary : Theme.surfaceContainerHighest
-                    opacity: retryButton.down ? 0.88 : 1
-                    border.width: retryButton.visualFocus ? 2 : 0
-                    border.color: Theme.textOnSurface
-                }
-                contentItem: Row {
-                    spacing: 8
-                    leftPadding: 8
-                    rightPadding: 8
-                    Icon {
-                        name: "refresh"
-                        size: 18
-                        color: Theme.textOnPrimary
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        text: retryButton.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.labelLarge.size
-                        font.weight: Theme.labelLarge.weight
-                        color: Theme.textOnPrimary
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
             }
         }
     }

@@ -11,6 +11,8 @@ void AppFonts::registerAll()
         return;
     done = true;
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/material-icons-outlined.ttf"));
+    // The filled face draws the selected navigation destinations.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/material-icons.ttf"));
     QFont base(QStringLiteral("Roboto"));
     // Arabic and emoji come from the Noto faces through font fallback.
     base.setFamilies({QStringLiteral("Roboto"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji")});

@@ -1,6 +1,10 @@
 #include "app/app_host.h"
 
+#include "app/app_translations.h"
+#include "core/controls/app_messages.h"
 #include "core/storage/data_directory.h"
+#include "core/theme/theme.h"
+#include "features/settings/application/locale_codes.h"
 #include "features/settings/domain/settings_keys.h"
 
 #include <QGuiApplication>
@@ -28,6 +32,12 @@ AppHost::AppHost(QObject *parent) : QObject(parent)
     m_factory = [] {
         return std::make_unique<AppDatabase>([] { return DataDirectory::databaseFilePath(); });
     };
+    m_theme = new Theme(this);
+    Theme::setInstance(m_theme);
+    m_messages = new AppMessages(this);
+    AppMessages::setInstance(m_messages);
+    updateTheme();
+    updateLanguage();
 }
 
 AppHost::~AppHost()
@@ -36,9 +46,10 @@ AppHost::~AppHost()
         s_instance = nullptr;
 }
 
-AppHost *AppHost::create(QQmlEngine *, QJSEngine *)
+AppHost *AppHost::create(QQmlEngine *engine, QJSEngine *)
 {
     Q_ASSERT(s_instance);
+    s_instance->setEngine(engine);
     QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
     return s_instance;
 }
@@ -102,9 +113,12 @@ QCoro::Task<> AppHost::bootstrap()
         m_errorText.clear();
         m_location.clear();
         m_state = Running;
+        connectControllers();
         m_services->startupTask().start();
     }
     m_busy = false;
+    updateTheme();
+    updateLanguage();
     emit stateChanged();
     emit bootstrapFinished();
 }
@@ -116,23 +130,73 @@ void AppHost::retry()
     bootstrap();
 }
 
-bool AppHost::darkTheme() const
+bool AppHost::systemDark() const
 {
-    const ThemeMode mode = m_services ? m_services->initialTheme() : ThemeMode::System;
-    if (mode == ThemeMode::Dark)
-        return true;
-    if (mode == ThemeMode::Light)
-        return false;
+    if (m_systemDark)
+        return *m_systemDark;
     // Qt 6.4 has no colour-scheme hint; a dark window palette means a dark desktop.
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
+void AppHost::setSystemDark(std::optional<bool> dark)
+{
+    m_systemDark = dark;
+    updateTheme();
+}
+
+bool AppHost::darkTheme() const
+{
+    const ThemeMode mode = m_services ? m_services->themeMode().mode() : ThemeMode::System;
+    if (mode == ThemeMode::Dark)
+        return true;
+    if (mode == ThemeMode::Light)
+        return false;
+    return systemDark();
+}
+
+QString AppHost::language() const
+{
+    if (m_services)
+        return m_services->locale().languageCode();
+    return LocaleCodes::codeOf(LocaleCodes::resolveDeviceLanguage(LocaleCodes::systemPreferredLocales()));
+}
+
 bool AppHost::rightToLeft() const
 {
-    const AppLanguage lang = m_services ? m_services->initialLanguage() : AppLanguage::None;
-    if (lang == AppLanguage::Arabic)
-        return true;
-    if (lang == AppLanguage::English)
-        return false;
-    return QLocale().language() == QLocale::Arabic;
+    return language() == QLatin1String("ar");
+}
+
+void AppHost::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+}
+
+void AppHost::connectControllers()
+{
+    connect(&m_services->themeMode(), &ThemeModeController::modeChanged, this, &AppHost::updateTheme);
+    connect(&m_services->locale(), &LocaleController::languageChanged, this, &AppHost::updateLanguage);
+}
+
+void AppHost::updateTheme()
+{
+    const bool dark = darkTheme();
+    // The first theme of a run shows at once; later switches blend.
+    m_theme->setDark(dark, m_themeShown);
+    m_themeShown = true;
+    if (dark != m_lastDark) {
+        m_lastDark = dark;
+        emit darkThemeChanged();
+    }
+}
+
+void AppHost::updateLanguage()
+{
+    const QString code = language();
+    if (code == m_lastLanguage)
+        return;
+    m_lastLanguage = code;
+    AppTranslations::apply(code);
+    if (m_engine)
+        m_engine->retranslate();
+    emit languageChanged();
 }

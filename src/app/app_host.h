@@ -4,13 +4,17 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QQmlEngine;
 class QJSEngine;
+class Theme;
+class AppMessages;
 
 // Runs bootstrap and holds its outcome: the running application's services,
 // or the error and folder that the start-up failure screen shows.
@@ -24,8 +28,13 @@ class AppHost : public QObject {
     Q_PROPERTY(bool hasLocation READ hasLocation NOTIFY stateChanged)
     Q_PROPERTY(StartupTask *startupTask READ startupTask NOTIFY stateChanged)
     Q_PROPERTY(PendingCaptureController *pendingCapture READ pendingCapture NOTIFY stateChanged)
-    Q_PROPERTY(bool darkTheme READ darkTheme NOTIFY stateChanged)
-    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY stateChanged)
+    Q_PROPERTY(bool darkTheme READ darkTheme NOTIFY darkThemeChanged)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(Router *router READ router NOTIFY stateChanged)
+    Q_PROPERTY(ThemeModeController *themeModeController READ themeModeController NOTIFY stateChanged)
+    Q_PROPERTY(LocaleController *localeController READ localeController NOTIFY stateChanged)
+    Q_PROPERTY(ViewOptionsModel *viewOptions READ viewOptions NOTIFY stateChanged)
 public:
     enum State { Starting, Running, Failed };
     Q_ENUM(State)
@@ -57,6 +66,18 @@ public:
     PendingCaptureController *pendingCapture() const { return m_services ? &m_services->pendingCapture() : nullptr; }
     bool darkTheme() const;
     bool rightToLeft() const;
+    // "en" or "ar": the language in force (the device's while no library is open).
+    QString language() const;
+    Router *router() const { return m_services ? &m_services->router() : nullptr; }
+    ThemeModeController *themeModeController() const { return m_services ? &m_services->themeMode() : nullptr; }
+    LocaleController *localeController() const { return m_services ? &m_services->locale() : nullptr; }
+    ViewOptionsModel *viewOptions() const { return m_services ? &m_services->viewOptions() : nullptr; }
+    Theme *theme() const { return m_theme; }
+    AppMessages *messages() const { return m_messages; }
+    // The engine whose texts are re-translated when the language changes.
+    void setEngine(QQmlEngine *engine);
+    // Whether the desktop prefers dark; tests pin it.
+    void setSystemDark(std::optional<bool> dark);
 
     static void closeQuietly(AppDatabase *database);
     static QString dataDirectoryOrNull();
@@ -65,6 +86,8 @@ signals:
     void stateChanged();
     // Emitted after every bootstrap, whichever way it ended.
     void bootstrapFinished();
+    void darkThemeChanged();
+    void languageChanged();
 
 private:
     DatabaseFactory m_factory;
@@ -73,4 +96,16 @@ private:
     QString m_errorText;
     QString m_location;
     bool m_busy = false;
+    Theme *m_theme = nullptr;
+    AppMessages *m_messages = nullptr;
+    QPointer<QQmlEngine> m_engine;
+    std::optional<bool> m_systemDark;
+    bool m_lastDark = false;
+    QString m_lastLanguage;
+    bool m_themeShown = false;
+
+    bool systemDark() const;
+    void connectControllers();
+    void updateTheme();
+    void updateLanguage();
 };

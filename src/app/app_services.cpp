@@ -64,6 +64,24 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_startupTask->addBackgroundStep([this] { return m_recentSearches->load(); });
     m_startupTask->addWarmUp([this] { return m_firstRun->load(); });
     m_startupTask->addWarmUp([this] { return m_appLock->load(); });
+    m_themeMode = new ThemeModeController(*m_settings, initialTheme, this);
+    m_locale = new LocaleController(*m_settings, initialLanguage, this);
+    // The app lock and the capture sources feed these two.
+    m_lockStatus = new AppLockStatus(this);
+    m_captureStatus = new PendingCaptureStatus(this);
+    // The router follows the waiting capture.
+    PendingCaptureStatus *captureStatus = m_captureStatus;
+    PendingCaptureController *capture = m_pendingCapture;
+    connect(capture, &PendingCaptureController::changed, captureStatus,
+            [captureStatus, capture] { captureStatus->setPending(capture->hasPending()); });
+    m_router = new Router(this);
+    m_router->setSources(m_startupTask, m_lockStatus, m_captureStatus);
+    m_viewOptions = new ViewOptionsModel(*m_viewPreferences, this);
+    // The router follows the app lock.
+    AppLockStatus *lockStatus = m_lockStatus;
+    AppLockController *lock = m_appLock;
+    connect(lock, &AppLockController::lockedChanged, lockStatus,
+            [lockStatus, lock] { lockStatus->setLocked(lock->isLocked()); });
     // Start-up steps are registered here as their services arrive: the trash
     // purge and favicon sweep and the automatic sync in the background; the
     // view preferences, first-run flag and app-lock state as warm-ups.
@@ -72,6 +90,10 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 AppServices::~AppServices()
 {
     // Services first, then the database they write through.
+    delete m_viewOptions;
+    m_viewOptions = nullptr;
+    delete m_router;
+    m_router = nullptr;
     delete m_startupTask;
     m_startupTask = nullptr;
     m_faviconMaintenance.reset();
@@ -91,6 +113,10 @@ AppServices::~AppServices()
     m_searchQuery.reset();
     m_bulkActions.reset();
     m_trash.reset();
+    delete m_themeMode;
+    m_themeMode = nullptr;
+    delete m_locale;
+    m_locale = nullptr;
     m_viewPreferences.reset();
     m_settings.reset();
     m_categories.reset();

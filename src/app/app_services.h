@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/app_lock_status.h"
+#include "app/pending_capture_status.h"
+#include "app/router.h"
 #include "app/startup_settings.h"
 #include "app/startup_task.h"
+#include "core/controls/view_options_model.h"
 #include "core/database/app_database.h"
 #include "features/capture/application/pending_capture_controller.h"
 #include "features/capture/data/http_metadata_service.h"
@@ -13,6 +17,8 @@
 #include "features/links/application/link_service.h"
 #include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"
+#include "features/settings/application/locale_controller.h"
+#include "features/settings/application/theme_mode_controller.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/view_preferences/application/view_preferences_controller.h"
 #include "features/view_preferences/data/view_preference_repository.h"
@@ -79,6 +85,12 @@ public:
     // files deleted.
     using FaviconSweep = std::function<QCoro::Task<int>()>;
     void setFaviconSweep(FaviconSweep sweep) { m_faviconSweep = std::move(sweep); }
+    ThemeModeController &themeMode() { return *m_themeMode; }
+    LocaleController &locale() { return *m_locale; }
+    AppLockStatus &lockStatus() { return *m_lockStatus; }
+    PendingCaptureStatus &captureStatus() { return *m_captureStatus; }
+    Router &router() { return *m_router; }
+    ViewOptionsModel &viewOptions() { return *m_viewOptions; }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -111,6 +123,12 @@ private:
     FaviconSweep m_faviconSweep;
 
     QCoro::Task<> purgeTrashAtStartup();
+    ThemeModeController *m_themeMode = nullptr;
+    LocaleController *m_locale = nullptr;
+    AppLockStatus *m_lockStatus = nullptr;
+    PendingCaptureStatus *m_captureStatus = nullptr;
+    Router *m_router = nullptr;
+    ViewOptionsModel *m_viewOptions = nullptr;
     ThemeMode m_initialTheme;
     AppLanguage m_initialLanguage;
 };

@@ -52,7 +52,7 @@ QCoro::Task<> StartupTask::run()
 
     QTimer delay;
     delay.setSingleShot(true);
-    // A coarse timer may fire up to 5 % early; the minimum is a promise.
+    // A coarse timer may fire up to 5 % early; the splash minimum is a floor.
     delay.setTimerType(Qt::PreciseTimer);
     delay.start(m_minimumMs);
     for (auto &t : pending) {

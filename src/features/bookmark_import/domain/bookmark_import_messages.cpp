@@ -11,7 +11,7 @@ QString newCategoriesPart(qsizetype n)
         return QCoreApplication::translate("BookmarkImport", "No new categories");
     if (n == 1)
         return QCoreApplication::translate("BookmarkImport", "1 new category");
-    return QCoreApplication::translate("BookmarkImport", "%n new categories", nullptr, static_cast<int>(n));
+    return QCoreApplication::translate("BookmarkImport", "%n new categories", nullptr, int(n));
 }
 
 QString newLinksPart(qsizetype n)
@@ -20,21 +20,21 @@ QString newLinksPart(qsizetype n)
         return QCoreApplication::translate("BookmarkImport", "no new links");
     if (n == 1)
         return QCoreApplication::translate("BookmarkImport", "1 new link");
-    return QCoreApplication::translate("BookmarkImport", "%n new links", nullptr, static_cast<int>(n));
+    return QCoreApplication::translate("BookmarkImport", "%n new links", nullptr, int(n));
 }
 
 QString categoriesCount(qsizetype n)
 {
     if (n == 1)
         return QCoreApplication::translate("BookmarkImport", "1 category");
-    return QCoreApplication::translate("BookmarkImport", "%n categories", nullptr, static_cast<int>(n));
+    return QCoreApplication::translate("BookmarkImport", "%n categories", nullptr, int(n));
 }
 
 QString linksCount(qsizetype n)
 {
     if (n == 1)
         return QCoreApplication::translate("BookmarkImport", "1 link");
-    return QCoreApplication::translate("BookmarkImport", "%n links", nullptr, static_cast<int>(n));
+    return QCoreApplication::translate("BookmarkImport", "%n links", nullptr, int(n));
 }
 
 } // namespace

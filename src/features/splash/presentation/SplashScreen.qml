@@ -2,24 +2,26 @@ import QtQuick
 import QtQuick.Layouts
 import Quillbox
 
-// Held on screen while the start-up task warms the library.
+// Held on screen while the start-up task warms the library: the logo, a
+// 16-pixel gap, the product name, a 24-pixel gap and a progress circle.
 Rectangle {
     id: root
     objectName: "splashScreen"
-    color: Theme.surface
+    color: Theme.groupedCanvas
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Loading Quillbox")
 
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 20
+        spacing: 0
         AppLogo { size: 88; Layout.alignment: Qt.AlignHCenter }
         Text {
             text: "Quillbox"
             color: Theme.textOnSurface
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.titleLarge.size
-            font.weight: Font.Medium
+            font.pixelSize: Theme.headlineSmall.size
+            font.weight: Theme.headlineSmall.weight
+            Layout.topMargin: 16
             Layout.alignment: Qt.AlignHCenter
         }
         // A light spinner: an arc painted once and turned by the render
@@ -28,6 +30,7 @@ Rectangle {
             id: spinner
             implicitWidth: 32
             implicitHeight: 32
+            Layout.topMargin: 24
             Layout.alignment: Qt.AlignHCenter
             Accessible.role: Accessible.ProgressBar
             Accessible.name: qsTr("Loading")

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Quillbox
+
+// One destination: an icon on a pill that fills when selected, and its label.
+AbstractButton {
+    id: item
+    property int branch
+    property bool selected
+    property string label: { AppHost.language; return NavigationDestinations.labelAt(branch) }
+    implicitWidth: 80
+    implicitHeight: 64
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.PageTab
+    Accessible.name: label
+    Accessible.selectable: true
+    Accessible.selected: selected
+
+    contentItem: Item {
+        Rectangle {
+            id: pill
+            width: 56
+            height: 32
+            radius: 16
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4
+            color: item.selected ? Theme.secondaryContainer : "transparent"
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: Theme.textOnSurface
+                opacity: item.down ? 0.10 : item.hovered ? 0.08 : 0
+            }
+            Icon {
+                anchors.centerIn: parent
+                name: NavigationDestinations.icons[item.branch]
+                filled: item.selected
+                size: 24
+                color: item.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurfaceVariant
+            }
+            FocusRing { target: item; cornerRadius: 16 }
+        }
+        AppText {
+            anchors.top: pill.bottom
+            anchors.topMargin: 4
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: item.label
+            textStyle: Theme.labelMedium
+            font.weight: item.selected ? Font.DemiBold : Theme.labelMedium.weight
+            color: item.selected ? Theme.textOnSurface : Theme.textOnSurfaceVariant
+            wrapMode: Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    background: null
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillbox
+
+// Shows the confirmation dialogs that screens ask AppMessages for. "Cancel"
+// answers no, the confirm button yes; Escape or a click outside answers no.
+Item {
+    id: host
+    anchors.fill: parent
+
+    property int requestId: 0
+
+    Connections {
+        target: AppMessages
+        function onConfirmRequested(id, title, message, confirmLabel) {
+            if (dialog.visible && host.requestId !== 0)
+                AppMessages.answerConfirm(host.requestId, false)
+            host.requestId = id
+            dialog.title = title
+            messageText.text = message
+            confirmButton.text = confirmLabel
+            dialog.answered = false
+            dialog.open()
+        }
+    }
+
+    Dialog {
+        id: dialog
+        objectName: "confirmDialog"
+        property bool answered: false
+        modal: true
+        anchors.centerIn: parent
+        width: Math.min(host.width - 48, 400)
+        padding: 24
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        function answer(yes) {
+            if (answered)
+                return
+            answered = true
+            AppMessages.answerConfirm(host.requestId, yes)
+            host.requestId = 0
+            close()
+        }
+        onClosed: answer(false)
+
+        background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
+        // Dialogs live in the window's overlay, outside the mirrored content.
+        header: AppText {
+            LayoutMirroring.enabled: AppHost.rightToLeft
+            text: dialog.title
+            textStyle: Theme.headlineSmall
+            padding: 24
+            bottomPadding: 0
+            Accessible.role: Accessible.Heading
+        }
+        contentItem: AppText {
+            id: messageText
+            LayoutMirroring.enabled: AppHost.rightToLeft
+            objectName: "confirmMessage"
+            textStyle: Theme.bodyMedium
+            color: Theme.textOnSurfaceVariant
+        }
+        footer: RowLayout {
+            spacing: 8
+            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            Item { Layout.fillWidth: true }
+            AppTextButton {
+                objectName: "confirmCancel"
+                text: qsTr("Cancel")
+                onClicked: dialog.answer(false)
+                Layout.bottomMargin: 24
+            }
+            FilledButton {
+                id: confirmButton
+                objectName: "confirmAccept"
+                destructive: true
+                onClicked: dialog.answer(true)
+                Layout.rightMargin: 24
+                Layout.bottomMargin: 24
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import Quillbox
+
+// A filled button: radius 12, padding 16 by 12; `destructive` uses the error
+// colours, else primary.
+Button {
+    id: control
+    property string iconName: ""
+    property bool destructive: false
+    readonly property color fill: destructive ? Theme.error : Theme.primary
+    readonly property color ink: destructive ? Theme.textOnError : Theme.textOnPrimary
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 12
+    bottomPadding: 12
+    Accessible.name: text
+    contentItem: Row {
+        spacing: 8
+        Icon {
+            visible: control.iconName !== ""
+            name: control.iconName
+            size: 18
+            color: control.ink
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        AppText {
+            text: control.text
+            textStyle: Theme.labelLarge
+            color: control.ink
+            wrapMode: Text.NoWrap
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 40
+        implicitWidth: 64
+        radius: 12
+        color: control.enabled ? control.fill : Theme.surfaceContainerHighest
+        opacity: control.enabled ? 1 : 0.6
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: control.ink
+            opacity: control.down ? 0.10 : control.hovered ? 0.08 : 0
+        }
+        FocusRing { target: control; cornerRadius: 14; anchors.margins: -3; anchors.fill: parent }
+    }
+}

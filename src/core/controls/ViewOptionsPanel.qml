@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillbox
+
+// How one list is sorted and grouped. Every choice applies at once and the
+// panel stays open; it shows what the stored preferences say.
+ColumnLayout {
+    id: panel
+    property string viewKey
+    property string presentation: "sheet"  // "popover" or "sheet"
+    property bool allowGrouping: true
+    readonly property bool compact: presentation === "popover"
+    readonly property var model: AppHost.viewOptions
+    readonly property int revision: model ? model.revision : 0
+    readonly property string field: { revision; return model ? model.sortField(viewKey) : "name" }
+    readonly property bool ascending: { revision; return model ? model.ascending(viewKey) : true }
+    readonly property string grouping: { revision; return model ? model.grouping(viewKey) : "none" }
+    // The field current when the panel opened takes the focus.
+    property string openedField: ""
+    Component.onCompleted: openedField = field
+    spacing: compact ? 4 : 8
+
+    AppText {
+        text: qsTr("Sort by")
+        textStyle: panel.compact ? Theme.titleSmall : Theme.titleMedium
+        Accessible.role: Accessible.Heading
+        Layout.fillWidth: true
+        Layout.leftMargin: 12
+        Layout.topMargin: panel.compact ? 4 : 8
+    }
+    Repeater {
+        model: [
+            { value: "name", label: qsTr("Name"), icon: "sort_by_alpha" },
+            { value: "dateCreated", label: qsTr("Date created"), icon: "calendar_today" },
+            { value: "dateModified", label: qsTr("Date modified"), icon: "edit_calendar" },
+            { value: "dateOpened", label: qsTr("Last opened"), icon: "history" }
+        ]
+        delegate: OptionRow {
+            required property var modelData
+            label: modelData.label
+            iconName: modelData.icon
+            dense: panel.compact
+            selected: panel.field === modelData.value
+            autofocus: panel.openedField === modelData.value
+            Layout.fillWidth: true
+            onClicked: if (panel.model) panel.model.setSortField(panel.viewKey, modelData.value)
+        }
+    }
+    SectionHeader {
+        title: qsTr("Direction")
+        horizontalPadding: 12
+        topPadding: panel.compact ? 8 : 12
+        Layout.fillWidth: true
+    }
+    ChoiceControl {
+        dense: panel.compact
+        options: panel.field === "name"
+            ? [{ value: true, label: qsTr("A to Z") }, { value: false, label: qsTr("Z to A") }]
+            : [{ value: true, label: qsTr("Oldest first") }, { value: false, label: qsTr("Newest first") }]
+        selected: panel.ascending
+        onChanged: value => { if (panel.model) panel.model.setAscending(panel.viewKey, value) }
+        Layout.fillWidth: true
+        Layout.preferredHeight: implicitHeight
+    }
+    Rectangle {
+        visible: panel.allowGrouping
+        height: 1
+        color: Theme.outlineVariant
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+    }
+    SectionHeader {
+        visible: panel.allowGrouping
+        title: qsTr("Group by")
+        horizontalPadding: 12
+        topPadding: panel.compact ? 4 : 8
+        Layout.fillWidth: true
+    }
+    ChoiceControl {
+        visible: panel.allowGrouping
+        dense: panel.compact
+        options: [{ value: "none", label: qsTr("None") }, { value: "host", label: qsTr("Website") }]
+        selected: panel.grouping
+        onChanged: value => { if (panel.model) panel.model.setGrouping(panel.viewKey, value) }
+        Layout.fillWidth: true
+        Layout.preferredHeight: implicitHeight
+        Layout.bottomMargin: 8
+    }
+}

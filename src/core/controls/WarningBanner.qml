@@ -1,0 +1,7 @@
+import QtQuick
+import Quillbox
+
+// A StatusBanner in the warning tone.
+StatusBanner {
+    tone: "warning"
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/startup_settings.h"
+#include "features/settings/data/settings_repository.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The user's theme choice for the run: "system", "light" or "dark". Starts
+// from the value start-up read and then takes the stored one; a choice shows
+// at once and is stored afterwards (a failed write is not reported).
+class ThemeModeController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the application")
+    Q_PROPERTY(QString mode READ modeText NOTIFY modeChanged)
+public:
+    ThemeModeController(SettingsRepository &settings, ThemeMode initial, QObject *parent = nullptr);
+
+    ThemeMode mode() const { return m_mode; }
+    QString modeText() const { return text(m_mode); }
+
+    void setThemeMode(ThemeMode mode);
+    Q_INVOKABLE void setThemeMode(const QString &mode);
+
+    static QString text(ThemeMode mode);
+    // Resolves to once the stored value has been read (tests).
+    bool loaded() const { return m_loaded; }
+
+signals:
+    void modeChanged();
+    void loadedChanged();
+
+private:
+    QCoro::Task<> load();
+    QCoro::Task<> store(ThemeMode mode);
+    void apply(ThemeMode mode);
+
+    SettingsRepository &m_settings;
+    ThemeMode m_mode;
+    bool m_loaded = false;
+    bool m_chosen = false;
+};

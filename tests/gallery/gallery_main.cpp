@@ -1,0 +1,187 @@
+// Draws the application's shell and the gallery of shared controls in every
+// width class, theme and language and saves each picture as
+// <screen>_<width class>_<theme>_<language>.png in the given folder.
+
+#include "app/app_fonts.h"
+#include "app/app_host.h"
+#include "app/router.h"
+#include "core/controls/app_messages.h"
+#include "core/storage/data_directory.h"
+#include "core/theme/theme.h"
+
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <functional>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+void settle(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+// Closes every popup the previous picture opened.
+void closePopups(QQuickWindow *window)
+{
+    for (QObject *o : window->findChildren<QObject *>()) {
+        const QString name = o->objectName();
+        if (name == QLatin1String("viewOptionsSheet") || name == QLatin1String("viewOptionsPopover")
+            || name == QLatin1String("confirmDialog"))
+            QMetaObject::invokeMethod(o, "close");
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: quillbox-gallery OUT_DIR [screen-filter]\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString filter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QDir().mkpath(out);
+
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    AppFonts::registerAll();
+    QTemporaryDir data;
+    DataDirectory::setOverride(data.path());
+
+    AppHost host(nullptr);
+    AppHost::setInstance(&host);
+    host.setSystemDark(false);
+    host.theme()->setReducedMotion(true);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    host.setEngine(&engine);
+    host.bootstrap();
+    QDeadlineTimer boot(20000);
+    while (host.state() != AppHost::Running && !boot.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    if (host.state() != AppHost::Running) {
+        std::fprintf(stderr, "the library did not open: %s\n", qPrintable(host.errorText()));
+        return 1;
+    }
+    engine.load(QUrl::fromLocalFile(QStringLiteral(QUILLBOX_GALLERY_DIR "/GalleryWindow.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    Router *router = host.router();
+    QDeadlineTimer start(10000);
+    while (router->location() != QLatin1String("/home") && !start.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+
+    struct Width {
+        const char *name;
+        int width;
+    };
+    const Width widths[] = {{"compact", 400}, {"medium", 720}, {"expanded", 1200}};
+    int saved = 0;
+    auto shoot = [&](const QString &screen, const Width &w, const QString &theme, const QString &lang,
+                     const std::function<void()> &prepare, const std::function<void()> &after = {}) {
+        if (!filter.isEmpty() && !screen.contains(filter))
+            return;
+        prepare();
+        settle(250);
+        const QString file = QStringLiteral("%1/%2_%3_%4_%5.png")
+                                 .arg(out, screen, QString::fromLatin1(w.name), theme, lang);
+        window->grabWindow().save(file);
+        ++saved;
+        if (after)
+            after();
+        closePopups(window);
+        settle(50);
+    };
+
+    for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        host.localeController()->setLocale(lang);
+        for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            host.themeModeController()->setThemeMode(theme);
+            for (const Width &w : widths) {
+                window->resize(w.width, 860);
+                settle(100);
+                shoot(QStringLiteral("shell-home"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->selectBranch(0);
+                    router->selectBranch(0);
+                });
+                shoot(QStringLiteral("shell-settings"), w, theme, lang, [&] { router->selectBranch(2); });
+                shoot(QStringLiteral("shell-category"), w, theme, lang, [&] {
+                    router->selectBranch(0);
+                    router->pushNamed(QStringLiteral("category"), {{QStringLiteral("id"), QStringLiteral("abc")}});
+                });
+                shoot(QStringLiteral("notfound"), w, theme, lang, [&] { router->go(QStringLiteral("/missing")); },
+                      [&] { router->go(QStringLiteral("/home")); });
+                shoot(QStringLiteral("controls"), w, theme, lang,
+                      [&] { window->setProperty("page", QStringLiteral("controls")); });
+                shoot(QStringLiteral("controls-bottom"), w, theme, lang, [&] {
+                    if (QQuickItem *flick = findItem(window->contentItem(), QStringLiteral("galleryFlick")))
+                        flick->setProperty("contentY", std::max(0.0, flick->property("contentHeight").toDouble()
+                                                                         - flick->height()));
+                }, [&] {
+                    if (QQuickItem *flick = findItem(window->contentItem(), QStringLiteral("galleryFlick")))
+                        flick->setProperty("contentY", 0);
+                });
+                shoot(QStringLiteral("snackbar"), w, theme, lang, [&] {
+                    const bool ar = lang == QLatin1String("ar");
+                    host.messages()->show(ar ? QStringLiteral("نُقل الرابط إلى سلة المهملات") : QStringLiteral("Link moved to Trash"),
+                                          AppMessageTone::success, ar ? QStringLiteral("تراجع") : QStringLiteral("Undo"),
+                                          [] {});
+                }, [&] { host.messages()->hideSnackbar(); });
+                shoot(QStringLiteral("snackbar-warning"), w, theme, lang, [&] {
+                    const bool ar = lang == QLatin1String("ar");
+                    host.messages()->show(ar ? QStringLiteral("تعذّرت المزامنة. سنحاول لاحقًا.")
+                                             : QStringLiteral("Couldn't sync. We'll try again later."),
+                                          AppMessageTone::warning);
+                }, [&] { host.messages()->hideSnackbar(); });
+                shoot(QStringLiteral("confirm"), w, theme, lang, [&] {
+                    const bool ar = lang == QLatin1String("ar");
+                    host.messages()->confirm(ar ? QStringLiteral("حذف التصنيف؟") : QStringLiteral("Delete category?"),
+                                             ar ? QStringLiteral("سيتم نقل \"العمل\" وكل ما فيه إلى سلة المهملات.")
+                                                : QStringLiteral("\"Work\" and everything in it will move to Trash."),
+                                             ar ? QStringLiteral("حذف") : QStringLiteral("Delete"), [](bool) {});
+                }, [&] {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(window, &press);
+                    QCoreApplication::sendEvent(window, &release);
+                });
+                shoot(QStringLiteral("viewoptions"), w, theme, lang, [&] {
+                    if (QQuickItem *b = findItem(window->contentItem(), QStringLiteral("galleryViewOptions")))
+                        QMetaObject::invokeMethod(b, "clicked");
+                }, [&] {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(window, &press);
+                    QCoreApplication::sendEvent(window, &release);
+                });
+            }
+        }
+    }
+    std::printf("%d pictures in %s\n", saved, qPrintable(out));
+    return 0;
+}
