@@ -1,3 +1,4 @@
+#include "features/view_preferences/domain/view_keys.h"
 #include "core/controls/view_options_model.h"
 
 #include "features/settings/domain/settings_keys.h"
@@ -86,13 +87,13 @@ void ViewOptionsModel::setAscending(const QString &viewKey, bool ascending)
 
 void ViewOptionsModel::setSortOption(const QString &viewKey, const SortOption &option)
 {
-    setEntry(viewKey, ViewKeys::sortPref, m_value.storedSortText(option));
+    setEntry(viewKey, PreferenceKeys::sort(), m_value.storedSortText(option));
 }
 
 void ViewOptionsModel::setGrouping(const QString &viewKey, const QString &grouping)
 {
     const GroupingOption g = grouping == QLatin1String("host") ? GroupingOption::host : GroupingOption::none;
-    setEntry(viewKey, ViewKeys::groupingPref, encodeGroupingOption(g));
+    setEntry(viewKey, PreferenceKeys::grouping(), encodeGroupingOption(g));
 }
 
 void ViewOptionsModel::setEntry(const QString &viewKey, const QString &prefKey, const std::optional<QString> &value)
