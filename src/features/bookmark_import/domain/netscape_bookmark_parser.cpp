@@ -157,9 +157,13 @@ BookmarkFolder parseList(const GumboNode *list, const QString &name, int depth)
 
 BookmarkFolder parseNetscapeBookmarks(const QString &html)
 {
-    const QByteArray utf8 = html.toUtf8();
+    return parseNetscapeBookmarksUtf8(html.toUtf8());
+}
+
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html)
+{
     const std::unique_ptr<GumboOutput, OutputDeleter> output(
-        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), static_cast<size_t>(utf8.size())));
+        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), static_cast<size_t>(html.size())));
     if (!output)
         return {};
     const GumboNode *list = firstDescendant(output->document, GUMBO_TAG_DL);
