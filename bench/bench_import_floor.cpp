@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -191,7 +192,9 @@ int runImport(const char *file, const char *dbPath)
     const char *now = "2025-01-01T00:00:00.000Z";
     auto t0 = Clock::now();
     std::string html = readAll(file);
-    GumboOutput *out = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0; // gumbo at its fastest: no error list
+    GumboOutput *out = gumbo_parse_with_options(&options, html.data(), html.size());
     const double parseMs = msSince(t0);
     auto t1 = Clock::now();
     Walk walk;

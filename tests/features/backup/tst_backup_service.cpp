@@ -230,6 +230,31 @@ private slots:
         QCOMPARE(lib.rawScalar("SELECT group_concat(title || '@' || category_id) FROM links"), QStringLiteral("A again@y"));
     }
 
+    void everyInstantColumnKeepsItsOwnValue()
+    {
+        // Rows with more distinct instants than any writer might keep at hand,
+        // trashed ones too (a document may carry them).
+        TempLibrary lib;
+        BackupService service(*lib.db);
+        const QByteArray doc = QByteArrayLiteral(
+            "{\"schemaVersion\": 3, \"categories\": [{\"id\": \"c\", \"name\": \"C\", "
+            "\"createdAt\": \"2020-01-01T00:00:00.000001Z\", \"updatedAt\": \"2020-01-02T00:00:00Z\", "
+            "\"deletedAt\": \"2020-01-03T00:00:00Z\", \"lastOpenedAt\": \"2020-01-04T00:00:00Z\", "
+            "\"pinnedAt\": \"2020-01-05T00:00:00Z\"}], \"links\": [{\"id\": \"l\", \"categoryId\": \"c\", "
+            "\"title\": \"T\", \"url\": \"\", \"createdAt\": \"2021-01-01T00:00:00Z\", "
+            "\"updatedAt\": \"2021-01-02T00:00:00Z\", \"lastOpenedAt\": \"2021-01-03T00:00:00Z\", "
+            "\"deletedAt\": \"2021-01-04T00:00:00+02:00\"}]}");
+        TestAsync::await(service.importBackup(doc));
+        QCOMPARE(lib.rawScalar("SELECT created_at || ' ' || updated_at || ' ' || deleted_at || ' ' || last_opened_at "
+                               "|| ' ' || pinned_at FROM categories"),
+                 QStringLiteral("2020-01-01T00:00:00.000001Z 2020-01-02T00:00:00.000Z 2020-01-03T00:00:00.000Z "
+                                "2020-01-04T00:00:00.000Z 2020-01-05T00:00:00.000Z"));
+        QCOMPARE(lib.rawScalar("SELECT created_at || ' ' || updated_at || ' ' || last_opened_at || ' ' || deleted_at "
+                               "FROM links"),
+                 QStringLiteral("2021-01-01T00:00:00.000Z 2021-01-02T00:00:00.000Z 2021-01-03T00:00:00.000Z "
+                                "2021-01-03T22:00:00.000Z"));
+    }
+
     void preconditionRunsInsideTheTransactionOnTheWorker()
     {
         TempLibrary lib;

@@ -1,6 +1,7 @@
 #include "features/backup/application/backup_service.h"
 
 #include "core/utils/clock.h"
+#include "features/backup/data/bulk_row_writer.h"
 #include "features/backup/domain/backup_codec.h"
 #include "features/backup/domain/import_aborted_exception.h"
 #include "features/categories/data/category_rows.h"
@@ -45,46 +46,11 @@ BackupData readLibrary(SqliteConnection &c)
 // written replaces the earlier one, as the document order says.
 void writeLibrary(SqliteConnection &c, const BackupData &data)
 {
-    auto &categories = c.prepare(
-        "INSERT OR REPLACE INTO categories (id, parent_id, name, icon_key, color_hex, created_at, updated_at, "
-        "deleted_at, last_opened_at, open_count, pinned_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
-    for (const Category &cat : data.categories) {
-        categories.reset()
-            .bind(1, cat.id)
-            .bind(2, cat.parentId)
-            .bind(3, cat.name)
-            .bind(4, cat.iconKey)
-            .bind(5, cat.colorHex)
-            .bind(6, cat.createdAt)
-            .bind(7, cat.updatedAt)
-            .bind(8, cat.deletedAt)
-            .bind(9, cat.lastOpenedAt)
-            .bind(10, cat.openCount)
-            .bind(11, cat.pinnedAt)
-            .exec();
-    }
-    auto &links = c.prepare(
-        "INSERT OR REPLACE INTO links (id, category_id, title, url, description, website_name, favicon_url, "
-        "favicon_path, is_favorite, created_at, updated_at, last_opened_at, open_count, deleted_at) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
-    for (const Link &l : data.links) {
-        links.reset()
-            .bind(1, l.id)
-            .bind(2, l.categoryId)
-            .bind(3, l.title)
-            .bind(4, l.url)
-            .bind(5, l.description)
-            .bind(6, l.websiteName)
-            .bind(7, l.faviconUrl)
-            .bind(8, l.faviconPath)
-            .bind(9, l.isFavorite)
-            .bind(10, l.createdAt)
-            .bind(11, l.updatedAt)
-            .bind(12, l.lastOpenedAt)
-            .bind(13, l.openCount)
-            .bind(14, l.deletedAt)
-            .exec();
-    }
+    BulkRowWriter rows(c, BulkRowWriter::Conflict::Replace);
+    for (const Category &category : data.categories)
+        rows.write(category);
+    for (const Link &link : data.links)
+        rows.write(link);
     for (auto it = data.settings.cbegin(); it != data.settings.cend(); ++it)
         SettingsRepositorySqlite::setSync(c, it.key(), it.value());
     for (const ViewPreferenceEntry &e : data.viewPreferences)

@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/ids.h"
+#include "features/backup/data/bulk_row_writer.h"
 #include "features/bookmark_import/domain/bookmark_import_planner.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
@@ -17,47 +18,15 @@ void insertPlan(SqliteConnection &c, const ImportPlan &plan, const BookmarkImpor
 {
     const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
     qsizetype written = 0;
-    auto &categories = c.prepare(
-        "INSERT INTO categories (id, parent_id, name, icon_key, color_hex, created_at, updated_at, deleted_at, "
-        "last_opened_at, open_count, pinned_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
-    for (const Category &cat : plan.newCategories) {
-        categories.reset()
-            .bind(1, cat.id)
-            .bind(2, cat.parentId)
-            .bind(3, cat.name)
-            .bind(4, cat.iconKey)
-            .bind(5, cat.colorHex)
-            .bind(6, cat.createdAt)
-            .bind(7, cat.updatedAt)
-            .bind(8, cat.deletedAt)
-            .bind(9, cat.lastOpenedAt)
-            .bind(10, cat.openCount)
-            .bind(11, cat.pinnedAt)
-            .exec();
+    // Every record is new: an id that exists already is an error, never an update.
+    BulkRowWriter rows(c, BulkRowWriter::Conflict::Fail);
+    for (const Category &category : plan.newCategories) {
+        rows.write(category);
         if (progress && ++written % kProgressStep == 0)
             progress(written, total);
     }
-    auto &links = c.prepare(
-        "INSERT INTO links (id, category_id, title, url, description, website_name, favicon_url, favicon_path, "
-        "is_favorite, created_at, updated_at, last_opened_at, open_count, deleted_at) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
-    for (const Link &l : plan.newLinks) {
-        links.reset()
-            .bind(1, l.id)
-            .bind(2, l.categoryId)
-            .bind(3, l.title)
-            .bind(4, l.url)
-            .bind(5, l.description)
-            .bind(6, l.websiteName)
-            .bind(7, l.faviconUrl)
-            .bind(8, l.faviconPath)
-            .bind(9, l.isFavorite)
-            .bind(10, l.createdAt)
-            .bind(11, l.updatedAt)
-            .bind(12, l.lastOpenedAt)
-            .bind(13, l.openCount)
-            .bind(14, l.deletedAt)
-            .exec();
+    for (const Link &link : plan.newLinks) {
+        rows.write(link);
         if (progress && ++written % kProgressStep == 0)
             progress(written, total);
     }
