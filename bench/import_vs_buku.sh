@@ -71,9 +71,10 @@ for size in 10k 100k; do
   measure "quillbox-$size" "$CLI" --data-dir "$WORK/q-$size" import-bookmarks "$file" --top-level
   mkdir -p "$WORK/buku-$size"
   # buku asks three questions on a plain import: no auto-tag, no merging of
-  # tags, no folder tags — its fastest mode.
+  # tags, no folder tags — its fastest mode. --nostdin (first) keeps it from
+  # taking the piped answers as bookmarks to add.
   measure "buku-$size" env XDG_DATA_HOME="$WORK/buku-$size" sh -c \
-    "printf 'n\nn\nn\n' | buku -i '$file'"
+    "printf 'n\nn\nn\n' | buku --nostdin -i '$file'"
   measure "floor-$size" "$FLOOR" import "$file" "$WORK/floor-$size.sqlite"
   q_links=$(count_links "$WORK/q-$size/quill_keeper.sqlite")
   b_links=$(sqlite3 "$WORK/buku-$size/buku/bookmarks.db" "SELECT COUNT(*) FROM bookmarks")
