@@ -3,8 +3,8 @@
 #include "app/single_instance.h"
 #include "cli/category_paths.h"
 #include "cli/cli_error.h"
-#include "cli/cli_link_creator.h"
 #include "cli/cli_output.h"
+#include "core/errors/domain_exception.h"
 #include "core/storage/data_directory.h"
 #include "core/utils/clock.h"
 #include "core/utils/ids.h"
@@ -13,10 +13,14 @@
 #include "features/backup/application/backup_service.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
+#include "features/capture/data/http_metadata_service.h"
+#include "features/categories/application/category_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/categories/data/category_rows.h"
+#include "features/links/application/link_service.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/links/data/link_rows.h"
+#include "features/organization/domain/duplicate_report.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,29 +290,71 @@ QCoro::Task<> CliCommands::add()
     ensureLibraryNotOpenInApp();
     const QString url = m_args.positional.first();
     const QStringList segments = CategoryPaths::split(m_args.category.value_or(kDefaultCategory));
+    // The services check these too; checked first here so that a refused
+    // link leaves no new categories behind.
+    if (m_args.title && m_args.title->trimmed().isEmpty())
+        throw ValidationException::emptyLinkTitle();
+    if (url.trimmed().isEmpty())
+        throw ValidationException::emptyLinkUrl();
+
+    CategoryRepositorySqlite categoryStore(m_db);
+    LinkRepositorySqlite linkStore(m_db);
+    CategoryService categories(m_db, categoryStore, linkStore, systemUtcNow, uuidV4);
+    LinkService links(m_db, linkStore, categoryStore, systemUtcNow, uuidV4);
+
+    // The category path: existing categories are found by name, the rest of
+    // the path is created below the last one found.
+    auto findJob = [](SqliteConnection &c) { return activeCategories(c); };
+    const QList<Category> existingCategories = co_await m_db.read(std::move(findJob));
+    const CategoryPaths paths(existingCategories);
+    std::optional<QString> parent;
+    QStringList names;
+    int created = 0;
+    for (const QString &segment : segments) {
+        std::optional<QString> existing = created == 0 ? paths.child(parent, segment) : std::nullopt;
+        if (existing) {
+            parent = existing;
+            names << paths.nameOf(*existing);
+            continue;
+        }
+        auto createTask = categories.create(segment, parent);
+        const Category category = co_await createTask;
+        parent = category.id;
+        names << category.name;
+        ++created;
+    }
+    const QString path = names.join(u'/');
+
+    // Without a title the page is looked up, as the app does for a new link;
+    // its host stands in when the lookup finds no title.
+    LinkMetadata metadata;
     QString title;
     if (m_args.title) {
         title = *m_args.title;
     } else {
-        // Without a title the address's host stands in for one.
-        title = linkHost(url);
+        HttpMetadataService lookup(QDir(DataDirectory::path()).filePath(QStringLiteral("favicons")));
+        auto fetchTask = lookup.fetch(url.trimmed());
+        metadata = co_await fetchTask;
+        if (metadata.websiteName && !metadata.websiteName->trimmed().isEmpty()) {
+            title = *metadata.websiteName;
+        } else {
+            title = linkHost(url);
+            CliOutput::err(QStringLiteral("No page title found; using \"%1\" as the title.\n").arg(title));
+        }
     }
-    const Instant now = systemUtcNow();
-    auto job = [url, title, segments, now](SqliteConnection &c) {
-        return CliLinkCreator::create(c, url, title, segments, now, uuidV4);
-    };
-    const CliLinkCreator::Result added =
-        co_await m_db.write(DbTable::Links | DbTable::Categories, std::move(job));
+    auto createLink = links.create(*parent, title, url, std::nullopt, metadata.websiteName, metadata.faviconUrl,
+                                   metadata.faviconPath);
+    const Link link = co_await createLink;
+
     if (m_args.json) {
-        CliOutput::json(CliOutput::linkJson(added.link, added.categoryPath));
+        CliOutput::json(CliOutput::linkJson(link, path));
     } else {
-        CliOutput::out(QStringLiteral("Added \"%1\" to %2 (%3)\n")
-                           .arg(added.link.title, added.categoryPath, added.link.id));
-        if (added.createdCategories > 0)
+        CliOutput::out(QStringLiteral("Added \"%1\" to %2 (%3)\n").arg(link.title, path, link.id));
+        if (created > 0)
             CliOutput::err(QStringLiteral("Created %1 new categor%2 for %3.\n")
-                               .arg(added.createdCategories)
-                               .arg(added.createdCategories == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
-                               .arg(added.categoryPath));
+                               .arg(created)
+                               .arg(created == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
+                               .arg(path));
     }
 }
 
@@ -364,30 +410,15 @@ QCoro::Task<> CliCommands::duplicates()
     };
     auto job = [](SqliteConnection &c) {
         const CategoryPaths paths(activeCategories(c));
-        QList<Group> groups;
-        QHash<QString, qsizetype> byKey;
-        for (const Link &l : activeLinks(c)) {
-            const QString key = UrlNormalizer::normalize(l.url);
-            auto it = byKey.constFind(key);
-            if (it == byKey.cend()) {
-                it = byKey.insert(key, groups.size());
-                groups.append({key, {}});
-            }
-            groups[*it].links.append({l, paths.pathOf(l.categoryId)});
-        }
+        // The duplicates screen's grouping: by normalised address, oldest
+        // copy first, groups worst first.
         QList<Group> out;
-        for (Group &g : groups) {
-            if (g.links.size() < 2)
-                continue;
-            std::sort(g.links.begin(), g.links.end(), [](const Listed &a, const Listed &b) {
-                return a.link.createdAt != b.link.createdAt ? a.link.createdAt < b.link.createdAt : a.link.id < b.link.id;
-            });
-            out.append(std::move(g));
+        for (const DuplicateGroup &g : findDuplicates(activeLinks(c)).acrossCategories) {
+            Group group{g.key, {}};
+            for (const Link &l : g.links)
+                group.links.append({l, paths.pathOf(l.categoryId)});
+            out.append(std::move(group));
         }
-        // Worst first: more copies first, then by address key.
-        std::sort(out.begin(), out.end(), [](const Group &a, const Group &b) {
-            return a.links.size() != b.links.size() ? a.links.size() > b.links.size() : a.key < b.key;
-        });
         return out;
     };
     const QList<Group> groups = co_await m_db.read(std::move(job));

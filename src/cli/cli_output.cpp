@@ -52,6 +52,9 @@ nlohmann::ordered_json CliOutput::linkJson(const Link &l, const QString &categor
     j["category"] = utf8(categoryPath);
     j["categoryId"] = utf8(l.categoryId);
     j["description"] = textOrNull(l.description);
+    j["websiteName"] = textOrNull(l.websiteName);
+    j["faviconUrl"] = textOrNull(l.faviconUrl);
+    j["faviconPath"] = textOrNull(l.faviconPath);
     j["isFavorite"] = l.isFavorite;
     j["openCount"] = l.openCount;
     j["createdAt"] = utf8(l.createdAt.toIsoString());

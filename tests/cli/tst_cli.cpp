@@ -4,6 +4,7 @@
 #include "app/single_instance.h"
 #include "core/storage/data_directory.h"
 #include "support/async_test.h"
+#include "support/test_http_server.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -140,12 +141,30 @@ private slots:
     {
         QTemporaryDir dir;
         RUN_OK(cli({"add", "https://www.example.com/a", "--title", "  Example A ", "--category", "Work/Reading"}, dir.path()));
-        // The existing path is found again, whatever the letter case.
-        const Run second = cli({"add", "https://news.example.org/story", "--category", " work / READING ", "--json"}, dir.path());
+        // The existing path is found again, whatever the letter case; without
+        // a title the page is looked up for its title and icon.
+        TestHttpServer server;
+        QVERIFY(server.start());
+        server.page(QStringLiteral("/story"),
+                    "<html><head><title> Local story </title><link rel=\"icon\" href=\"/i.png\"></head></html>");
+        TestHttpServer::Response icon;
+        icon.headers = {{"Content-Type", "image/png"}};
+        icon.body = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x');
+        server.route(QStringLiteral("/i.png"), icon);
+        const Run second = cli({"add", server.url(QStringLiteral("/story")).toString(), "--category", " work / READING ",
+                                "--json"},
+                               dir.path());
         RUN_OK(second);
         const QJsonObject added = second.json().object();
-        QCOMPARE(added.value("title").toString(), QStringLiteral("news.example.org")); // no title: the host
+        QCOMPARE(added.value("title").toString(), QStringLiteral("Local story"));
+        QCOMPARE(added.value("websiteName").toString(), QStringLiteral("Local story"));
         QCOMPARE(added.value("category").toString(), QStringLiteral("Work/Reading"));
+        QCOMPARE(server.requestsFor(QStringLiteral("/story")).size(), 1);
+        // A page that cannot be reached: the host stands in for the title.
+        const Run unreachable = cli({"add", "http://127.0.0.1:9/nothing", "--category", "Work", "--json"}, dir.path());
+        RUN_OK(unreachable);
+        QCOMPARE(unreachable.json().object().value("title").toString(), QStringLiteral("127.0.0.1"));
+        QVERIFY(unreachable.err.contains("No page title found"));
         RUN_OK(cli({"add", "https://elsewhere.example/", "--title", "Elsewhere", "--category", "Work"}, dir.path()));
 
         const Run list = cli({"list", "--category", "Work/Reading", "--json"}, dir.path());
@@ -154,17 +173,17 @@ private slots:
         QCOMPARE(links.size(), 2);
         QCOMPARE(links.at(0).toObject().value("title").toString(), QStringLiteral("Example A"));
         QCOMPARE(links.at(0).toObject().value("url").toString(), QStringLiteral("https://www.example.com/a"));
-        QCOMPARE(links.at(1).toObject().value("title").toString(), QStringLiteral("news.example.org"));
+        QCOMPARE(links.at(1).toObject().value("title").toString(), QStringLiteral("Local story"));
         QCOMPARE(links.at(1).toObject().value("id").toString(), added.value("id").toString());
 
         const Run stats = cli({"stats", "--json"}, dir.path());
         RUN_OK(stats);
         QCOMPARE(stats.json().object().value("categories").toInt(), 2);
-        QCOMPARE(stats.json().object().value("links").toInt(), 3);
+        QCOMPARE(stats.json().object().value("links").toInt(), 4);
 
         const Run all = cli({"list"}, dir.path());
         RUN_OK(all);
-        QCOMPARE(all.out.count('\n'), 3);
+        QCOMPARE(all.out.count('\n'), 4);
         QVERIFY(all.out.contains("Example A\thttps://www.example.com/a\tWork/Reading\n"));
 
         const Run unknown = cli({"list", "--category", "Work/Nope"}, dir.path());
