@@ -120,6 +120,8 @@ CategoryCountsMap &AppServices::categoryCounts()
     if (!m_categoryCounts)
         m_categoryCounts = new CategoryCountsMap(*m_links, *m_categories, this);
     return *m_categoryCounts;
+}
+
 QCoro::Task<> AppServices::purgeTrashAtStartup()
 {
     const int purged = co_await m_trash->purgeExpired();
