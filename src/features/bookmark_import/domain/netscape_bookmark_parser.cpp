@@ -11,6 +11,15 @@
 
 namespace {
 
+// Parse errors are never looked at (every bookmark file is invalid HTML by
+// the book), so none are recorded: collecting them costs an allocation each.
+GumboOptions parserOptions()
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    return options;
+}
+
 struct OutputDeleter {
     void operator()(GumboOutput *output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
 };
@@ -157,9 +166,14 @@ BookmarkFolder parseList(const GumboNode *list, const QString &name, int depth)
 
 BookmarkFolder parseNetscapeBookmarks(const QString &html)
 {
-    const QByteArray utf8 = html.toUtf8();
+    return parseNetscapeBookmarksUtf8(html.toUtf8());
+}
+
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html)
+{
+    const GumboOptions options = parserOptions();
     const std::unique_ptr<GumboOutput, OutputDeleter> output(
-        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), static_cast<size_t>(utf8.size())));
+        gumbo_parse_with_options(&options, html.data(), static_cast<size_t>(html.size())));
     if (!output)
         return {};
     const GumboNode *list = firstDescendant(output->document, GUMBO_TAG_DL);

@@ -2,6 +2,7 @@
 
 #include "features/bookmark_import/domain/bookmark_folder.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // Folders nested deeper than this are left out of the tree: no browser writes
@@ -12,3 +13,7 @@ inline constexpr int kMaxBookmarkFolderDepth = 128;
 // browsers' own HTML tree-building rules. Never fails: any text gives a tree,
 // possibly empty. Only http and https bookmarks with a host are kept.
 BookmarkFolder parseNetscapeBookmarks(const QString &html);
+
+// As above, straight from the file's bytes: malformed UTF-8 is replaced by
+// the HTML parser, never refused, and no UTF-16 copy of a large file is made.
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html);

@@ -4,6 +4,7 @@
 #include "core/grouping/grouping.h"
 #include "core/sorting/sorting.h"
 #include "features/settings/domain/settings_keys.h"
+#include "features/view_preferences/domain/view_keys.h"
 
 SortedCategoryLinks::SortedCategoryLinks(LinkRepository &links, ViewPreferencesController &preferences,
                                          QString categoryId, QObject *parent)

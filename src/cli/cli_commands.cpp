@@ -1,0 +1,488 @@
+#include "cli/cli_commands.h"
+
+#include "app/single_instance.h"
+#include "cli/category_paths.h"
+#include "cli/cli_error.h"
+#include "cli/cli_output.h"
+#include "core/errors/domain_exception.h"
+#include "core/storage/data_directory.h"
+#include "core/utils/clock.h"
+#include "core/utils/ids.h"
+#include "core/utils/url_helpers.h"
+#include "core/utils/url_normalizer.h"
+#include "features/backup/application/backup_service.h"
+#include "features/bookmark_import/application/bookmark_import_service.h"
+#include "features/bookmark_import/domain/bookmark_import_messages.h"
+#include "features/capture/data/http_metadata_service.h"
+#include "features/categories/application/category_service.h"
+#include "features/categories/data/category_repository_sqlite.h"
+#include "features/categories/data/category_rows.h"
+#include "features/links/application/link_service.h"
+#include "features/links/data/link_repository_sqlite.h"
+#include "features/links/data/link_rows.h"
+#include "features/organization/domain/duplicate_report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+#include <cstdio>
+#include <unistd.h>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// Imports with at least this many records show their progress on stderr.
+constexpr qsizetype kLongImport = 10000;
+// A link lives in a category; `add` without --category files it here.
+const QString kDefaultCategory = QStringLiteral("Inbox");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+QList<Category> activeCategories(SqliteConnection &c)
+{
+    auto &st = c.prepare(std::string("SELECT ") + CategoryRows::columns + " FROM categories WHERE deleted_at IS NULL");
+    return CategoryRows::readAll(st);
+}
+
+QList<Link> activeLinks(SqliteConnection &c)
+{
+    auto &st = c.prepare(std::string("SELECT ") + LinkRows::columns + " FROM links WHERE deleted_at IS NULL");
+    return LinkRows::readAll(st);
+}
+
+qint64 scalar(SqliteConnection &c, const char *sql)
+{
+    auto &st = c.prepare(sql);
+    const qint64 v = st.step() ? st.int64(0) : 0;
+    st.reset();
+    return v;
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// Links with their category paths, sorted by path and then title, for listing.
+struct Listed {
+    Link link;
+    QString path;
+};
+
+QList<Listed> listed(const QList<Link> &links, const CategoryPaths &paths)
+{
+    QList<Listed> out;
+    out.reserve(links.size());
+    for (const Link &l : links)
+        out.append({l, paths.pathOf(l.categoryId)});
+    std::stable_sort(out.begin(), out.end(), [](const Listed &a, const Listed &b) {
+        if (const int byPath = a.path.compare(b.path, Qt::CaseInsensitive); byPath != 0)
+            return byPath < 0;
+        return a.link.title.compare(b.link.title, Qt::CaseInsensitive) < 0;
+    });
+    return out;
+}
+
+void printLinks(const QList<Listed> &links, bool json)
+{
+    if (json) {
+        ordered_json array = ordered_json::array();
+        for (const Listed &l : links)
+            array.push_back(CliOutput::linkJson(l.link, l.path));
+        CliOutput::json(array);
+        return;
+    }
+    QString text;
+    for (const Listed &l : links)
+        text += CliOutput::linkLine(l.link, l.path);
+    CliOutput::out(text);
+}
+
+ordered_json planJson(const ImportPlan &plan, bool applied)
+{
+    ordered_json j = ordered_json::object();
+    j["newCategories"] = plan.newCategories.size();
+    j["newLinks"] = plan.newLinks.size();
+    j["mergedCategories"] = plan.mergedCategories;
+    j["duplicates"] = plan.duplicates;
+    j["unplaceable"] = plan.unplaceable;
+    j["applied"] = applied;
+    return j;
+}
+
+} // namespace
+
+QCoro::Task<> CliCommands::run()
+{
+    const QString &cmd = m_args.command;
+    if (cmd == QLatin1String("export"))
+        co_await exportLibrary();
+    else if (cmd == QLatin1String("restore"))
+        co_await restore();
+    else if (cmd == QLatin1String("import-bookmarks"))
+        co_await importBookmarks();
+    else if (cmd == QLatin1String("add"))
+        co_await add();
+    else if (cmd == QLatin1String("list"))
+        co_await list();
+    else if (cmd == QLatin1String("search"))
+        co_await search();
+    else if (cmd == QLatin1String("duplicates"))
+        co_await duplicates();
+    else if (cmd == QLatin1String("stats"))
+        co_await stats();
+    else
+        throw CliError::user(QStringLiteral("Unknown command \"%1\".").arg(cmd));
+}
+
+void CliCommands::ensureLibraryNotOpenInApp() const
+{
+    const QString running = SingleInstance::runningInstanceDatabase();
+    if (running.isEmpty())
+        return;
+    const QString mine = DataDirectory::path();
+    if (sameFolder(running, mine))
+        throw CliError::user(QStringLiteral("Quillbox is open on this library (%1). Close the window, then run "
+                                            "\"%2\" again.")
+                                 .arg(QDir::toNativeSeparators(mine), m_args.command));
+}
+
+QCoro::Task<> CliCommands::exportLibrary()
+{
+    BackupService service(m_db);
+    auto task = service.exportBackup();
+    const QByteArray bytes = co_await task;
+    if (m_args.positional.isEmpty()) {
+        CliOutput::out(bytes);
+        co_return;
+    }
+    const QString path = m_args.positional.first();
+    // Written beside the target and renamed over it: an interrupted export
+    // never leaves half a backup where a whole one was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw CliError::user(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    CliOutput::err(QStringLiteral("Backup saved to %1\n").arg(QDir::toNativeSeparators(path)));
+}
+
+QCoro::Task<> CliCommands::restore()
+{
+    if (!m_args.yes)
+        throw CliError::user(QStringLiteral("restore replaces every category, link and setting of the library and "
+                                            "cannot be undone; add --yes to go ahead."));
+    ensureLibraryNotOpenInApp();
+    QByteArray bytes = readFile(m_args.positional.first());
+    BackupService service(m_db);
+    auto task = service.importBackup(std::move(bytes));
+    co_await task;
+    auto countJob = [](SqliteConnection &c) {
+        return std::pair<qint64, qint64>(scalar(c, "SELECT COUNT(*) FROM categories"),
+                                         scalar(c, "SELECT COUNT(*) FROM links"));
+    };
+    const auto [categories, links] = co_await m_db.read(std::move(countJob));
+    if (m_args.json) {
+        ordered_json j = ordered_json::object();
+        j["categories"] = categories;
+        j["links"] = links;
+        CliOutput::json(j);
+    } else {
+        CliOutput::out(QStringLiteral("Backup restored: %1 categories, %2 links.\n").arg(categories).arg(links));
+    }
+}
+
+QCoro::Task<> CliCommands::importBookmarks()
+{
+    if (!m_args.dryRun)
+        ensureLibraryNotOpenInApp();
+    QByteArray bytes = readFile(m_args.positional.first());
+
+    std::optional<QString> destination;
+    if (m_args.into) {
+        const QStringList segments = CategoryPaths::split(*m_args.into);
+        auto findJob = [segments](SqliteConnection &c) { return CategoryPaths(activeCategories(c)).find(segments); };
+        destination = co_await m_db.read(std::move(findJob));
+        if (!destination)
+            throw CliError::user(QStringLiteral("No category \"%1\" in the library.").arg(*m_args.into));
+    }
+
+    CategoryRepositorySqlite categories(m_db);
+    LinkRepositorySqlite links(m_db);
+    BookmarkImportService service(m_db, categories, links);
+    // Browsers write UTF-8; malformed sequences are replaced, never refused.
+    auto previewTask = service.previewUtf8(std::move(bytes), destination);
+    ImportPlan plan = co_await previewTask;
+
+    if (plan.isEmpty()) {
+        if (m_args.json)
+            CliOutput::json(planJson(plan, false));
+        else
+            CliOutput::out(BookmarkImportMessages::emptyPlanMessage(plan) + u'\n');
+        co_return;
+    }
+    if (!m_args.json)
+        CliOutput::out(BookmarkImportMessages::confirmationParagraphs(plan).join(u'\n') + u'\n');
+    if (m_args.dryRun) {
+        if (m_args.json)
+            CliOutput::json(planJson(plan, false));
+        co_return;
+    }
+
+    const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
+    BookmarkImportService::Progress progress;
+    if (total >= kLongImport) {
+        const bool terminal = isatty(fileno(stderr));
+        auto lastQuarter = std::make_shared<int>(0);
+        progress = [terminal, lastQuarter](qsizetype written, qsizetype all) {
+            // Runs on the database worker; nothing else writes to stderr meanwhile.
+            const int percent = static_cast<int>(written * 100 / std::max<qsizetype>(all, 1));
+            if (terminal) {
+                std::fprintf(stderr, "\rWriting %lld of %lld records (%d%%)%s", static_cast<long long>(written),
+                             static_cast<long long>(all), percent, written == all ? "\n" : "");
+            } else if (percent / 25 > *lastQuarter) {
+                // Not a terminal: a line at each quarter instead of a rewritten one.
+                *lastQuarter = percent / 25;
+                std::fprintf(stderr, "Writing %lld of %lld records (%d%%)\n", static_cast<long long>(written),
+                             static_cast<long long>(all), percent);
+            }
+            std::fflush(stderr);
+        };
+    }
+    const ImportPlan summary{{}, {}, plan.duplicates, plan.unplaceable, plan.mergedCategories};
+    const qsizetype newCategories = plan.newCategories.size();
+    const qsizetype newLinks = plan.newLinks.size();
+    auto applyTask = service.apply(std::move(plan), std::move(progress));
+    co_await applyTask;
+
+    if (m_args.json) {
+        ordered_json j = planJson(summary, true);
+        j["newCategories"] = newCategories;
+        j["newLinks"] = newLinks;
+        CliOutput::json(j);
+    } else {
+        // The message counts records; rebuild a plan of the same sizes for it.
+        ImportPlan counted = summary;
+        counted.newCategories.resize(newCategories);
+        counted.newLinks.resize(newLinks);
+        CliOutput::out(BookmarkImportMessages::successMessage(counted) + u'\n');
+    }
+}
+
+QCoro::Task<> CliCommands::add()
+{
+    ensureLibraryNotOpenInApp();
+    const QString url = m_args.positional.first();
+    const QStringList segments = CategoryPaths::split(m_args.category.value_or(kDefaultCategory));
+    // The services check these too; checked first here so that a refused
+    // link leaves no new categories behind.
+    if (m_args.title && m_args.title->trimmed().isEmpty())
+        throw ValidationException::emptyLinkTitle();
+    if (url.trimmed().isEmpty())
+        throw ValidationException::emptyLinkUrl();
+
+    CategoryRepositorySqlite categoryStore(m_db);
+    LinkRepositorySqlite linkStore(m_db);
+    CategoryService categories(m_db, categoryStore, linkStore, systemUtcNow, uuidV4);
+    LinkService links(m_db, linkStore, categoryStore, systemUtcNow, uuidV4);
+
+    // The category path: existing categories are found by name, the rest of
+    // the path is created below the last one found.
+    auto findJob = [](SqliteConnection &c) { return activeCategories(c); };
+    const QList<Category> existingCategories = co_await m_db.read(std::move(findJob));
+    const CategoryPaths paths(existingCategories);
+    std::optional<QString> parent;
+    QStringList names;
+    int created = 0;
+    for (const QString &segment : segments) {
+        std::optional<QString> existing = created == 0 ? paths.child(parent, segment) : std::nullopt;
+        if (existing) {
+            parent = existing;
+            names << paths.nameOf(*existing);
+            continue;
+        }
+        auto createTask = categories.create(segment, parent);
+        const Category category = co_await createTask;
+        parent = category.id;
+        names << category.name;
+        ++created;
+    }
+    const QString path = names.join(u'/');
+
+    // Without a title the page is looked up, as the app does for a new link;
+    // its host stands in when the lookup finds no title.
+    LinkMetadata metadata;
+    QString title;
+    if (m_args.title) {
+        title = *m_args.title;
+    } else {
+        HttpMetadataService lookup(QDir(DataDirectory::path()).filePath(QStringLiteral("favicons")));
+        auto fetchTask = lookup.fetch(url.trimmed());
+        metadata = co_await fetchTask;
+        if (metadata.websiteName && !metadata.websiteName->trimmed().isEmpty()) {
+            title = *metadata.websiteName;
+        } else {
+            title = linkHost(url);
+            CliOutput::err(QStringLiteral("No page title found; using \"%1\" as the title.\n").arg(title));
+        }
+    }
+    auto createLink = links.create(*parent, title, url, std::nullopt, metadata.websiteName, metadata.faviconUrl,
+                                   metadata.faviconPath);
+    const Link link = co_await createLink;
+
+    if (m_args.json) {
+        CliOutput::json(CliOutput::linkJson(link, path));
+    } else {
+        CliOutput::out(QStringLiteral("Added \"%1\" to %2 (%3)\n").arg(link.title, path, link.id));
+        if (created > 0)
+            CliOutput::err(QStringLiteral("Created %1 new categor%2 for %3.\n")
+                               .arg(created)
+                               .arg(created == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
+                               .arg(path));
+    }
+}
+
+QCoro::Task<> CliCommands::list()
+{
+    std::optional<QStringList> segments;
+    if (m_args.category)
+        segments = CategoryPaths::split(*m_args.category);
+    struct Result {
+        bool found = true;
+        QList<Listed> links;
+    };
+    auto job = [segments](SqliteConnection &c) {
+        const CategoryPaths paths(activeCategories(c));
+        Result r;
+        if (segments) {
+            const auto id = paths.find(*segments);
+            if (!id) {
+                r.found = false;
+                return r;
+            }
+            r.links = listed(LinkRepositorySqlite::inCategorySync(c, *id), paths);
+        } else {
+            r.links = listed(activeLinks(c), paths);
+        }
+        return r;
+    };
+    const Result result = co_await m_db.read(std::move(job));
+    if (!result.found)
+        throw CliError::user(QStringLiteral("No category \"%1\" in the library.").arg(*m_args.category));
+    printLinks(result.links, m_args.json);
+}
+
+QCoro::Task<> CliCommands::search()
+{
+    const QString text = m_args.positional.first();
+    auto job = [text](SqliteConnection &c) {
+        const CategoryPaths paths(activeCategories(c));
+        QList<Listed> out;
+        for (const Link &l : LinkRepositorySqlite::searchSync(c, text))
+            out.append({l, paths.pathOf(l.categoryId)});
+        return out; // the store's order: by title
+    };
+    const QList<Listed> found = co_await m_db.read(std::move(job));
+    printLinks(found, m_args.json);
+}
+
+QCoro::Task<> CliCommands::duplicates()
+{
+    struct Group {
+        QString key;
+        QList<Listed> links;
+    };
+    auto job = [](SqliteConnection &c) {
+        const CategoryPaths paths(activeCategories(c));
+        // The duplicates screen's grouping: by normalised address, oldest
+        // copy first, groups worst first.
+        QList<Group> out;
+        for (const DuplicateGroup &g : findDuplicates(activeLinks(c)).acrossCategories) {
+            Group group{g.key, {}};
+            for (const Link &l : g.links)
+                group.links.append({l, paths.pathOf(l.categoryId)});
+            out.append(std::move(group));
+        }
+        return out;
+    };
+    const QList<Group> groups = co_await m_db.read(std::move(job));
+    if (m_args.json) {
+        ordered_json array = ordered_json::array();
+        for (const Group &g : groups) {
+            ordered_json j = ordered_json::object();
+            j["key"] = g.key.toStdString();
+            j["count"] = g.links.size();
+            ordered_json links = ordered_json::array();
+            for (const Listed &l : g.links)
+                links.push_back(CliOutput::linkJson(l.link, l.path));
+            j["links"] = std::move(links);
+            array.push_back(std::move(j));
+        }
+        CliOutput::json(array);
+        co_return;
+    }
+    QString text;
+    for (const Group &g : groups) {
+        text += QStringLiteral("%1 (%2 copies)\n").arg(g.key).arg(g.links.size());
+        for (const Listed &l : g.links)
+            text += QStringLiteral("  ") + CliOutput::linkLine(l.link, l.path);
+    }
+    if (groups.isEmpty())
+        text = QStringLiteral("No duplicates found.\n");
+    CliOutput::out(text);
+}
+
+QCoro::Task<> CliCommands::stats()
+{
+    struct Stats {
+        qint64 categories, links, favorites, trashedCategories, trashedLinks, opens, settings;
+    };
+    auto job = [](SqliteConnection &c) {
+        return Stats{
+            scalar(c, "SELECT COUNT(*) FROM categories WHERE deleted_at IS NULL"),
+            scalar(c, "SELECT COUNT(*) FROM links WHERE deleted_at IS NULL"),
+            scalar(c, "SELECT COUNT(*) FROM links WHERE deleted_at IS NULL AND is_favorite = 1"),
+            scalar(c, "SELECT COUNT(*) FROM categories WHERE deleted_at IS NOT NULL"),
+            scalar(c, "SELECT COUNT(*) FROM links WHERE deleted_at IS NOT NULL"),
+            scalar(c, "SELECT COALESCE(SUM(open_count), 0) FROM links WHERE deleted_at IS NULL"),
+            scalar(c, "SELECT COUNT(*) FROM settings_entries"),
+        };
+    };
+    const Stats s = co_await m_db.read(std::move(job));
+    if (m_args.json) {
+        ordered_json j = ordered_json::object();
+        j["categories"] = s.categories;
+        j["links"] = s.links;
+        j["favorites"] = s.favorites;
+        j["trashedCategories"] = s.trashedCategories;
+        j["trashedLinks"] = s.trashedLinks;
+        j["opens"] = s.opens;
+        j["settings"] = s.settings;
+        CliOutput::json(j);
+        co_return;
+    }
+    CliOutput::out(QStringLiteral("Categories: %1\nLinks: %2\nFavorites: %3\nIn the trash: %4 categories, %5 links\n"
+                                  "Opens: %6\n")
+                       .arg(s.categories)
+                       .arg(s.links)
+                       .arg(s.favorites)
+                       .arg(s.trashedCategories)
+                       .arg(s.trashedLinks)
+                       .arg(s.opens));
+}

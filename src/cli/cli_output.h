@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/links/domain/link.h"
+
+#include <QByteArray>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// Writing to the terminal: stdout for results, stderr for notes and errors.
+namespace CliOutput {
+void out(const QByteArray &bytes);
+void out(const QString &text);
+void err(const QString &text);
+void json(const nlohmann::ordered_json &value);
+
+// A link as printed by the listing commands.
+nlohmann::ordered_json linkJson(const Link &link, const QString &categoryPath);
+// "title<TAB>url<TAB>category path".
+QString linkLine(const Link &link, const QString &categoryPath);
+} // namespace CliOutput

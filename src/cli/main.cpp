@@ -1,0 +1,88 @@
+// quillbox-cli: the library on the command line — backups, bookmark imports,
+// adding, listing and finding links — over the same database file as the app.
+#include "cli/cli_arguments.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_error.h"
+#include "cli/cli_output.h"
+#include "core/database/app_database.h"
+#include "core/errors/domain_exception.h"
+#include "core/storage/data_directory.h"
+#include "build_config.h"
+#include "features/backup/domain/backup_format_exception.h"
+#include "features/backup/domain/import_aborted_exception.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+int fail(int code, const QString &message)
+{
+    CliOutput::err(QStringLiteral("quillbox-cli: %1\n").arg(message));
+    return code;
+}
+
+QCoro::Task<int> runCommand(const CliArguments &args)
+{
+    try {
+        if (args.dataDir)
+            DataDirectory::setOverride(*args.dataDir);
+        const QString file = DataDirectory::databaseFilePath();
+        AppDatabase db([file] { return file; });
+        CliCommands commands(args, db);
+        auto task = commands.run();
+        co_await task;
+        co_return 0;
+    } catch (const CliError &e) {
+        co_return fail(e.code(), e.message());
+    } catch (const DomainException &e) {
+        co_return fail(CliError::UserError, e.message());
+    } catch (const BackupFormatException &e) {
+        co_return fail(CliError::DataError, QStringLiteral("That file isn't a valid backup: %1").arg(e.message()));
+    } catch (const ImportAbortedException &e) {
+        co_return fail(CliError::DataError, e.toString());
+    } catch (const std::exception &e) {
+        // Database errors, an unusable data folder, unreadable stored values.
+        co_return fail(CliError::DataError, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The same names as the app, so the default data folder is the app's own.
+    QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillbox"));
+
+    CliArguments args;
+    try {
+        args = CliArguments::parse(app.arguments().mid(1));
+    } catch (const CliError &e) {
+        return fail(e.code(), e.message());
+    }
+    if (args.help) {
+        CliOutput::out(CliArguments::usage());
+        return 0;
+    }
+    if (args.version) {
+        CliOutput::out(QStringLiteral("quillbox-cli %1\n").arg(QStringLiteral(QUILLBOX_VERSION_NAME)));
+        return 0;
+    }
+
+    std::optional<int> exitCode;
+    auto runner = [&args, &exitCode]() -> QCoro::Task<> {
+        auto task = runCommand(args);
+        exitCode = co_await task;
+        QCoreApplication::quit();
+    };
+    auto running = runner();
+    if (!exitCode)
+        app.exec();
+    std::fflush(stdout);
+    return exitCode.value_or(CliError::DataError);
+}

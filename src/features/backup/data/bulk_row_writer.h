@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/database/sqlite_connection.h"
+#include "features/categories/domain/category.h"
+#include "features/links/domain/link.h"
+
+#include <QByteArray>
+#include <QStringEncoder>
+#include <array>
+
+struct sqlite3_stmt;
+
+// Writes whole category and link rows by the ten thousand, for the writers
+// that fill the library in one transaction (restore, bookmark import). One
+// statement per table, prepared once; texts are encoded into buffers that are
+// reused from row to row, so a row costs no allocation of its own.
+class BulkRowWriter {
+public:
+    enum class Conflict {
+        Fail,    // an id already in the table fails the statement
+        Replace, // a later row with the same id replaces the earlier one
+    };
+
+    BulkRowWriter(SqliteConnection &connection, Conflict conflict);
+    ~BulkRowWriter();
+    BulkRowWriter(const BulkRowWriter &) = delete;
+    BulkRowWriter &operator=(const BulkRowWriter &) = delete;
+
+    void write(const Category &category);
+    void write(const Link &link);
+
+private:
+    sqlite3_stmt *prepare(const char *sql);
+    void bindText(sqlite3_stmt *st, int index, const QString &text);
+    void bindText(sqlite3_stmt *st, int index, const std::optional<QString> &text);
+    void bindInstant(sqlite3_stmt *st, int index, const Instant &instant);
+    void bindInstant(sqlite3_stmt *st, int index, const std::optional<Instant> &instant);
+    void run(sqlite3_stmt *st);
+
+    SqliteConnection &m_connection;
+    Conflict m_conflict;
+    sqlite3_stmt *m_category = nullptr;
+    sqlite3_stmt *m_link = nullptr;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    std::array<QByteArray, 16> m_buffers;
+    // Rows written together usually share their instants (an import stamps
+    // every record with one time; created and updated are often equal).
+    struct CachedInstant {
+        std::int64_t micros = 0;
+        QByteArray text;
+    };
+    // More slots than instant columns in a row (five), so no instant bound in
+    // the row being written is ever replaced before the row has run.
+    std::array<CachedInstant, 8> m_instants;
+    std::size_t m_nextInstant = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/database/app_database.h"
+#include "core/utils/instant.h"
+#include "features/bookmark_import/domain/bookmark_folder.h"
+#include "features/bookmark_import/domain/import_plan.h"
+#include "features/categories/data/category_repository.h"
+#include "features/links/data/link_repository.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Brings a browser bookmark export into the library: `preview` works out what
+// would be added, `apply` writes exactly that plan in one transaction. Nothing
+// existing is replaced or deleted.
+class BookmarkImportService {
+public:
+    using Clock = std::function<Instant()>;
+    using IdGenerator = std::function<QString()>;
+    // Told on the database worker how many of the plan's records are written.
+    using Progress = std::function<void(qsizetype written, qsizetype total)>;
+
+    BookmarkImportService(AppDatabase &db, CategoryRepository &categories, LinkRepository &links,
+                          Clock clock = {}, IdGenerator newId = {});
+
+    // Parses `html`, loads every category and link (trashed ones too) and plans
+    // the import under `destination` (none = the top level).
+    QCoro::Task<ImportPlan> preview(QString html, std::optional<QString> destination);
+    // As preview, from the file's bytes as read (UTF-8; malformed sequences
+    // are replaced, never refused).
+    QCoro::Task<ImportPlan> previewUtf8(QByteArray html, std::optional<QString> destination);
+    // Inserts the plan's new categories, then its new links, in one
+    // transaction; an empty plan writes nothing.
+    QCoro::Task<> apply(ImportPlan plan, Progress progress = {});
+
+private:
+    QCoro::Task<ImportPlan> plan(BookmarkFolder root, std::optional<QString> destination);
+
+    AppDatabase &m_db;
+    CategoryRepository &m_categories;
+    LinkRepository &m_links;
+    Clock m_clock;
+    IdGenerator m_newId;
+};

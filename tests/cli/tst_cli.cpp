@@ -1,0 +1,303 @@
+// The real quillbox-cli binary against temporary data folders: exit codes,
+// JSON output, the confirmation a restore needs, and the refusal to write
+// while the Quillbox window has the same library open.
+#include "app/single_instance.h"
+#include "core/storage/data_directory.h"
+#include "support/async_test.h"
+#include "support/test_http_server.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+
+    QJsonDocument json() const { return QJsonDocument::fromJson(out); }
+};
+
+const QString kBookmarks = QStringLiteral(QUILLBOX_TEST_DATA "/features/bookmark_import/data/chromium_bookmarks.html");
+
+// Runs the binary while this process keeps serving its own event loop (the
+// single-instance listener of a test answers from it).
+Run cli(const QStringList &args, const QString &dataDir = QString())
+{
+    QProcess p;
+    QStringList all;
+    if (!dataDir.isEmpty())
+        all << QStringLiteral("--data-dir") << dataDir;
+    all << args;
+    p.start(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli"), all);
+    if (!p.waitForStarted())
+        return {};
+    TestAsync::waitUntil([&] { return p.state() == QProcess::NotRunning; }, 120000);
+    Run r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QString diag(const Run &r)
+{
+    return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(r.code).arg(QString::fromUtf8(r.out.left(2000)), QString::fromUtf8(r.err));
+}
+
+// Runs the command once and fails the test unless it exited with 0.
+#define RUN_OK(expr)                                       \
+    do {                                                   \
+        const Run ran_ = (expr);                           \
+        QVERIFY2(ran_.code == 0, qPrintable(diag(ran_)));  \
+    } while (false)
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Neither this test nor the binary may meet a Quillbox the user runs.
+        qputenv("QUILLBOX_INSTANCE_KEY", QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+        qunsetenv("QUILLBOX_DATA_DIR");
+        QVERIFY(QFile::exists(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli")));
+    }
+
+    void userErrorsExitWithOneAndOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << "No command given";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << "Unknown command \"frobnicate\"";
+        QTest::newRow("unknown option") << QStringList{"list", "--colour"} << "Unknown option --colour";
+        QTest::newRow("option of another command") << QStringList{"list", "--yes"} << "list does not take --yes";
+        QTest::newRow("missing value") << QStringList{"add", "https://a.example/", "--title"} << "--title needs a value";
+        QTest::newRow("restore without --yes") << QStringList{"restore", "backup.json"} << "add --yes to go ahead";
+        QTest::newRow("missing file") << QStringList{"import-bookmarks", "/nonexistent/b.html"} << "Cannot read /nonexistent/b.html";
+        QTest::newRow("into and top level") << QStringList{"import-bookmarks", kBookmarks, "--into", "A", "--top-level"}
+                                            << "either --into or --top-level";
+        QTest::newRow("unknown destination") << QStringList{"import-bookmarks", kBookmarks, "--into", "Nowhere/Deeper"}
+                                             << "No category \"Nowhere/Deeper\"";
+        QTest::newRow("empty path segment") << QStringList{"list", "--category", "A//B"} << "is not a category path";
+        QTest::newRow("blank title") << QStringList{"add", "https://a.example/", "--title", "   "} << "Link title cannot be empty.";
+        QTest::newRow("blank url") << QStringList{"add", "  ", "--title", "T"} << "Link URL cannot be empty.";
+    }
+
+    void userErrorsExitWithOneAndOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const Run r = cli(args, dir.path());
+        QCOMPARE(r.code, 1);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), qPrintable(diag(r)));
+        QCOMPARE(r.err.count('\n'), 1);
+        QVERIFY(r.out.isEmpty());
+        // Nothing was written by a refused command.
+        const Run stats = cli({"stats", "--json"}, dir.path());
+        RUN_OK(stats);
+        QCOMPARE(stats.json().object().value("links").toInt(), 0);
+        QCOMPARE(stats.json().object().value("categories").toInt(), 0);
+    }
+
+    void dataErrorsExitWithTwo()
+    {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.json"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"schemaVersion\": 9, \"categories\": [], \"links\": []}");
+        f.close();
+        const Run restore = cli({"restore", bad, "--yes"}, dir.filePath("lib"));
+        QCOMPARE(restore.code, 2);
+        QVERIFY2(restore.err.contains("This backup was created by a newer version of the app."), qPrintable(diag(restore)));
+
+        // A data folder that cannot be a folder.
+        const Run stats = cli({"stats"}, bad + QStringLiteral("/inside"));
+        QCOMPARE(stats.code, 2);
+        QVERIFY(!stats.err.isEmpty());
+
+        // A library file that is not a database.
+        QTemporaryDir broken;
+        QFile db(broken.filePath(DataDirectory::databaseFileName));
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(QByteArray(4096, 'x'));
+        db.close();
+        const Run list = cli({"list"}, broken.path());
+        QCOMPARE(list.code, 2);
+    }
+
+    void addCreatesTheCategoryPathAndListsAsJson()
+    {
+        QTemporaryDir dir;
+        RUN_OK(cli({"add", "https://www.example.com/a", "--title", "  Example A ", "--category", "Work/Reading"}, dir.path()));
+        // The existing path is found again, whatever the letter case; without
+        // a title the page is looked up for its title and icon.
+        TestHttpServer server;
+        QVERIFY(server.start());
+        server.page(QStringLiteral("/story"),
+                    "<html><head><title> Local story </title><link rel=\"icon\" href=\"/i.png\"></head></html>");
+        TestHttpServer::Response icon;
+        icon.headers = {{"Content-Type", "image/png"}};
+        icon.body = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x');
+        server.route(QStringLiteral("/i.png"), icon);
+        const Run second = cli({"add", server.url(QStringLiteral("/story")).toString(), "--category", " work / READING ",
+                                "--json"},
+                               dir.path());
+        RUN_OK(second);
+        const QJsonObject added = second.json().object();
+        QCOMPARE(added.value("title").toString(), QStringLiteral("Local story"));
+        QCOMPARE(added.value("websiteName").toString(), QStringLiteral("Local story"));
+        QCOMPARE(added.value("category").toString(), QStringLiteral("Work/Reading"));
+        QCOMPARE(server.requestsFor(QStringLiteral("/story")).size(), 1);
+        // A page that cannot be reached: the host stands in for the title.
+        const Run unreachable = cli({"add", "http://127.0.0.1:9/nothing", "--category", "Work", "--json"}, dir.path());
+        RUN_OK(unreachable);
+        QCOMPARE(unreachable.json().object().value("title").toString(), QStringLiteral("127.0.0.1"));
+        QVERIFY(unreachable.err.contains("No page title found"));
+        RUN_OK(cli({"add", "https://elsewhere.example/", "--title", "Elsewhere", "--category", "Work"}, dir.path()));
+
+        const Run list = cli({"list", "--category", "Work/Reading", "--json"}, dir.path());
+        RUN_OK(list);
+        const QJsonArray links = list.json().array();
+        QCOMPARE(links.size(), 2);
+        QCOMPARE(links.at(0).toObject().value("title").toString(), QStringLiteral("Example A"));
+        QCOMPARE(links.at(0).toObject().value("url").toString(), QStringLiteral("https://www.example.com/a"));
+        QCOMPARE(links.at(1).toObject().value("title").toString(), QStringLiteral("Local story"));
+        QCOMPARE(links.at(1).toObject().value("id").toString(), added.value("id").toString());
+
+        const Run stats = cli({"stats", "--json"}, dir.path());
+        RUN_OK(stats);
+        QCOMPARE(stats.json().object().value("categories").toInt(), 2);
+        QCOMPARE(stats.json().object().value("links").toInt(), 4);
+
+        const Run all = cli({"list"}, dir.path());
+        RUN_OK(all);
+        QCOMPARE(all.out.count('\n'), 4);
+        QVERIFY(all.out.contains("Example A\thttps://www.example.com/a\tWork/Reading\n"));
+
+        const Run unknown = cli({"list", "--category", "Work/Nope"}, dir.path());
+        QCOMPARE(unknown.code, 1);
+    }
+
+    void searchAndDuplicates()
+    {
+        QTemporaryDir dir;
+        RUN_OK(cli({"add", "https://www.example.com/page/", "--title", "First copy", "--category", "A"}, dir.path()));
+        RUN_OK(cli({"add", "HTTPS://example.com/page#top", "--title", "Second copy", "--category", "B"}, dir.path()));
+        RUN_OK(cli({"add", "https://example.com/Page", "--title", "Other page", "--category", "A"}, dir.path()));
+
+        const Run dups = cli({"duplicates", "--json"}, dir.path());
+        RUN_OK(dups);
+        const QJsonArray groups = dups.json().array();
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups.at(0).toObject().value("key").toString(), QStringLiteral("https://example.com/page"));
+        const QJsonArray copies = groups.at(0).toObject().value("links").toArray();
+        QCOMPARE(copies.size(), 2);
+        QCOMPARE(copies.at(0).toObject().value("title").toString(), QStringLiteral("First copy")); // oldest first
+
+        const Run found = cli({"search", "copy", "--json"}, dir.path());
+        RUN_OK(found);
+        QCOMPARE(found.json().array().size(), 2);
+        const Run none = cli({"search", "zzz"}, dir.path());
+        RUN_OK(none);
+        QVERIFY(none.out.isEmpty());
+    }
+
+    void exportAndRestoreRoundTrip()
+    {
+        QTemporaryDir source;
+        RUN_OK(cli({"add", "https://a.example/", "--title", "Ä", "--category", "X/Y"}, source.path()));
+        RUN_OK(cli({"import-bookmarks", kBookmarks, "--into", "X"}, source.path()));
+        const QString file = source.filePath(QStringLiteral("backup.json"));
+        RUN_OK(cli({"export", file}, source.path()));
+        const Run toStdout = cli({"export"}, source.path());
+        RUN_OK(toStdout);
+        const QJsonObject doc = toStdout.json().object();
+        QCOMPARE(doc.value("schemaVersion").toInt(), 3);
+        QCOMPARE(doc.value("links").toArray().size(), 8);
+
+        QTemporaryDir target;
+        RUN_OK(cli({"add", "https://replaced.example/", "--title", "Gone after restore"}, target.path()));
+        const Run restore = cli({"restore", file, "--yes"}, target.path());
+        RUN_OK(restore);
+        QVERIFY(restore.out.contains("8 links"));
+        const Run a = cli({"list", "--json"}, source.path());
+        const Run b = cli({"list", "--json"}, target.path());
+        RUN_OK(a);
+        RUN_OK(b);
+        QCOMPARE(b.json(), a.json());
+    }
+
+    void importBookmarksPreviewsThenApplies()
+    {
+        QTemporaryDir dir;
+        const Run dry = cli({"import-bookmarks", kBookmarks, "--top-level", "--dry-run"}, dir.path());
+        RUN_OK(dry);
+        QCOMPARE(QString::fromUtf8(dry.out),
+                 QStringLiteral("3 new categories and 6 new links will be added.\n"
+                                "1 bookmark sits outside any folder and will be skipped. Choose a category instead of "
+                                "the top level to keep them.\n"));
+        const Run dryJson = cli({"import-bookmarks", kBookmarks, "--dry-run", "--json"}, dir.path());
+        RUN_OK(dryJson);
+        const QJsonObject planned = dryJson.json().object();
+        QCOMPARE(planned.value("applied").toBool(), false);
+        QCOMPARE(cli({"stats", "--json"}, dir.path()).json().object().value("links").toInt(), 0);
+
+        const Run apply = cli({"import-bookmarks", kBookmarks, "--top-level"}, dir.path());
+        RUN_OK(apply);
+        QVERIFY2(apply.out.endsWith("Imported 3 categories and 6 links · 1 bookmark skipped\n"), apply.out.constData());
+        const QJsonObject stats = cli({"stats", "--json"}, dir.path()).json().object();
+        QCOMPARE(stats.value("categories").toInt(), planned.value("newCategories").toInt());
+        QCOMPARE(stats.value("links").toInt(), planned.value("newLinks").toInt());
+
+        const Run again = cli({"import-bookmarks", kBookmarks, "--top-level"}, dir.path());
+        RUN_OK(again);
+        QCOMPARE(QString::fromUtf8(again.out), QStringLiteral("There's nothing new to import from that file.\n"));
+    }
+
+    void writesAreRefusedWhileTheAppHasTheLibraryOpen()
+    {
+        QTemporaryDir open;
+        QTemporaryDir other;
+        RUN_OK(cli({"add", "https://a.example/", "--title", "A"}, open.path()));
+        const QString backup = open.filePath(QStringLiteral("b.json"));
+        RUN_OK(cli({"export", backup}, open.path()));
+
+        // This process plays the running app, open on `open`.
+        DataDirectory::setOverride(open.path());
+        SingleInstance app;
+        QVERIFY(app.listen());
+
+        const QList<QStringList> writes = {
+            {"add", "https://b.example/", "--title", "B"},
+            {"restore", backup, "--yes"},
+            {"import-bookmarks", kBookmarks},
+        };
+        for (const QStringList &args : writes) {
+            const Run r = cli(args, open.path());
+            QCOMPARE(r.code, 1);
+            QVERIFY2(r.err.contains("Quillbox is open on this library"), qPrintable(diag(r)));
+        }
+        // Reading is always allowed, and so is a dry run.
+        RUN_OK(cli({"list"}, open.path()));
+        RUN_OK(cli({"import-bookmarks", kBookmarks, "--dry-run"}, open.path()));
+        QCOMPARE(cli({"stats", "--json"}, open.path()).json().object().value("links").toInt(), 1);
+        // Another library is not the app's business.
+        RUN_OK(cli({"add", "https://b.example/", "--title", "B"}, other.path()));
+        DataDirectory::setOverride(QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
