@@ -5,6 +5,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 const char activateMessage[] = "activate\n";
 const char whichLibraryMessage[] = "library\n";
@@ -19,9 +23,11 @@ QString SingleInstance::serverName()
     QString key = qEnvironmentVariable("QUILLBOX_INSTANCE_KEY");
     if (key.isEmpty())
         key = QStringLiteral("{6D2F1A74-3C8B-4E19-9F5D-0B7A2E4C81D6}");
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = qEnvironmentVariable("USERNAME");
+#ifdef Q_OS_UNIX
+    const QString user = QString::number(::getuid());
+#else
+    QString user = qEnvironmentVariable("USERNAME");
+#endif
     return QStringLiteral("Quillbox.SingleInstance.%1.%2").arg(key, user);
 }
 

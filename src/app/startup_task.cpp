@@ -1,6 +1,7 @@
 #include "app/startup_task.h"
 
 #include <QCoroTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -38,6 +39,9 @@ void StartupTask::start()
 
 QCoro::Task<> StartupTask::run()
 {
+    // The task may be destroyed with its services while steps are pending
+    // (a window closed during start-up); never touch it after that.
+    QPointer<StartupTask> self(this);
     for (auto &step : m_background)
         swallow(step); // started, not awaited
 
@@ -49,10 +53,15 @@ QCoro::Task<> StartupTask::run()
     QTimer delay;
     delay.setSingleShot(true);
     delay.start(m_minimumMs);
-    for (auto &t : pending)
+    for (auto &t : pending) {
         co_await t;
+        if (!self)
+            co_return;
+    }
     if (delay.isActive())
         co_await delay;
+    if (!self)
+        co_return;
 
     m_running = false;
     emit runningChanged();

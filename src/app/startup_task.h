@@ -19,7 +19,7 @@ class StartupTask : public QObject {
 public:
     using Step = std::function<QCoro::Task<>()>;
 
-    explicit StartupTask(QObject *parent = nullptr);
+    explicit StartupTask(QObject *parent);
 
     void addBackgroundStep(Step step);
     void addWarmUp(Step step);

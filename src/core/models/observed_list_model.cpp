@@ -1,0 +1,157 @@
+#include "core/models/observed_list_model.h"
+
+#include <QSet>
+
+namespace {
+// Beyond this many rows out of place (a new sort order, a big import) moving
+// rows one by one costs more than it saves; the view is rebuilt instead.
+constexpr int kMaxMoves = 400;
+} // namespace
+
+ObservedListModel::ObservedListModel(const QList<QByteArray> &roleNames, QObject *parent)
+    : QAbstractListModel(parent), m_roleNames(roleNames)
+{
+}
+
+ObservedListModel::~ObservedListModel()
+{
+    disconnect(m_connection);
+}
+
+int ObservedListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ObservedListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    if (role == Qt::UserRole)
+        return row.id;
+    const int i = role - Qt::UserRole - 1;
+    if (i < 0 || i >= row.values.size())
+        return {};
+    return row.values.at(i);
+}
+
+QHash<int, QByteArray> ObservedListModel::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    names.insert(Qt::UserRole, "recordId");
+    for (int i = 0; i < m_roleNames.size(); ++i)
+        names.insert(Qt::UserRole + 1 + i, m_roleNames.at(i));
+    return names;
+}
+
+int ObservedListModel::indexOfId(const QString &id) const
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows.at(i).id == id)
+            return i;
+    return -1;
+}
+
+void ObservedListModel::setRows(QList<Row> next)
+{
+    const int oldCount = count();
+    const bool wasLoaded = m_loaded;
+    m_loaded = true;
+
+    QSet<QString> nextIds;
+    nextIds.reserve(next.size());
+    for (const Row &r : next)
+        nextIds.insert(r.id);
+
+    // 1. Removals, in contiguous runs from the end so indexes stay valid.
+    for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0;) {
+        if (nextIds.contains(m_rows.at(i).id)) {
+            --i;
+            continue;
+        }
+        int first = i;
+        while (first > 0 && !nextIds.contains(m_rows.at(first - 1).id))
+            --first;
+        beginRemoveRows(QModelIndex(), first, i);
+        m_rows.remove(first, i - first + 1);
+        endRemoveRows();
+        i = first - 1;
+    }
+
+    // 2. Too many rows out of place: rebuild rather than move row by row.
+    {
+        QHash<QString, int> position;
+        position.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            position.insert(m_rows.at(i).id, i);
+        int displaced = 0;
+        int lastSeen = -1;
+        for (const Row &r : next) {
+            auto it = position.constFind(r.id);
+            if (it == position.constEnd())
+                continue;
+            if (*it < lastSeen)
+                ++displaced;
+            else
+                lastSeen = *it;
+        }
+        if (displaced > kMaxMoves) {
+            beginResetModel();
+            m_rows = std::move(next);
+            endResetModel();
+            if (count() != oldCount)
+                emit countChanged();
+            if (!wasLoaded)
+                emit loadedChanged();
+            return;
+        }
+    }
+
+    // 3. Walk the new order: keep, move or insert each row, then update it.
+    QSet<QString> existing;
+    existing.reserve(m_rows.size());
+    for (const Row &r : m_rows)
+        existing.insert(r.id);
+    for (int i = 0; i < next.size(); ++i) {
+        const Row &want = next.at(i);
+        if (i < m_rows.size() && m_rows.at(i).id == want.id) {
+            if (m_rows.at(i).values != want.values) {
+                m_rows[i].values = want.values;
+                emit dataChanged(index(i), index(i));
+            }
+            continue;
+        }
+        int from = -1;
+        for (int j = i + 1; j < m_rows.size(); ++j) {
+            if (m_rows.at(j).id == want.id) {
+                from = j;
+                break;
+            }
+        }
+        if (from >= 0) {
+            beginMoveRows(QModelIndex(), from, from, QModelIndex(), i);
+            m_rows.move(from, i);
+            endMoveRows();
+            if (m_rows.at(i).values != want.values) {
+                m_rows[i].values = want.values;
+                emit dataChanged(index(i), index(i));
+            }
+            continue;
+        }
+        // A run of new rows goes in with one insertion.
+        int last = i;
+        while (last + 1 < next.size() && !existing.contains(next.at(last + 1).id))
+            ++last;
+        beginInsertRows(QModelIndex(), i, last);
+        for (int k = i; k <= last; ++k)
+            m_rows.insert(k, next.at(k));
+        endInsertRows();
+        i = last;
+    }
+
+    if (count() != oldCount)
+        emit countChanged();
+    if (!wasLoaded)
+        emit loadedChanged();
+}

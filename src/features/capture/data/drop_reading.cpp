@@ -1,0 +1,62 @@
+#include "features/capture/data/drop_reading.h"
+
+#include "core/utils/url_helpers.h"
+#include "features/capture/domain/capture_text.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+std::optional<QString> urlFromDropReader(const DroppedItem &item)
+{
+    if (item.uri) {
+        if (const auto uri = uriFromSharedText(*item.uri))
+            return uriText(*uri);
+    }
+    if (item.text) {
+        if (const auto uri = uriFromSharedText(*item.text))
+            return uriText(*uri);
+    }
+    if (item.file && item.file->scheme() == QLatin1String("file"))
+        return urlFromDroppedFile(item.file->toLocalFile());
+    return std::nullopt;
+}
+
+std::optional<QString> urlFromDrop(const QList<DroppedItem> &items)
+{
+    for (const DroppedItem &item : items) {
+        if (!item.hasData())
+            continue;
+        if (auto url = urlFromDropReader(item))
+            return url;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> urlFromDroppedFile(const QString &path)
+{
+    const QString lower = path.toLower();
+    if (lower.endsWith(QLatin1String(".url")) || lower.endsWith(QLatin1String(".website"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString content = utf8.decode(bytes);
+        if (utf8.hasError())
+            return std::nullopt;
+        const std::optional<QString> value = parseInternetShortcutUrl(content);
+        if (!value)
+            return std::nullopt;
+        if (const auto uri = toLaunchUri(*value))
+            return uriText(*uri);
+        return std::nullopt;
+    }
+
+    const QUrl url(path);
+    const QString scheme = url.scheme();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return uriText(url);
+    return std::nullopt;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "features/capture/data/dropped_item.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The link an item of a drop holds: its URL item, else its plain text, else
+// the file it names (an Internet Shortcut file).
+std::optional<QString> urlFromDropReader(const DroppedItem &item);
+
+// The link of the first item, in drop order, that holds one.
+std::optional<QString> urlFromDrop(const QList<DroppedItem> &items);
+
+// The link a dropped file holds: the URL of a .url / .website shortcut file,
+// or the path itself when it is an http(s) address with a host.
+std::optional<QString> urlFromDroppedFile(const QString &path);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+// The folder of downloaded site icons, one file per icon host.
+class FaviconCache {
+public:
+    // folder: the absolute path of the icon folder; it is created on first use.
+    explicit FaviconCache(QString folder);
+
+    const QString &folder() const { return m_folder; }
+
+    // The host with every character outside [A-Za-z0-9.-] replaced by "_",
+    // followed by ".img". Never holds a path separator.
+    static QString fileNameFor(const QString &host);
+
+    // The path of the host's file inside the folder; creates the folder (and
+    // its missing parents) first. Nothing when the folder cannot be created.
+    std::optional<QString> fileFor(const QString &host) const;
+
+    // Replaces the host's file with the bytes; answers its path, or nothing
+    // when the file could not be written.
+    std::optional<QString> store(const QString &host, const QByteArray &bytes) const;
+
+    // Deletes every regular file directly in the folder whose name is not the
+    // file name of one of the referenced paths. Sub-folders are left alone.
+    // Answers the number of deleted files; never raises.
+    int sweep(const QSet<QString> &referencedPaths) const;
+
+private:
+    QString m_folder;
+};

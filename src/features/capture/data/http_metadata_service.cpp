@@ -1,0 +1,249 @@
+#include "features/capture/data/http_metadata_service.h"
+
+#include "core/utils/url_helpers.h"
+#include "features/capture/domain/capture_text.h"
+#include "features/capture/domain/page_html.h"
+
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+
+namespace {
+
+const QByteArray userAgent = QByteArrayLiteral("Quillbox/1.0 (+metadata)");
+const QByteArray acceptedTypes = QByteArrayLiteral("text/html,application/xhtml+xml");
+
+bool isHttp(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+// What the network callbacks share with the waiting coroutine. Held by
+// shared pointer so a late callback never touches a finished coroutine.
+struct TransferState {
+    QByteArray body;
+    qint64 maxBytes = 0;
+    bool overflow = false;
+    bool timedOut = false;
+};
+
+// Aborts from the event loop rather than inside a signal of the reply, so the
+// coroutine never resumes (and ends) inside one of the reply's own callbacks.
+void abortLater(QNetworkReply *reply)
+{
+    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+void readAvailable(QNetworkReply *reply, TransferState &state)
+{
+    if (state.overflow || !reply->isOpen())
+        return;
+    state.body.append(reply->readAll());
+    if (state.body.size() > state.maxBytes) {
+        state.overflow = true;
+        state.body.truncate(state.maxBytes);
+        abortLater(reply);
+    }
+}
+
+QByteArray charsetOf(const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts[i].trimmed();
+        const qsizetype eq = parameter.indexOf('=');
+        if (eq < 0 || parameter.left(eq).trimmed().toLower() != "charset")
+            continue;
+        QByteArray value = parameter.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        return value.trimmed().toLower();
+    }
+    return {};
+}
+
+// Drops a UTF-8 sequence that the cut left incomplete at the end.
+QByteArray withoutCutUtf8Tail(const QByteArray &bytes)
+{
+    qsizetype lead = bytes.size();
+    int continuation = 0;
+    while (lead > 0 && continuation < 3 && (uchar(bytes[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+        ++continuation;
+    }
+    if (lead == 0)
+        return bytes;
+    const uchar first = uchar(bytes[lead - 1]);
+    const int expected = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (expected > continuation + 1)
+        return bytes.left(lead - 1);
+    return bytes;
+}
+
+struct ParsedPage {
+    bool usable = false;
+    std::optional<QString> title;
+    std::optional<QUrl> icon;
+};
+
+} // namespace
+
+HttpMetadataService::HttpMetadataService(QString faviconFolder, std::chrono::milliseconds timeout, QObject *parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_cache(std::move(faviconFolder)), m_timeout(timeout)
+{
+    // Lookups are anonymous: no cookies are sent or kept.
+    m_network->setCookieJar(nullptr);
+}
+
+HttpMetadataService::~HttpMetadataService() = default;
+
+std::optional<QString> HttpMetadataService::decodeBody(const QByteArray &body, const QByteArray &contentType, bool truncated)
+{
+    const QByteArray charset = charsetOf(contentType);
+    if (charset == "utf-8") {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = decoder.decode(truncated ? withoutCutUtf8Tail(body) : body);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    }
+    if (charset == "us-ascii") {
+        for (const char c : body) {
+            if (uchar(c) > 0x7F)
+                return std::nullopt;
+        }
+    }
+    return QString::fromLatin1(body);
+}
+
+QCoro::Task<LinkMetadata> HttpMetadataService::fetch(QString url)
+{
+    try {
+        co_return co_await fetchOrThrow(std::move(url));
+    } catch (...) {
+        co_return LinkMetadata::empty();
+    }
+}
+
+QCoro::Task<LinkMetadata> HttpMetadataService::fetchOrThrow(QString url)
+{
+    const std::optional<QUrl> pageUri = toLaunchUri(url);
+    if (!pageUri || !isHttp(*pageUri))
+        co_return LinkMetadata::empty();
+
+    std::optional<Response> page = co_await get(*pageUri, maxPageBytes, true);
+    if (!page)
+        co_return LinkMetadata::empty();
+
+    // Decoding and parsing a page of some MiB takes a while: off the
+    // interface thread, and given up after the request's time limit.
+    auto parse = [body = std::move(page->body), contentType = page->contentType, truncated = page->truncated,
+                  base = *pageUri, budget = m_timeout]() {
+        ParsedPage parsed;
+        const std::optional<QString> text = decodeBody(body, contentType, truncated);
+        if (!text)
+            return parsed;
+        const PageHtml html(*text, budget);
+        parsed.usable = html.isComplete();
+        parsed.title = html.siteTitle();
+        parsed.icon = html.faviconUri(base);
+        return parsed;
+    };
+    const ParsedPage parsed = co_await QtConcurrent::run(std::move(parse));
+    if (!parsed.usable || !parsed.icon)
+        co_return LinkMetadata::empty();
+
+    LinkMetadata metadata;
+    metadata.websiteName = parsed.title;
+    if (const std::optional<QString> path = co_await downloadIcon(*parsed.icon)) {
+        metadata.faviconUrl = uriText(*parsed.icon);
+        metadata.faviconPath = *path;
+    }
+    co_return metadata;
+}
+
+QCoro::Task<std::optional<QString>> HttpMetadataService::downloadIcon(QUrl iconUri)
+{
+    // Only web addresses: no data:, file: or other schemes the network
+    // stack could otherwise read.
+    if (!isHttp(iconUri))
+        co_return std::nullopt;
+    const std::optional<Response> icon = co_await get(iconUri, maxIconBytes, false);
+    if (!icon || icon->body.isEmpty())
+        co_return std::nullopt;
+    co_return m_cache.store(iconUri.host(), icon->body);
+}
+
+QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::get(QUrl url, qint64 maxBytes, bool truncate)
+{
+    // The limit covers the whole exchange, redirects and body included (a
+    // transfer timeout would only limit the pauses between packets).
+    const QDeadlineTimer deadline(m_timeout);
+
+    // Redirects are followed here rather than by the network stack, so that
+    // only web addresses are followed and the limit spans every hop.
+    for (int redirects = 0;; ++redirects) {
+        QNetworkRequest request(url);
+        request.setRawHeader("User-Agent", userAgent);
+        request.setRawHeader("Accept", acceptedTypes);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+        QNetworkReply *reply = m_network->get(request);
+        const auto release = [](QNetworkReply *r) {
+            r->disconnect();
+            r->deleteLater();
+        };
+        const std::unique_ptr<QNetworkReply, decltype(release)> owner(reply, release);
+        auto state = std::make_shared<TransferState>();
+        state->maxBytes = maxBytes;
+        QObject::connect(reply, &QIODevice::readyRead, reply, [reply, state] { readAvailable(reply, *state); });
+
+        auto *timer = new QTimer(reply);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, reply, [reply, state] {
+            state->timedOut = true;
+            abortLater(reply);
+        });
+        timer->start(std::max<qint64>(0, deadline.remainingTime()));
+
+        co_await reply;
+        timer->stop();
+        readAvailable(reply, *state);
+
+        if (state->timedOut)
+            co_return std::nullopt;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (isRedirect(status) && reply->hasRawHeader("Location")) {
+            const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+            if (redirects >= maxRedirects || !target.isValid() || !isHttp(target))
+                co_return std::nullopt;
+            url = target;
+            continue;
+        }
+        if (state->overflow ? !truncate : reply->error() != QNetworkReply::NoError)
+            co_return std::nullopt;
+        if (status != 200)
+            co_return std::nullopt;
+
+        Response response;
+        response.contentType = reply->rawHeader("Content-Type");
+        response.body = std::move(state->body);
+        response.truncated = state->overflow;
+        co_return response;
+    }
+}
