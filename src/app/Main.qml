@@ -28,10 +28,9 @@ Window {
             id: content
             objectName: "rootLoader"
             anchors.fill: parent
-            sourceComponent: window.showFailure ? failureComponent
-                : (AppHost.state === AppHost.Running ? appComponent : null)
+            // By URL, so a screen's imports are compiled only when it shows.
+            source: window.showFailure ? "StartupFailureScreen.qml"
+                : (AppHost.state === AppHost.Running ? "AppRoot.qml" : "")
         }
     }
-    Component { id: failureComponent; StartupFailureScreen { } }
-    Component { id: appComponent; AppRoot { } }
 }

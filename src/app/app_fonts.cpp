@@ -10,7 +10,7 @@ void AppFonts::registerAll()
     if (done)
         return;
     done = true;
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/material-icons-outlined.woff2"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/material-icons-outlined.ttf"));
     QFont base(QStringLiteral("Roboto"));
     // Arabic and emoji come from the Noto faces through font fallback.
     base.setFamilies({QStringLiteral("Roboto"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji")});

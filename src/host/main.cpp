@@ -22,7 +22,16 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceStart;
     sinceStart.start();
 
+    // QUILLBOX_EXIT_AT_FIRST_FRAME: print the start-up stages and the time to
+    // the first frame, then quit (the start-up benchmark).
+    const bool traceStartup = qEnvironmentVariableIsSet("QUILLBOX_EXIT_AT_FIRST_FRAME");
+    auto trace = [&](const char *stage) {
+        if (traceStartup)
+            std::fprintf(stderr, "startup %-22s %lld ms\n", stage, static_cast<long long>(sinceStart.elapsed()));
+    };
+
     QGuiApplication app(argc, argv);
+    trace("gui application");
     QGuiApplication::setApplicationName(QStringLiteral("Quillbox"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quillbox"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
@@ -43,12 +52,19 @@ int main(int argc, char *argv[])
     if (instance.notifyRunningInstance())
         return 0;
     instance.listen();
+    trace("single instance");
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     AppFonts::registerAll();
+    trace("fonts");
 
     AppHost host(nullptr);
     AppHost::setInstance(&host);
+
+    trace("application ready");
+
+    // The library opens on the database thread while the QML below compiles.
+    host.bootstrap();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -58,11 +74,12 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
+    trace("window created");
 
     // The window appears with its first drawn frame; until then a second
     // start has nothing visible to bring forward.
     bool firstFrameShown = false;
-    const bool exitAtFirstFrame = qEnvironmentVariableIsSet("QUILLBOX_EXIT_AT_FIRST_FRAME");
+    const bool exitAtFirstFrame = traceStartup;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
         if (firstFrameShown)
             return;
@@ -94,11 +111,12 @@ int main(int argc, char *argv[])
 
     // Show the window once bootstrap has put content in it, so the first
     // frame already holds the application or the failure screen.
-    QObject::connect(&host, &AppHost::bootstrapFinished, window, [window] {
+    QObject::connect(&host, &AppHost::bootstrapFinished, window, [window, trace] {
+        trace("library open");
         if (!window->isVisible())
             window->show();
     });
-    host.bootstrap();
-
+    if (host.state() != AppHost::Starting && !window->isVisible())
+        window->show();
     return app.exec();
 }
