@@ -8,6 +8,14 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/view_preferences/data/view_preference_repository.h"
 
+class BackupService;
+class DesktopDriveAuth;
+class DriveSyncService;
+class SecretStore;
+class SyncController;
+class SyncScheduler;
+class UrlLauncher;
+
 #include <QObject>
 #include <memory>
 
@@ -26,6 +34,12 @@ public:
     SettingsRepository &settings() { return *m_settings; }
     ViewPreferenceRepository &viewPreferences() { return *m_viewPreferences; }
     StartupTask &startupTask() { return *m_startupTask; }
+    UrlLauncher &urlLauncher() { return *m_urlLauncher; }
+    BackupService &backup() { return *m_backup; }
+    DesktopDriveAuth &driveAuth() { return *m_driveAuth; }
+    DriveSyncService &driveSync() { return *m_driveSync; }
+    SyncController &syncController() { return *m_syncController; }
+    SyncScheduler &syncScheduler() { return *m_syncScheduler; }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -36,6 +50,13 @@ private:
     std::unique_ptr<CategoryRepositorySqlite> m_categories;
     std::unique_ptr<SettingsRepositorySqlite> m_settings;
     std::unique_ptr<ViewPreferenceRepositorySqlite> m_viewPreferences;
+    std::unique_ptr<UrlLauncher> m_urlLauncher;
+    std::unique_ptr<BackupService> m_backup;
+    std::unique_ptr<SecretStore> m_secrets;
+    DesktopDriveAuth *m_driveAuth = nullptr;
+    std::unique_ptr<DriveSyncService> m_driveSync;
+    SyncController *m_syncController = nullptr;
+    SyncScheduler *m_syncScheduler = nullptr;
     StartupTask *m_startupTask = nullptr;
     ThemeMode m_initialTheme;
     AppLanguage m_initialLanguage;

@@ -32,6 +32,7 @@ void SyncScheduler::startTimer()
     delete m_timer;
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, [this] {
         // Forget the timer before running; it is released once its signal returns.
         QTimer *fired = m_timer;
