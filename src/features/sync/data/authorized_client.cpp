@@ -23,5 +23,5 @@ QCoro::Task<HttpResponse> AuthorizedClient::send(QByteArray verb, QNetworkReques
 {
     co_await ensureFreshToken();
     request.setRawHeader("Authorization", "Bearer " + m_credentials.accessToken.toUtf8());
-    co_return co_await sendHttp(m_nam, std::move(verb), std::move(request), std::move(body));
+    co_return co_await sendHttp(m_nam, std::move(verb), std::move(request), std::move(body), -1);
 }

@@ -20,7 +20,7 @@ public:
 
     // Raises TokenEndpointException when an expired token cannot be renewed;
     // other failures come back as the response.
-    QCoro::Task<HttpResponse> send(QByteArray verb, QNetworkRequest request, QByteArray body = {});
+    QCoro::Task<HttpResponse> send(QByteArray verb, QNetworkRequest request, QByteArray body);
 
     const OAuthCredentials &credentials() const { return m_credentials; }
     QNetworkAccessManager &network() { return m_nam; }

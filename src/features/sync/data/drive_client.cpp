@@ -61,7 +61,9 @@ QCoro::Task<QList<DriveFile>> DriveClient::findBackupFiles()
                                  {QStringLiteral("fields"), QStringLiteral("files(id,name,modifiedTime,appProperties)")},
                                  {QStringLiteral("alt"), QStringLiteral("json")}}));
     QByteArray verb("GET");
-    const HttpResponse response = co_await m_client.send(std::move(verb), std::move(request));
+    // Named, not a default argument: a temporary inside co_await is unsafe with GCC 12.
+    QByteArray noBody;
+    const HttpResponse response = co_await m_client.send(std::move(verb), std::move(request), std::move(noBody));
     if (!response.isSuccess())
         throw DriveRequestException(response.status);
     const nlohmann::json doc = nlohmann::json::parse(response.body.constData(),
@@ -136,7 +138,9 @@ QCoro::Task<QByteArray> DriveClient::download(QString id)
     QNetworkRequest request(url(QStringLiteral("drive/v3/files/") + QString::fromLatin1(QUrl::toPercentEncoding(id)),
                                 {{QStringLiteral("alt"), QStringLiteral("media")}}));
     QByteArray verb("GET");
-    const HttpResponse response = co_await m_client.send(std::move(verb), std::move(request));
+    // Named, not a default argument: a temporary inside co_await is unsafe with GCC 12.
+    QByteArray noBody;
+    const HttpResponse response = co_await m_client.send(std::move(verb), std::move(request), std::move(noBody));
     if (!response.isSuccess())
         throw DriveRequestException(response.status);
     co_return response.body;

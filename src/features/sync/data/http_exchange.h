@@ -19,7 +19,7 @@ struct HttpResponse {
 // Sends one request and waits for its complete answer; never raises. A
 // positive `timeoutMs` aborts the request after that time (timedOut set).
 QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager &nam, QByteArray verb, QNetworkRequest request,
-                                   QByteArray body = {}, int timeoutMs = -1);
+                                   QByteArray body, int timeoutMs);
 
 // Ends every request still running on `nam` (their waiters see no answer)
 // and releases it once the event loop is back.
