@@ -11,7 +11,7 @@ QCoro::Task<std::optional<QString>> InMemorySecretStore::read()
         throw std::runtime_error("read refused");
     if (!value || value->isEmpty())
         co_return std::nullopt;
-    // An explicit copy: GCC 12 moves from a member named in co_return.
+    // A local copy: QCoro moves from whatever lvalue co_return names.
     std::optional<QString> copy = value;
     co_return copy;
 }
