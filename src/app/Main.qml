@@ -20,7 +20,7 @@ Window {
     readonly property bool showFailure: AppHost.state === AppHost.Failed
         || (AppHost.state === AppHost.Starting && AppHost.errorText !== "")
 
-    Item {
+    WindowsCaptureDropZone {
         anchors.fill: parent
         LayoutMirroring.enabled: AppHost.rightToLeft
         LayoutMirroring.childrenInherit: true

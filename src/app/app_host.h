@@ -23,6 +23,7 @@ class AppHost : public QObject {
     Q_PROPERTY(QString location READ location NOTIFY stateChanged)
     Q_PROPERTY(bool hasLocation READ hasLocation NOTIFY stateChanged)
     Q_PROPERTY(StartupTask *startupTask READ startupTask NOTIFY stateChanged)
+    Q_PROPERTY(PendingCaptureController *pendingCapture READ pendingCapture NOTIFY stateChanged)
     Q_PROPERTY(bool darkTheme READ darkTheme NOTIFY stateChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY stateChanged)
 public:
@@ -53,6 +54,7 @@ public:
     bool hasLocation() const { return !m_location.isEmpty(); }
     StartupTask *startupTask() const { return m_services ? &m_services->startupTask() : nullptr; }
     AppServices *services() const { return m_services.get(); }
+    PendingCaptureController *pendingCapture() const { return m_services ? &m_services->pendingCapture() : nullptr; }
     bool darkTheme() const;
     bool rightToLeft() const;
 

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "core/platform/url_launcher.h"
+#include "core/storage/data_directory.h"
 #include "features/backup/application/backup_service.h"
 #include "features/sync/application/desktop_drive_auth.h"
 #include "features/sync/application/drive_sync_service.h"
@@ -8,6 +9,31 @@
 #include "features/sync/application/sync_scheduler.h"
 #include "features/sync/data/google_config.h"
 #include "features/sync/data/keychain_secret_store.h"
+
+#include <QDir>
+#include "core/utils/clock.h"
+#include "core/utils/ids.h"
+#include "features/app_lock/application/app_lock_controller.h"
+#include "features/app_lock/application/app_visibility_listener.h"
+#include "features/app_lock/data/device_authenticator.h"
+#include "features/bulk_actions/application/bulk_action_service.h"
+#include "features/bulk_actions/application/selection_controllers.h"
+#include "features/first_run/application/first_run_controller.h"
+#include "features/search/application/recent_searches_controller.h"
+#include "features/search/application/search_query.h"
+#include "features/trash/application/trash_service.h"
+
+namespace {
+// After a pull the view choices come from the restored library; a failed
+// reload keeps the ones shown.
+QCoro::Task<> reloadViewPreferences(ViewPreferencesController *preferences)
+{
+    try {
+        co_await preferences->reload();
+    } catch (...) {
+    }
+}
+} // namespace
 
 AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
                          QObject *parent)
@@ -19,6 +45,46 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_settings = std::make_unique<SettingsRepositorySqlite>(*m_database);
     m_viewPreferences = std::make_unique<ViewPreferenceRepositorySqlite>(*m_database);
     m_startupTask = new StartupTask(this);
+    m_pendingCapture = new PendingCaptureController(this);
+
+    // Favicons are cached beside the library file.
+    const QString faviconFolder = QDir(DataDirectory::pathOrEmpty()).filePath(QStringLiteral("favicons"));
+    m_metadata = new HttpMetadataService(faviconFolder, HttpMetadataService::defaultTimeout, this);
+    LinkRepository *links = m_links.get();
+    m_faviconMaintenance = std::make_unique<FaviconMaintenance>(
+        [links]() -> QCoro::Task<QSet<QString>> { co_return co_await links->referencedFaviconPaths(); },
+        FaviconCache(faviconFolder));
+    FaviconMaintenance *maintenance = m_faviconMaintenance.get();
+    m_faviconSweep = [maintenance] { return maintenance->sweep(); };
+
+    const auto localChange = [this] {
+        if (m_localChange)
+            m_localChange();
+    };
+    m_linkService = std::make_unique<LinkService>(*m_database, *m_links, *m_categories, systemUtcNow, uuidV4,
+                                                  localChange);
+    m_categoryService = std::make_unique<CategoryService>(*m_database, *m_categories, *m_links, systemUtcNow,
+                                                          uuidV4, localChange);
+    m_viewPreferencesController = new ViewPreferencesController(*m_settings, *m_viewPreferences, this);
+    ViewPreferencesController *preferences = m_viewPreferencesController;
+    m_startupTask->addWarmUp([preferences] { return preferences->ensureLoaded(); });
+
+    m_trash = std::make_unique<TrashService>(*m_categories, *m_links, *m_viewPreferences);
+    m_bulkActions = std::make_unique<BulkActionService>(*m_database);
+    m_searchQuery = std::make_unique<SearchQuery>(*m_categories, *m_links);
+    m_selections = new SelectionControllers(this);
+    m_recentSearches = new RecentSearchesController(*m_settings, this);
+    m_authenticator = new DeviceAuthenticator(PamServiceConfig::fromEnvironment(), this);
+    m_appLock = new AppLockController(*m_settings, *m_authenticator, this);
+    m_visibilityListener = new AppVisibilityListener(*m_appLock, this);
+    m_visibilityListener->attachToApplication();
+    m_firstRun = new FirstRunController(*m_settings, this);
+
+    m_startupTask->addBackgroundStep([this] { return purgeTrashAtStartup(); });
+    m_startupTask->addBackgroundStep([this] { return m_recentSearches->load(); });
+    m_startupTask->addWarmUp([this] { return m_firstRun->load(); });
+    m_startupTask->addWarmUp([this] { return m_appLock->load(); });
+
     m_urlLauncher = std::make_unique<DesktopUrlLauncher>();
     m_backup = std::make_unique<BackupService>(*m_database);
 
@@ -33,6 +99,13 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     SyncController *controller = m_syncController;
     m_syncScheduler = new SyncScheduler([controller] { return controller->syncAfterLocalChange(); },
                                         SyncScheduler::defaultDelayMs, this);
+    SyncScheduler *scheduler = m_syncScheduler;
+    // A created link or category asks for an automatic sync a little later.
+    setLocalChangeCallback([scheduler] { scheduler->scheduleAfterLocalChange(); });
+    // A pull brings the restored library's view choices; theme and language
+    // holders connect to the same signal.
+    connect(m_syncController, &SyncController::libraryReplaced, this,
+            [preferences] { reloadViewPreferences(preferences); });
     m_startupTask->addBackgroundStep([controller] { return controller->autoSyncOnLaunch(); });
     // Start-up steps are registered here as their services arrive: the trash
     // purge and favicon sweep and the automatic sync in the background; the
@@ -44,6 +117,7 @@ AppServices::~AppServices()
     // Services first, then the database they write through.
     delete m_startupTask;
     m_startupTask = nullptr;
+    m_localChange = nullptr;
     m_syncScheduler->dispose();
     delete m_syncScheduler;
     delete m_syncController;
@@ -51,9 +125,59 @@ AppServices::~AppServices()
     delete m_driveAuth;
     m_secrets.reset();
     m_backup.reset();
+    m_faviconMaintenance.reset();
+    m_sortedLinks.clear();
+    delete m_categoryCounts;
+    m_categoryCounts = nullptr;
+    delete m_viewPreferencesController;
+    m_viewPreferencesController = nullptr;
+    m_categoryService.reset();
+    m_linkService.reset();
+    delete m_visibilityListener;
+    delete m_appLock;
+    delete m_authenticator;
+    delete m_firstRun;
+    delete m_recentSearches;
+    delete m_selections;
+    m_searchQuery.reset();
+    m_bulkActions.reset();
+    m_trash.reset();
     m_viewPreferences.reset();
     m_settings.reset();
     m_categories.reset();
     m_links.reset();
     m_database.reset();
+}
+
+std::shared_ptr<SortedCategoryLinks> AppServices::sortedLinksOf(const QString &categoryId)
+{
+    if (auto existing = m_sortedLinks.value(categoryId).lock())
+        return existing;
+    // Dropped keys are swept here rather than from the deleter, which may run
+    // after this object is gone.
+    for (auto it = m_sortedLinks.begin(); it != m_sortedLinks.end();) {
+        if (it->expired())
+            it = m_sortedLinks.erase(it);
+        else
+            ++it;
+    }
+    auto created = std::make_shared<SortedCategoryLinks>(*m_links, *m_viewPreferencesController, categoryId);
+    m_sortedLinks.insert(categoryId, created);
+    return created;
+}
+
+CategoryCountsMap &AppServices::categoryCounts()
+{
+    if (!m_categoryCounts)
+        m_categoryCounts = new CategoryCountsMap(*m_links, *m_categories, this);
+    return *m_categoryCounts;
+}
+
+QCoro::Task<> AppServices::purgeTrashAtStartup()
+{
+    const int purged = co_await m_trash->purgeExpired();
+    if (purged > 0 && m_faviconSweep) {
+        FaviconSweep sweep = m_faviconSweep;
+        co_await sweep();
+    }
 }

@@ -3,11 +3,25 @@
 #include "app/startup_settings.h"
 #include "app/startup_task.h"
 #include "core/database/app_database.h"
+#include "features/capture/application/pending_capture_controller.h"
+#include "features/capture/data/http_metadata_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
+#include "features/organization/application/favicon_maintenance.h"
+#include "features/categories/application/category_counts_map.h"
+#include "features/categories/application/category_service.h"
+#include "features/categories/data/category_repository_sqlite.h"
+#include "features/links/application/link_service.h"
+#include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/settings/data/settings_repository.h"
+#include "features/view_preferences/application/view_preferences_controller.h"
 #include "features/view_preferences/data/view_preference_repository.h"
 
+#include <QHash>
+#include <QCoroTask>
+#include <functional>
+
+class AppLockController;
 class BackupService;
 class DesktopDriveAuth;
 class DriveSyncService;
@@ -15,8 +29,17 @@ class SecretStore;
 class SyncController;
 class SyncScheduler;
 class UrlLauncher;
+class AppVisibilityListener;
+class BulkActionService;
+class DeviceAuthenticator;
+class FirstRunController;
+class RecentSearchesController;
+class SearchQuery;
+class SelectionControllers;
+class TrashService;
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 // The composition root: every store, service and state holder, created once
@@ -40,6 +63,35 @@ public:
     DriveSyncService &driveSync() { return *m_driveSync; }
     SyncController &syncController() { return *m_syncController; }
     SyncScheduler &syncScheduler() { return *m_syncScheduler; }
+    PendingCaptureController &pendingCapture() { return *m_pendingCapture; }
+    MetadataService &metadata() { return *m_metadata; }
+    FaviconMaintenance &faviconMaintenance() { return *m_faviconMaintenance; }
+    LinkService &linkService() { return *m_linkService; }
+    CategoryService &categoryService() { return *m_categoryService; }
+    // Subscribes on first use, so nothing is queried before the start-up read.
+    CategoryCountsMap &categoryCounts();
+    ViewPreferencesController &viewPreferencesController() { return *m_viewPreferencesController; }
+    // The sorted links of a category, shared while someone holds them.
+    std::shared_ptr<SortedCategoryLinks> sortedLinksOf(const QString &categoryId);
+
+    // Called after every locally created link or category (the sync
+    // scheduler's trigger); empty until the sync feature sets it.
+    void setLocalChangeCallback(std::function<void()> callback) { m_localChange = std::move(callback); }
+    TrashService &trash() { return *m_trash; }
+    BulkActionService &bulkActions() { return *m_bulkActions; }
+    SelectionControllers &selections() { return *m_selections; }
+    SearchQuery &searchQuery() { return *m_searchQuery; }
+    RecentSearchesController &recentSearches() { return *m_recentSearches; }
+    DeviceAuthenticator &authenticator() { return *m_authenticator; }
+    AppLockController &appLock() { return *m_appLock; }
+    AppVisibilityListener &visibilityListener() { return *m_visibilityListener; }
+    FirstRunController &firstRun() { return *m_firstRun; }
+
+    // The favicon sweep that follows a start-up purge which removed anything.
+    // Set by whoever creates the favicon maintenance; answers the number of
+    // files deleted.
+    using FaviconSweep = std::function<QCoro::Task<int>()>;
+    void setFaviconSweep(FaviconSweep sweep) { m_faviconSweep = std::move(sweep); }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -50,6 +102,12 @@ private:
     std::unique_ptr<CategoryRepositorySqlite> m_categories;
     std::unique_ptr<SettingsRepositorySqlite> m_settings;
     std::unique_ptr<ViewPreferenceRepositorySqlite> m_viewPreferences;
+    std::function<void()> m_localChange;
+    std::unique_ptr<LinkService> m_linkService;
+    std::unique_ptr<CategoryService> m_categoryService;
+    CategoryCountsMap *m_categoryCounts = nullptr;
+    ViewPreferencesController *m_viewPreferencesController = nullptr;
+    QHash<QString, std::weak_ptr<SortedCategoryLinks>> m_sortedLinks;
     std::unique_ptr<UrlLauncher> m_urlLauncher;
     std::unique_ptr<BackupService> m_backup;
     std::unique_ptr<SecretStore> m_secrets;
@@ -58,6 +116,21 @@ private:
     SyncController *m_syncController = nullptr;
     SyncScheduler *m_syncScheduler = nullptr;
     StartupTask *m_startupTask = nullptr;
+    PendingCaptureController *m_pendingCapture = nullptr;
+    HttpMetadataService *m_metadata = nullptr;
+    std::unique_ptr<FaviconMaintenance> m_faviconMaintenance;
+    std::unique_ptr<TrashService> m_trash;
+    std::unique_ptr<BulkActionService> m_bulkActions;
+    std::unique_ptr<SearchQuery> m_searchQuery;
+    SelectionControllers *m_selections = nullptr;
+    RecentSearchesController *m_recentSearches = nullptr;
+    DeviceAuthenticator *m_authenticator = nullptr;
+    AppLockController *m_appLock = nullptr;
+    AppVisibilityListener *m_visibilityListener = nullptr;
+    FirstRunController *m_firstRun = nullptr;
+    FaviconSweep m_faviconSweep;
+
+    QCoro::Task<> purgeTrashAtStartup();
     ThemeMode m_initialTheme;
     AppLanguage m_initialLanguage;
 };

@@ -52,6 +52,8 @@ QCoro::Task<> StartupTask::run()
 
     QTimer delay;
     delay.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the minimum is a promise.
+    delay.setTimerType(Qt::PreciseTimer);
     delay.start(m_minimumMs);
     for (auto &t : pending) {
         co_await t;

@@ -52,6 +52,8 @@ public:
         } catch (...) {
             error = std::current_exception();
         }
+        if (m_connection)
+            m_connection->releaseStatements();
         if (!error && written)
             notify(written);
         deliver([done, error] { done(error); });
@@ -60,8 +62,10 @@ public:
     void notify(DbTables written)
     {
         for (auto &[id, obs] : m_observers) {
-            if (obs.reads & written)
+            if (obs.reads & written) {
                 deliver(obs.run(*m_connection));
+                m_connection->releaseStatements();
+            }
         }
     }
 
@@ -78,6 +82,7 @@ public:
         }
         if (c) {
             deliver(obs.run(*c));
+            c->releaseStatements();
         } else {
             deliver(failureDelivery(id, error));
         }

@@ -32,6 +32,11 @@ SqliteStatement &SqliteStatement::reset()
     return *this;
 }
 
+void SqliteStatement::finishRead()
+{
+    sqlite3_reset(m_stmt);
+}
+
 SqliteStatement &SqliteStatement::bind(int index, const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();
@@ -116,10 +121,52 @@ qint64 SqliteStatement::int64(int column) const
     return sqlite3_column_int64(m_stmt, column);
 }
 
+namespace {
+
+// The form the application itself writes, "YYYY-MM-DDTHH:MM:SS.mmmZ" or with
+// three more fraction digits, read straight from the bytes: most instants a
+// query returns look like this, and a list of thousands of links reads
+// several per row. Anything else goes to the general parser.
+std::optional<Instant> readCanonicalInstant(const char *p, int n)
+{
+    if (n != 24 && n != 27)
+        return std::nullopt;
+    if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':' || p[19] != '.'
+        || p[n - 1] != 'Z')
+        return std::nullopt;
+    int value[7] = {0, 0, 0, 0, 0, 0, 0};
+    // year, month, day, hour, minute, second, fraction: start and length.
+    static constexpr int fields[7][2] = {{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 2}, {17, 2}, {20, 3}};
+    for (int f = 0; f < 7; ++f) {
+        const int len = (f == 6 && n == 27) ? 6 : fields[f][1];
+        for (int i = fields[f][0]; i < fields[f][0] + len; ++i) {
+            const unsigned digit = static_cast<unsigned char>(p[i]) - '0';
+            if (digit > 9)
+                return std::nullopt;
+            value[f] = value[f] * 10 + static_cast<int>(digit);
+        }
+    }
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int year = value[0], month = value[1], day = value[2];
+    if (month < 1 || month > 12 || day < 1 || value[3] > 23 || value[4] > 59 || value[5] > 59)
+        return std::nullopt;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return std::nullopt;
+    const int micro = n == 27 ? value[6] : value[6] * 1000;
+    return Instant::fromUtc(year, month, day, value[3], value[4], value[5], micro);
+}
+
+} // namespace
+
 Instant SqliteStatement::instant(int column) const
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
     const int n = sqlite3_column_bytes(m_stmt, column);
+    if (p) {
+        if (const std::optional<Instant> canonical = readCanonicalInstant(p, n))
+            return *canonical;
+    }
     // Instants are ASCII; read them without a QString allocation when possible.
     char16_t buf[64];
     if (p && n > 0 && n < 64) {
@@ -139,6 +186,7 @@ std::optional<Instant> SqliteStatement::optInstant(int column) const
 
 SqliteConnection::~SqliteConnection()
 {
+    m_inUse.clear();
     m_cache.clear();
     sqlite3_close_v2(m_db);
 }
@@ -150,7 +198,15 @@ SqliteStatement &SqliteConnection::prepare(const std::string &sql)
         it = m_cache.emplace(sql, std::make_unique<SqliteStatement>(m_db, sql.c_str())).first;
     else
         it->second->reset();
+    m_inUse.push_back(it->second.get());
     return *it->second;
+}
+
+void SqliteConnection::releaseStatements()
+{
+    for (SqliteStatement *st : m_inUse)
+        st->finishRead();
+    m_inUse.clear();
 }
 
 void SqliteConnection::exec(const char *sql)

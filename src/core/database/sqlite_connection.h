@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,6 +31,8 @@ public:
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
     SqliteStatement &reset();
+    // Ends the statement's read without touching its bindings.
+    void finishRead();
     SqliteStatement &bind(int index, const QString &value);
     SqliteStatement &bind(int index, const std::optional<QString> &value);
     SqliteStatement &bind(int index, qint64 value);
@@ -66,6 +69,9 @@ public:
 
     // A prepared statement, cached by its SQL text and reset for reuse.
     SqliteStatement &prepare(const std::string &sql);
+    // Resets every statement handed out since the last call, so no read stays
+    // open on the file between jobs (an open read would block other writers).
+    void releaseStatements();
     // Runs one or more statements without results.
     void exec(const char *sql);
 
@@ -81,13 +87,16 @@ public:
         try {
             if constexpr (std::is_void_v<decltype(fn())>) {
                 fn();
+                releaseStatements();
                 exec("COMMIT");
             } else {
                 auto result = fn();
+                releaseStatements();
                 exec("COMMIT");
                 return result;
             }
         } catch (...) {
+            releaseStatements();
             rollbackQuietly();
             throw;
         }
@@ -100,4 +109,5 @@ public:
 private:
     sqlite3 *m_db;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> m_cache;
+    std::vector<SqliteStatement *> m_inUse;
 };

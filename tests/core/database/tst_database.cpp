@@ -28,6 +28,7 @@ private slots:
     void writeRedeliversObservedListOfOtherCategory();
     void observedQueriesAreSharedByKey();
     void latestUpdatedAtUsesWholeSeconds();
+    void noReadStaysOpenBetweenJobs();
 };
 
 void TstDatabase::newFileGetsCurrentSchema()
@@ -294,6 +295,21 @@ void TstDatabase::latestUpdatedAtUsesWholeSeconds()
     QVERIFY(!await(links.latestUpdatedAt()).has_value());
     await(links.upsert(Fixtures::link("x", "c", "X").withUpdatedAt(Instant::fromUtc(2024, 5, 1, 12, 34, 56, 789000))));
     QCOMPARE(await(links.latestUpdatedAt()), std::optional<Instant>(Instant::fromUtc(2024, 5, 1, 12, 34, 56)));
+}
+
+void TstDatabase::noReadStaysOpenBetweenJobs()
+{
+    // A lookup that stops after its first row must not keep the file's read
+    // lock: another program (the command-line tool) has to be able to write.
+    TempLibrary lib;
+    LinkRepositorySqlite links(*lib.db);
+    await(links.upsertAll({Fixtures::link("a", "c", "A"), Fixtures::link("b", "c", "B")}));
+    QVERIFY(await(links.findById("a")).has_value());
+    auto count = links.watchActiveCount();
+    QVERIFY(TestAsync::waitUntil([&] { return count->hasValue(); }));
+    lib.db->drain();
+    lib.rawExec("BEGIN IMMEDIATE; INSERT INTO settings_entries VALUES ('x', 'y'); COMMIT;");
+    QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'x'"), QString("y"));
 }
 
 QTEST_GUILESS_MAIN(TstDatabase)

@@ -17,7 +17,10 @@ public:
 
     // Replaces the waiting capture, if any.
     void set(const QString &url, const std::optional<QString> &preferredCategoryId = std::nullopt);
-    void clear();
+    Q_INVOKABLE void clear();
+    // For QML: a link with no preferred category.
+    Q_INVOKABLE void setLink(const QString &url) { set(url); }
+    Q_INVOKABLE QString pendingUrl() const { return m_value ? m_value->url : QString(); }
 
 signals:
     void changed();

@@ -17,11 +17,5 @@ inline const QString syncLastSyncedAt = QStringLiteral("sync_last_synced_at");  
 inline const QString sortOption = QStringLiteral("sort_option");                // e.g. "name:asc"
 } // namespace SettingsKeys
 
-// View keys and preference keys of the view_preferences table.
-namespace ViewKeys {
-inline const QString home = QStringLiteral("home");
-inline const QString favorites = QStringLiteral("favorites");
-inline QString category(const QString &id) { return QStringLiteral("category:") + id; }
-inline const QString sortPref = QStringLiteral("sort");
-inline const QString groupingPref = QStringLiteral("grouping");
-} // namespace ViewKeys
+// The view and preference keys of the view_preferences table are in
+// features/view_preferences/domain/view_keys.h.

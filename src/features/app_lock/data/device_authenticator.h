@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/app_lock/data/authenticator.h"
+#include "features/app_lock/data/pam_service_config.h"
+#include "features/app_lock/data/password_prompt.h"
+
+#include <QObject>
+#include <memory>
+
+// Owner verification through PAM, the way screen lockers verify the user:
+// the current user's password is asked for by the prompt, handed to PAM's
+// conversation and overwritten right after. The PAM transaction runs on a
+// worker thread so slow modules (and their delay after a wrong password) do
+// not block the interface.
+class DeviceAuthenticator : public QObject, public Authenticator {
+    Q_OBJECT
+public:
+    explicit DeviceAuthenticator(PamServiceConfig config = PamServiceConfig::fromEnvironment(),
+                                 QObject *parent = nullptr);
+    ~DeviceAuthenticator() override;
+
+    // The prompt is supplied by the lock screen; without one nothing can be
+    // asked and verification fails.
+    void setPasswordPrompt(PasswordPrompt *prompt) { m_prompt = prompt; }
+
+    // True when a PAM service is configured and the current user is known.
+    bool isAvailable() override;
+    QCoro::Task<AuthOutcome> authenticate(QString reason) override;
+
+    // How a PAM result reads as an outcome: success; the module has no
+    // credential for the user (unknown user, no authentication information)
+    // is unavailable; every other result is failed.
+    static AuthOutcome outcomeFor(int pamResult);
+    static QString currentUserName();
+
+    struct Shared;
+
+private:
+    PamServiceConfig m_config;
+    PasswordPrompt *m_prompt = nullptr;
+    std::shared_ptr<Shared> m_shared;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// What a multiple selection holds.
+enum class SelectionKind { link, category };

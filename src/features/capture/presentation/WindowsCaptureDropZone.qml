@@ -1,0 +1,32 @@
+import QtQuick
+import Quillbox
+
+// The window-wide drop target: links, text and Internet Shortcut files dropped
+// anywhere on the window become the pending capture, which the router shows on
+// the capture screen. A hover is always answered with "copy".
+Item {
+    id: root
+    default property alias content: holder.data
+    // True while something is dragged over the window.
+    readonly property bool dragging: area.containsDrag
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    DropArea {
+        id: area
+        anchors.fill: parent
+        keys: []
+        onEntered: (drag) => drag.accept(Qt.CopyAction)
+        onPositionChanged: (drag) => drag.accept(Qt.CopyAction)
+        onDropped: (drop) => {
+            const moz = drop.formats.indexOf("text/x-moz-url") >= 0 ? drop.getDataAsString("text/x-moz-url") : ""
+            const link = CaptureDropReader.linkFromDrop(drop.urls, drop.hasText ? drop.text : "", moz)
+            if (link !== "" && AppHost.pendingCapture)
+                AppHost.pendingCapture.setLink(link)
+            drop.accept(Qt.CopyAction)
+        }
+    }
+}

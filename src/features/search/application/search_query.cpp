@@ -1,0 +1,12 @@
+#include "features/search/application/search_query.h"
+
+QCoro::Task<SearchResults> SearchQuery::run(QString text)
+{
+    const QString trimmed = text.trimmed();
+    SearchResults results;
+    if (trimmed.isEmpty())
+        co_return results;
+    results.categories = co_await m_categories.search(trimmed);
+    results.links = co_await m_links.search(trimmed);
+    co_return results;
+}

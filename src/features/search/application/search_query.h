@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/categories/data/category_repository.h"
+#include "features/links/data/link_repository.h"
+#include "features/search/domain/search_results.h"
+
+#include <QCoroTask>
+#include <QString>
+
+// Finds the categories and links that match a query text.
+class SearchQuery {
+public:
+    SearchQuery(CategoryRepository &categories, LinkRepository &links) : m_categories(categories), m_links(links) {}
+
+    // Trims the text; a blank text answers empty lists without touching the
+    // stores. Otherwise asks the category store, then the link store.
+    QCoro::Task<SearchResults> run(QString text);
+
+private:
+    CategoryRepository &m_categories;
+    LinkRepository &m_links;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Which groups of the results are shown.
+enum class SearchResultFilter { all, categories, links };

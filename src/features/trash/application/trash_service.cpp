@@ -1,0 +1,54 @@
+#include "features/trash/application/trash_service.h"
+
+#include "core/utils/clock.h"
+#include "features/trash/domain/trash_policy.h"
+#include "features/view_preferences/domain/view_keys.h"
+
+QCoro::Task<int> TrashService::purgeExpired()
+{
+    const Instant now = systemUtcNow();
+    int count = 0;
+    const CategoryList categories = co_await m_categories.trashed();
+    for (const Category &c : categories) {
+        if (c.deletedAt && TrashPolicy::isExpired(*c.deletedAt, now)) {
+            const QString id = c.id;
+            co_await permanentlyDeleteCategory(id);
+            ++count;
+        }
+    }
+    const LinkList links = co_await m_links.trashed();
+    for (const Link &l : links) {
+        if (l.deletedAt && TrashPolicy::isExpired(*l.deletedAt, now)) {
+            const QString id = l.id;
+            co_await m_links.deletePermanently(id);
+            ++count;
+        }
+    }
+    co_return count;
+}
+
+QCoro::Task<> TrashService::emptyTrash()
+{
+    const CategoryList categories = co_await m_categories.trashed();
+    for (const Category &c : categories) {
+        const QString id = c.id;
+        co_await permanentlyDeleteCategory(id);
+    }
+    const LinkList links = co_await m_links.trashed();
+    for (const Link &l : links) {
+        const QString id = l.id;
+        co_await m_links.deletePermanently(id);
+    }
+}
+
+QCoro::Task<> TrashService::permanentlyDeleteLink(QString id)
+{
+    co_await m_links.deletePermanently(id);
+}
+
+QCoro::Task<> TrashService::permanentlyDeleteCategory(QString id)
+{
+    co_await m_categories.deletePermanently(id);
+    const QString viewKey = ViewKeys::category(id);
+    co_await m_viewPreferences.removeForView(viewKey);
+}

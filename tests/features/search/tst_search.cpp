@@ -1,0 +1,218 @@
+// Search: the query over the real stores, the refine/filter/commit rules,
+// the recent-search list rules, its stored form and its state holder.
+#include "features/categories/data/category_repository_sqlite.h"
+#include "features/links/data/link_repository_sqlite.h"
+#include "features/search/application/recent_searches_controller.h"
+#include "features/search/application/search_query.h"
+#include "features/search/domain/recent_searches.h"
+#include "features/search/domain/search_refinement.h"
+#include "features/settings/data/settings_repository.h"
+#include "support/async_test.h"
+#include "support/temp_library.h"
+
+#include <QtTest>
+
+using TestAsync::await;
+using namespace RecentSearches;
+
+namespace {
+QStringList titles(const QList<Link> &links)
+{
+    QStringList out;
+    for (const Link &l : links)
+        out << l.title;
+    return out;
+}
+QStringList names(const QList<Category> &categories)
+{
+    QStringList out;
+    for (const Category &c : categories)
+        out << c.name;
+    return out;
+}
+} // namespace
+
+class TstSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void queryOverTheStores_data();
+    void queryOverTheStores();
+    void refineFilterAndCounts();
+    void commitRule_data();
+    void commitRule();
+    void recentList_data();
+    void recentList();
+    void decode_data();
+    void decode();
+    void encodeRoundTrip();
+    void controllerLoadsAddsRemovesAndClears();
+};
+
+void TstSearch::queryOverTheStores_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("ascii letters ignore case") << "abc" << QStringList{"Abc stuff"} << QStringList{"ABC news"};
+    QTest::newRow("trimmed") << "  news " << QStringList{"News"} << QStringList{"ABC news"};
+    QTest::newRow("accented letters must match exactly") << "ä" << QStringList{} << QStringList{};
+    QTest::newRow("underscore matches any character")
+        << "_" << QStringList{"Abc stuff", "News", "Ärger"} << QStringList{"ABC news", "plain", "Ärzte"};
+    QTest::newRow("matches the description") << "secret" << QStringList{} << QStringList{"plain"};
+    QTest::newRow("blank") << "   " << QStringList{} << QStringList{};
+}
+
+void TstSearch::queryOverTheStores()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, categories);
+    QFETCH(QStringList, links);
+    TempLibrary lib;
+    CategoryRepositorySqlite categoryStore(*lib.db);
+    LinkRepositorySqlite linkStore(*lib.db);
+    await(categoryStore.upsertAll({Fixtures::category("c1", std::nullopt, "News"),
+                                   Fixtures::category("c2", std::nullopt, "Abc stuff"),
+                                   Fixtures::category("c3", std::nullopt, "Ärger"),
+                                   Fixtures::category("c4", std::nullopt, "Abc trashed")
+                                       .withDeletedAt(Instant::fromUtc(2025, 1, 1))}));
+    await(linkStore.upsertAll({Fixtures::link("l1", "c1", "ABC news", "https://n.example"),
+                               Fixtures::link("l2", "c1", "Ärzte", "https://z.example"),
+                               Fixtures::link("l3", "c1", "plain", "https://p.example").withDescription("a secret"),
+                               Fixtures::link("l4", "c1", "abc trashed", "https://t.example")
+                                   .withDeletedAt(Instant::fromUtc(2025, 1, 1))}));
+    SearchQuery search(categoryStore, linkStore);
+    const SearchResults results = await(search.run(query));
+    QCOMPARE(names(results.categories), categories);
+    QCOMPARE(titles(results.links), links);
+}
+
+void TstSearch::refineFilterAndCounts()
+{
+    SearchResults results;
+    results.categories = {Fixtures::category("c1", std::nullopt, "Maps"), Fixtures::category("c2", std::nullopt, "Old maps")};
+    for (int i = 0; i < 5; ++i)
+        results.links << Fixtures::link(QString("l%1").arg(i), "c1", QString("Link %1").arg(i),
+                                        QString("https://maps.example/%1").arg(i));
+    results.links[2] = results.links[2].withDescription("Ünïcode NOTES");
+
+    const SearchResults all = SearchRefinement::refine(results, "");
+    QCOMPARE(SearchRefinement::countsOf(all), (SearchCounts{7, 2, 5}));
+    const SearchResults linksOnly = SearchRefinement::shown(all, SearchResultFilter::links);
+    QVERIFY(linksOnly.categories.isEmpty());
+    QCOMPARE(linksOnly.links.size(), 5);
+    QVERIFY(SearchRefinement::shown(all, SearchResultFilter::categories).links.isEmpty());
+
+    const SearchResults refined = SearchRefinement::refine(results, "  üNÏCODE ");
+    QCOMPARE(SearchRefinement::countsOf(refined), (SearchCounts{1, 0, 1}));
+    QCOMPARE(refined.links.first().id, QString("l2"));
+    QCOMPARE(SearchRefinement::countsOf(SearchRefinement::refine(results, "old")), (SearchCounts{1, 1, 0}));
+
+    const SearchResults nothing = SearchRefinement::refine(results, "zzz ");
+    QVERIFY(nothing.isEmpty());
+    QCOMPARE(SearchRefinement::noResultsTerm("maps", "zzz "), QString("zzz"));
+    QCOMPARE(SearchRefinement::noResultsTerm("maps", "  "), QString("maps"));
+}
+
+void TstSearch::commitRule_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<std::optional<QString>>("result");
+    QTest::newRow("blanks around") << "" << " maps " << std::optional<QString>("maps");
+    QTest::newRow("trailing blank keeps the state") << "maps" << "maps " << std::optional<QString>();
+    QTest::newRow("shorter text commits") << "maps" << "map" << std::optional<QString>("map");
+    QTest::newRow("cleared field") << "maps" << "" << std::optional<QString>("");
+}
+
+void TstSearch::commitRule()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, field);
+    QFETCH(std::optional<QString>, result);
+    QCOMPARE(SearchRefinement::commitQuery(committed, field), result);
+}
+
+void TstSearch::recentList_data()
+{
+    QTest::addColumn<QStringList>("recorded");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("case-insensitive repeat moves to the head")
+        << QStringList{"News", "Maps", "news"} << QStringList{"news", "Maps"};
+    QTest::newRow("blank changes nothing") << QStringList{"a", "   ", ""} << QStringList{"a"};
+    QTest::newRow("trimmed") << QStringList{"  spaced out "} << QStringList{"spaced out"};
+    QStringList eleven;
+    QStringList lastTen;
+    for (int i = 1; i <= 11; ++i)
+        eleven << QString("q%1").arg(i);
+    for (int i = 11; i >= 2; --i)
+        lastTen << QString("q%1").arg(i);
+    QTest::newRow("eleventh drops the oldest") << eleven << lastTen;
+    QTest::newRow("full unicode case") << QStringList{"ÉCOLE", "x", "école"} << QStringList{"école", "x"};
+}
+
+void TstSearch::recentList()
+{
+    QFETCH(QStringList, recorded);
+    QFETCH(QStringList, expected);
+    QStringList list;
+    for (const QString &text : recorded)
+        list = withRecentSearch(list, text);
+    QCOMPARE(list, expected);
+}
+
+void TstSearch::decode_data()
+{
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("strings and a number") << std::optional<QString>(R"(["a", 3, "b"])") << QStringList{"a", "b"};
+    QTest::newRow("not json") << std::optional<QString>("news, maps") << QStringList{};
+    QTest::newRow("an object") << std::optional<QString>(R"({"a": "b"})") << QStringList{};
+    QTest::newRow("a string") << std::optional<QString>(R"("a")") << QStringList{};
+    QTest::newRow("nested and null skipped") << std::optional<QString>(R"([null, ["x"], "ü"])") << QStringList{"ü"};
+    QTest::newRow("nothing stored") << std::optional<QString>() << QStringList{};
+}
+
+void TstSearch::decode()
+{
+    QFETCH(std::optional<QString>, stored);
+    QFETCH(QStringList, expected);
+    QCOMPARE(decodeRecentSearches(stored), expected);
+}
+
+void TstSearch::encodeRoundTrip()
+{
+    const QStringList list{"say \"hi\"", "back\\slash", "عربي", "emoji 🎉"};
+    const QString stored = encodeRecentSearches(list);
+    QCOMPARE(decodeRecentSearches(stored), list);
+    QCOMPARE(encodeRecentSearches({}), QString("[]"));
+}
+
+void TstSearch::controllerLoadsAddsRemovesAndClears()
+{
+    TempLibrary lib;
+    SettingsRepositorySqlite settings(*lib.db);
+    await(settings.set("recent_searches", R"(["a", 3, "b"])"));
+    RecentSearchesController controller(settings);
+    QVERIFY(controller.entries().isEmpty());
+    await(controller.load());
+    QCOMPARE(controller.entries(), QStringList({"a", "b"}));
+
+    // The state changes before the write is awaited.
+    auto pending = controller.add("B");
+    QCOMPARE(controller.entries(), QStringList({"B", "a"}));
+    await(std::move(pending));
+    QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'recent_searches'"),
+             QString(R"(["B","a"])"));
+
+    await(controller.remove("b")); // exact comparison: nothing removed
+    QCOMPARE(controller.entries(), QStringList({"B", "a"}));
+    await(controller.remove("B"));
+    QCOMPARE(controller.entries(), QStringList({"a"}));
+    await(controller.clear());
+    QVERIFY(controller.entries().isEmpty());
+    QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'recent_searches'"), QString("[]"));
+}
+
+QTEST_GUILESS_MAIN(TstSearch)
+#include "tst_search.moc"
