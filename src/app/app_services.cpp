@@ -1,6 +1,14 @@
 #include "app/app_services.h"
 
+#include "core/platform/url_launcher.h"
 #include "core/storage/data_directory.h"
+#include "features/backup/application/backup_service.h"
+#include "features/sync/application/desktop_drive_auth.h"
+#include "features/sync/application/drive_sync_service.h"
+#include "features/sync/application/sync_controller.h"
+#include "features/sync/application/sync_scheduler.h"
+#include "features/sync/data/google_config.h"
+#include "features/sync/data/keychain_secret_store.h"
 
 #include <QDir>
 #include "core/utils/clock.h"
@@ -14,6 +22,18 @@
 #include "features/search/application/recent_searches_controller.h"
 #include "features/search/application/search_query.h"
 #include "features/trash/application/trash_service.h"
+
+namespace {
+// After a pull the view choices come from the restored library; a failed
+// reload keeps the ones shown.
+QCoro::Task<> reloadViewPreferences(ViewPreferencesController *preferences)
+{
+    try {
+        co_await preferences->reload();
+    } catch (...) {
+    }
+}
+} // namespace
 
 AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
                          QObject *parent)
@@ -82,6 +102,29 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     AppLockController *lock = m_appLock;
     connect(lock, &AppLockController::lockedChanged, lockStatus,
             [lockStatus, lock] { lockStatus->setLocked(lock->isLocked()); });
+
+    m_urlLauncher = std::make_unique<DesktopUrlLauncher>();
+    m_backup = std::make_unique<BackupService>(*m_database);
+
+    // Drive sync: the OAuth client comes from the build, Google's addresses
+    // from the environment when it points them elsewhere.
+    const GoogleConfig google = GoogleConfig::fromBuild();
+    m_secrets = std::make_unique<KeychainSecretStore>();
+    m_driveAuth = new DesktopDriveAuth(google, *m_secrets, *m_urlLauncher, this);
+    m_driveSync = std::make_unique<DriveSyncService>(*m_driveAuth, google.driveBaseUrl, *m_backup, *m_database,
+                                                     *m_links, *m_categories, *m_settings);
+    m_syncController = new SyncController(*m_driveAuth, *m_driveSync, *m_settings, this);
+    SyncController *controller = m_syncController;
+    m_syncScheduler = new SyncScheduler([controller] { return controller->syncAfterLocalChange(); },
+                                        SyncScheduler::defaultDelayMs, this);
+    SyncScheduler *scheduler = m_syncScheduler;
+    // A created link or category asks for an automatic sync a little later.
+    setLocalChangeCallback([scheduler] { scheduler->scheduleAfterLocalChange(); });
+    // A pull brings the restored library's view choices; theme and language
+    // holders connect to the same signal.
+    connect(m_syncController, &SyncController::libraryReplaced, this,
+            [preferences] { reloadViewPreferences(preferences); });
+    m_startupTask->addBackgroundStep([controller] { return controller->autoSyncOnLaunch(); });
     // Start-up steps are registered here as their services arrive: the trash
     // purge and favicon sweep and the automatic sync in the background; the
     // view preferences, first-run flag and app-lock state as warm-ups.
@@ -96,6 +139,14 @@ AppServices::~AppServices()
     m_router = nullptr;
     delete m_startupTask;
     m_startupTask = nullptr;
+    m_localChange = nullptr;
+    m_syncScheduler->dispose();
+    delete m_syncScheduler;
+    delete m_syncController;
+    m_driveSync.reset();
+    delete m_driveAuth;
+    m_secrets.reset();
+    m_backup.reset();
     m_faviconMaintenance.reset();
     m_sortedLinks.clear();
     delete m_categoryCounts;

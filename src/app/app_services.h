@@ -28,6 +28,13 @@
 #include <functional>
 
 class AppLockController;
+class BackupService;
+class DesktopDriveAuth;
+class DriveSyncService;
+class SecretStore;
+class SyncController;
+class SyncScheduler;
+class UrlLauncher;
 class AppVisibilityListener;
 class BulkActionService;
 class DeviceAuthenticator;
@@ -56,6 +63,12 @@ public:
     SettingsRepository &settings() { return *m_settings; }
     ViewPreferenceRepository &viewPreferences() { return *m_viewPreferences; }
     StartupTask &startupTask() { return *m_startupTask; }
+    UrlLauncher &urlLauncher() { return *m_urlLauncher; }
+    BackupService &backup() { return *m_backup; }
+    DesktopDriveAuth &driveAuth() { return *m_driveAuth; }
+    DriveSyncService &driveSync() { return *m_driveSync; }
+    SyncController &syncController() { return *m_syncController; }
+    SyncScheduler &syncScheduler() { return *m_syncScheduler; }
     PendingCaptureController &pendingCapture() { return *m_pendingCapture; }
     MetadataService &metadata() { return *m_metadata; }
     FaviconMaintenance &faviconMaintenance() { return *m_faviconMaintenance; }
@@ -107,6 +120,13 @@ private:
     CategoryCountsMap *m_categoryCounts = nullptr;
     ViewPreferencesController *m_viewPreferencesController = nullptr;
     QHash<QString, std::weak_ptr<SortedCategoryLinks>> m_sortedLinks;
+    std::unique_ptr<UrlLauncher> m_urlLauncher;
+    std::unique_ptr<BackupService> m_backup;
+    std::unique_ptr<SecretStore> m_secrets;
+    DesktopDriveAuth *m_driveAuth = nullptr;
+    std::unique_ptr<DriveSyncService> m_driveSync;
+    SyncController *m_syncController = nullptr;
+    SyncScheduler *m_syncScheduler = nullptr;
     StartupTask *m_startupTask = nullptr;
     PendingCaptureController *m_pendingCapture = nullptr;
     HttpMetadataService *m_metadata = nullptr;
