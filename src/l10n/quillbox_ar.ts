@@ -138,6 +138,65 @@
         </message>
     </context>
     <context>
+        <name>AppLock</name>
+        <message>
+            <source>Unlock Quillbox</source>
+            <translation>فتح قفل Quillbox</translation>
+        </message>
+        <message>
+            <source>Confirm to turn on App Lock</source>
+            <translation>أكّد لتشغيل قفل التطبيق</translation>
+        </message>
+        <message>
+            <source>Confirm to turn off App Lock</source>
+            <translation>أكّد لإيقاف قفل التطبيق</translation>
+        </message>
+        <message>
+            <source>App Lock was turned off because this device no longer has a screen lock set up.</source>
+            <translation>أُوقف قفل التطبيق لأن هذا الجهاز لم يعد فيه قفل شاشة مُعدّ.</translation>
+        </message>
+        <message>
+            <source>Couldn't verify it's you. Try again.</source>
+            <translation>تعذّر التحقق من هويتك. حاول مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Quillbox is locked</source>
+            <translation>Quillbox مقفل</translation>
+        </message>
+        <message>
+            <source>Unlock with your device's biometrics or screen lock.</source>
+            <translation>افتح القفل بالقياسات الحيوية لجهازك أو بقفل الشاشة.</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>فتح القفل</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>حاول مرة أخرى</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>كلمة المرور</translation>
+        </message>
+        <message>
+            <source>Immediately</source>
+            <translation>فورًا</translation>
+        </message>
+        <message>
+            <source>1 minute</source>
+            <translation>دقيقة واحدة</translation>
+        </message>
+        <message>
+            <source>5 minutes</source>
+            <translation>5 دقائق</translation>
+        </message>
+        <message>
+            <source>15 minutes</source>
+            <translation>15 دقيقة</translation>
+        </message>
+    </context>
+    <context>
         <name>AppShell</name>
         <message>
             <source>Main navigation</source>
@@ -312,10 +371,292 @@
         </message>
     </context>
     <context>
+        <name>BulkActions</name>
+        <message>
+            <source>1 link</source>
+            <translation>رابط واحد</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n links</source>
+            <translation>
+                <numerusform>%n رابط</numerusform>
+                <numerusform>رابط واحد</numerusform>
+                <numerusform>رابطان</numerusform>
+                <numerusform>%n روابط</numerusform>
+                <numerusform>%n رابطًا</numerusform>
+                <numerusform>%n رابط</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 category</source>
+            <translation>تصنيف واحد</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n categories</source>
+            <translation>
+                <numerusform>%n تصنيف</numerusform>
+                <numerusform>تصنيف واحد</numerusform>
+                <numerusform>تصنيفان</numerusform>
+                <numerusform>%n تصنيفات</numerusform>
+                <numerusform>%n تصنيفًا</numerusform>
+                <numerusform>%n تصنيف</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 subcategory and </source>
+            <translation>تصنيف فرعي واحد و</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n subcategories and </source>
+            <translation>
+                <numerusform>%n تصنيف فرعي و</numerusform>
+                <numerusform>%n تصنيف فرعي و</numerusform>
+                <numerusform>تصنيفان فرعيان و</numerusform>
+                <numerusform>%n تصنيفات فرعية و</numerusform>
+                <numerusform>%n تصنيفًا فرعيًا و</numerusform>
+                <numerusform>%n تصنيف فرعي و</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>تم تحديد %1</translation>
+        </message>
+        <message>
+            <source>Move %1 to…</source>
+            <translation>نقل %1 إلى…</translation>
+        </message>
+        <message>
+            <source>Move here</source>
+            <translation>النقل إلى هنا</translation>
+        </message>
+        <message>
+            <source>Delete %1?</source>
+            <translation>حذف %1؟</translation>
+        </message>
+        <message>
+            <source>They will be moved to Trash.</source>
+            <translation>سيتم نقلها إلى سلة المهملات.</translation>
+        </message>
+        <message>
+            <source>This also moves %1%2 to Trash.</source>
+            <translation>سيؤدي هذا أيضًا إلى نقل %1%2 إلى سلة المهملات.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>1 item moved</source>
+            <translation>نُقل عنصر واحد</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n items moved</source>
+            <translation>
+                <numerusform>نُقل %n عنصر</numerusform>
+                <numerusform>نُقل %n عنصر</numerusform>
+                <numerusform>نُقل عنصران</numerusform>
+                <numerusform>نُقلت %n عناصر</numerusform>
+                <numerusform>نُقل %n عنصرًا</numerusform>
+                <numerusform>نُقل %n عنصر</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 link added to Favorites</source>
+            <translation>أُضيف رابط واحد إلى المفضلة</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n links added to Favorites</source>
+            <translation>
+                <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
+                <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
+                <numerusform>أُضيف رابطان إلى المفضلة</numerusform>
+                <numerusform>أُضيفت %n روابط إلى المفضلة</numerusform>
+                <numerusform>أُضيف %n رابطًا إلى المفضلة</numerusform>
+                <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 link removed from Favorites</source>
+            <translation>أُزيل رابط واحد من المفضلة</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n links removed from Favorites</source>
+            <translation>
+                <numerusform>أُزيل %n رابط من المفضلة</numerusform>
+                <numerusform>أُزيل %n رابط من المفضلة</numerusform>
+                <numerusform>أُزيل رابطان من المفضلة</numerusform>
+                <numerusform>أُزيلت %n روابط من المفضلة</numerusform>
+                <numerusform>أُزيل %n رابطًا من المفضلة</numerusform>
+                <numerusform>أُزيل %n رابط من المفضلة</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 item moved to Trash</source>
+            <translation>نُقل عنصر واحد إلى سلة المهملات</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n items moved to Trash</source>
+            <translation>
+                <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
+                <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
+                <numerusform>نُقل عنصران إلى سلة المهملات</numerusform>
+                <numerusform>نُقلت %n عناصر إلى سلة المهملات</numerusform>
+                <numerusform>نُقل %n عنصرًا إلى سلة المهملات</numerusform>
+                <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>تراجع</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>تحديد الكل</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>إضافة إلى المفضلة</translation>
+        </message>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>إزالة من المفضلة</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>نقل</translation>
+        </message>
+    </context>
+    <context>
         <name>ConfirmDialogHost</name>
         <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
+        </message>
+    </context>
+    <context>
+        <name>Dashboard</name>
+        <message>
+            <source>Recently opened</source>
+            <translation>المفتوحة مؤخرًا</translation>
+        </message>
+        <message>
+            <source>Most used</source>
+            <translation>الأكثر استخدامًا</translation>
+        </message>
+        <message>
+            <source>Recent categories</source>
+            <translation>التصنيفات الأخيرة</translation>
+        </message>
+    </context>
+    <context>
+        <name>Duplicates</name>
+        <message>
+            <source>0 duplicates</source>
+            <comment>zero form</comment>
+            <translation>لا تكرارات</translation>
+        </message>
+        <message>
+            <source>1 duplicate</source>
+            <translation>تكرار واحد</translation>
+        </message>
+        <message>
+            <source>2 duplicates</source>
+            <comment>two form</comment>
+            <translation>تكراران</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n duplicates</source>
+            <translation>
+                <numerusform>لا تكرارات</numerusform>
+                <numerusform>تكرار واحد</numerusform>
+                <numerusform>تكراران</numerusform>
+                <numerusform>%n تكرارات</numerusform>
+                <numerusform>%n تكرارًا</numerusform>
+                <numerusform>%n تكرار</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>0 extra copies</source>
+            <comment>zero form</comment>
+            <translation>لا نسخ إضافية</translation>
+        </message>
+        <message>
+            <source>1 extra copy</source>
+            <translation>نسخة إضافية واحدة</translation>
+        </message>
+        <message>
+            <source>2 extra copies</source>
+            <comment>two form</comment>
+            <translation>نسختان إضافيتان</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n extra copies</source>
+            <translation>
+                <numerusform>لا نسخ إضافية</numerusform>
+                <numerusform>نسخة إضافية واحدة</numerusform>
+                <numerusform>نسختان إضافيتان</numerusform>
+                <numerusform>%n نسخ إضافية</numerusform>
+                <numerusform>%n نسخة إضافية</numerusform>
+                <numerusform>%n نسخة إضافية</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>0 copies</source>
+            <comment>zero form</comment>
+            <translation>لا نسخ</translation>
+        </message>
+        <message>
+            <source>1 copies</source>
+            <comment>one form</comment>
+            <translation>نسخة واحدة</translation>
+        </message>
+        <message>
+            <source>2 copies</source>
+            <translation>نسختان</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n copies</source>
+            <translation>
+                <numerusform>لا نسخ</numerusform>
+                <numerusform>نسخة واحدة</numerusform>
+                <numerusform>نسختان</numerusform>
+                <numerusform>%n نسخ</numerusform>
+                <numerusform>%n نسخة</numerusform>
+                <numerusform>%n نسخة</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Delete 0 copies</source>
+            <comment>zero form</comment>
+            <translation>لا شيء للحذف</translation>
+        </message>
+        <message>
+            <source>Delete 1 copy</source>
+            <translation>حذف نسخة واحدة</translation>
+        </message>
+        <message>
+            <source>Delete 2 copies</source>
+            <comment>two form</comment>
+            <translation>حذف نسختين</translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n copies</source>
+            <translation>
+                <numerusform>لا شيء للحذف</numerusform>
+                <numerusform>حذف نسخة واحدة</numerusform>
+                <numerusform>حذف نسختين</numerusform>
+                <numerusform>حذف %n نسخ</numerusform>
+                <numerusform>حذف %n نسخة</numerusform>
+                <numerusform>حذف %n نسخة</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -496,6 +837,119 @@
         <message>
             <source>Try again</source>
             <translation>حاول مرة أخرى</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sync</name>
+        <message>
+            <source>Backed up to Google Drive</source>
+            <translation>تم النسخ الاحتياطي إلى Google Drive</translation>
+        </message>
+        <message>
+            <source>Restored from Google Drive</source>
+            <translation>تمت الاستعادة من Google Drive</translation>
+        </message>
+        <message>
+            <source>Already up to date</source>
+            <translation>محدّث بالفعل</translation>
+        </message>
+        <message>
+            <source>Connect Google Drive</source>
+            <translation>ربط Google Drive</translation>
+        </message>
+        <message>
+            <source>Google Drive sync isn't available here.</source>
+            <translation>مزامنة Google Drive غير متاحة هنا.</translation>
+        </message>
+        <message>
+            <source>Sync is already running</source>
+            <translation>المزامنة قيد التشغيل بالفعل</translation>
+        </message>
+        <message>
+            <source>Sync stopped — your recent changes were kept. Sync again to continue.</source>
+            <translation>توقفت المزامنة — احتُفظ بتغييراتك الأخيرة. زامن مرة أخرى للمتابعة.</translation>
+        </message>
+        <message>
+            <source>Sync failed. Please try again.</source>
+            <translation>فشلت المزامنة. يُرجى المحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Google Drive wasn't connected.</source>
+            <translation>لم يتم ربط Google Drive.</translation>
+        </message>
+        <message>
+            <source>Connecting timed out. Try again and finish signing in with Google in your browser.</source>
+            <translation>انتهت مهلة الاتصال. حاول مرة أخرى وأكمل تسجيل الدخول إلى Google في متصفحك.</translation>
+        </message>
+        <message>
+            <source>Couldn't connect to Google Drive. Please try again.</source>
+            <translation>تعذّر الاتصال بـ Google Drive. يُرجى المحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Last synced %1</source>
+            <translation>آخر مزامنة %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trash</name>
+        <message>
+            <source>Deletes today</source>
+            <translation>يُحذف اليوم</translation>
+        </message>
+        <message>
+            <source>1 day left</source>
+            <translation>بقي يوم واحد</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n days left</source>
+            <translation>
+                <numerusform>بقي %n يوم</numerusform>
+                <numerusform>بقي %n يوم</numerusform>
+                <numerusform>بقي يومان</numerusform>
+                <numerusform>بقيت %n أيام</numerusform>
+                <numerusform>بقي %n يومًا</numerusform>
+                <numerusform>بقي %n يوم</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Trash</source>
+            <translation>سلة المهملات</translation>
+        </message>
+        <message>
+            <source>Empty Trash</source>
+            <translation>إفراغ سلة المهملات</translation>
+        </message>
+        <message>
+            <source>Trash is empty</source>
+            <translation>سلة المهملات فارغة</translation>
+        </message>
+        <message>
+            <source>Deleted categories and links stay here for 30 days.</source>
+            <translation>تبقى التصنيفات والروابط المحذوفة هنا لمدة 30 يومًا.</translation>
+        </message>
+        <message>
+            <source>Delete permanently?</source>
+            <translation>حذف نهائيًا؟</translation>
+        </message>
+        <message>
+            <source>This item will be permanently deleted. This can't be undone.</source>
+            <translation>سيُحذف هذا العنصر نهائيًا. لا يمكن التراجع عن ذلك.</translation>
+        </message>
+        <message>
+            <source>Delete permanently</source>
+            <translation>حذف نهائيًا</translation>
+        </message>
+        <message>
+            <source>Empty Trash?</source>
+            <translation>إفراغ سلة المهملات؟</translation>
+        </message>
+        <message>
+            <source>All items in Trash will be permanently deleted. This can't be undone.</source>
+            <translation>ستُحذف كل العناصر في سلة المهملات نهائيًا. لا يمكن التراجع عن ذلك.</translation>
+        </message>
+        <message>
+            <source>Restored</source>
+            <translation>تمت الاستعادة</translation>
         </message>
     </context>
     <context>
