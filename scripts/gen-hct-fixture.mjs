@@ -93,7 +93,7 @@ const addScheme = (seed, dark, contrast) => {
 for (const seed of SCHEME_SEEDS) for (const c of CONTRASTS) for (const dark of [false, true]) addScheme(seed, dark, c);
 for (const { seed, contrast } of EXTRA) for (const dark of [false, true]) addScheme(seed, dark, contrast);
 
-// The 17 category swatches (Part 1.6).
+// The 17 category swatches.
 const SWATCHES = ['#3B5BDB', '#1D78C9', '#1098AD', '#0CA678', '#2A6F47', '#2F9E44', '#5B950D', '#8E8E0B', '#C77400',
   '#6F472A', '#E8590C', '#E03131', '#C2255C', '#C2299E', '#9C36B5', '#6741D9', '#495057'];
 
@@ -123,7 +123,7 @@ for (const [hue, chroma, tone] of [[282.5, 36, 40], [264.9, 16, 90], [17.3, 84, 
 }
 
 // Category palettes: the swatches' hue with chroma limited to 48, at the four
-// tones Part 1.6 uses.
+// tones the category look uses.
 const categoryTones = SWATCHES.map((c) => {
   const h = Hct.fromInt(parse(c));
   const p = TonalPalette.fromHueAndChroma(h.hue, Math.min(h.chroma, 48));

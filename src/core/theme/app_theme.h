@@ -4,8 +4,8 @@
 
 #include <QRgb>
 
-// The two themes (Part 1.6): the tonal-spot scheme of one seed colour, light
-// and dark. Which one shows follows the user's choice (Part 10.1).
+// The two themes: the tonal-spot scheme of one seed colour, light
+// and dark. Which one shows follows the user's choice.
 enum class AppTheme { Light, Dark };
 
 struct AppThemes {

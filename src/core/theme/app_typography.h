@@ -1,6 +1,6 @@
 #pragma once
 
-// Text styles as plain data (Part 1.6): sizes and line heights in logical
+// Text styles as plain data: sizes and line heights in logical
 // pixels, weights on the 100..900 scale (as QFont::Weight), letter spacing
 // in pixels. QML reads them through the theme object.
 struct TextStyle {

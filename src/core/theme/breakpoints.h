@@ -1,6 +1,6 @@
 #pragma once
 
-// Window-width breakpoints in logical pixels (Part 1.6).
+// Window-width breakpoints in logical pixels.
 //   compact  below 600: bottom navigation bar; category lists as rows
 //   medium   600 and above: navigation rail; category lists as a grid of cards
 //   expanded 840 and above (isExpandedLayout): wider content column and margins,

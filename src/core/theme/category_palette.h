@@ -7,7 +7,7 @@
 #include <QStringView>
 #include <optional>
 
-// The three colours one category is drawn in (Part 1.6).
+// The three colours one category is drawn in.
 struct CategoryPalette {
     QColor container; // soft background: tone 90 (light), 30 (dark)
     QColor accent;    // foreground, glyph, emphasis: tone 40 (light), 80 (dark)
@@ -31,7 +31,7 @@ struct CategoryPalette {
     friend bool operator==(const CategoryPalette &, const CategoryPalette &) = default;
 };
 
-// CategoryPalette::of / fromHex with the cache rule of Part 1.6: results are
+// CategoryPalette::of / fromHex with the cache rule: results are
 // kept by (opaque colour, dark or light, grouped-canvas colour); the cache
 // holds at most 128 entries and is emptied completely when an insertion finds
 // more than 127. One instance lives for the whole run (the theme object that

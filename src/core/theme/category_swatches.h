@@ -6,7 +6,7 @@
 #include <array>
 
 // The 17 colours a category can be given, in the order the category form
-// shows them (Part 1.6).
+// shows them.
 struct CategoryColorSwatches {
     static constexpr std::array<QRgb, 17> values{
         0xFF3B5BDB, 0xFF1D78C9, 0xFF1098AD, 0xFF0CA678, 0xFF2A6F47, 0xFF2F9E44,

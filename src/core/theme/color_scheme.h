@@ -25,7 +25,7 @@
 
 // A Material 3 colour scheme: one colour per role. `tonalSpot` builds the
 // standard "tonal spot" dynamic scheme from a seed colour (the scheme of
-// Part 1.6's themes and semantic colour groups); contrast level 0 is the
+// the app's themes and semantic colour groups); contrast level 0 is the
 // standard contrast, -1 reduced, 0.5 medium and 1 high.
 struct ColorScheme {
 #define QUILLBOX_DECLARE_ROLE(name) QColor name;

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-// The grouped look (Part 1.6): the window background and the background of
+// The grouped look: the window background and the background of
 // grouped rows and cards.
 struct GroupedSurfaces {
     QColor groupedCanvas;    // surface-container-low (light), surface (dark)

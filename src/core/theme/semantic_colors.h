@@ -6,7 +6,7 @@
 #include <QRgb>
 
 // One group of meaningful colours: the four primary roles of the tonal-spot
-// scheme of the group's own seed (Part 1.6, "Semantic colours").
+// scheme of the group's own seed.
 struct SemanticColorGroup {
     QColor color;       // primary
     QColor onColor;     // on primary

@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <optional>
 
-// A category's colour as stored text (Part 1.6, "Hex colour text").
+// A category's colour as stored text.
 
 // "#" and the 32-bit ARGB value as 8 upper-case hexadecimal digits, e.g.
 // "#FF3B5BDB".

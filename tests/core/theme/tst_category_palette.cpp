@@ -1,4 +1,4 @@
-// Part 1.6: hex colour text, the category palette and its cache, swatches.
+// Hex colour text, the category palette and its cache, swatches.
 
 #include "hct_reference.h"
 
@@ -191,7 +191,7 @@ void TstCategoryPalette::paletteTones()
     QCOMPARE(p.container.alpha(), 255);
     QCOMPARE(p.accent.alpha(), 255);
 
-    // Tones as Part 1.6 says: 90/40 light, 30/80 dark.
+    // The category tones: 90/40 light, 30/80 dark.
     QVERIFY(std::abs(Hct::fromColor(p.container).tone() - (dark ? 30 : 90)) < 0.5);
     QVERIFY(std::abs(Hct::fromColor(p.accent).tone() - (dark ? 80 : 40)) < 0.5);
 

@@ -1,4 +1,4 @@
-// Part 1.6: breakpoints, grouped surfaces, semantic colour groups, typography.
+// Breakpoints, grouped surfaces, semantic colour groups, typography.
 
 #include "hct_reference.h"
 
