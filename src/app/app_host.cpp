@@ -1,5 +1,7 @@
 #include "app/app_host.h"
 
+#include "core/platform/file_dialogs.h"
+
 #include "app/app_translations.h"
 #include "core/controls/app_messages.h"
 #include "core/storage/data_directory.h"
@@ -36,6 +38,8 @@ AppHost::AppHost(QObject *parent) : QObject(parent)
     Theme::setInstance(m_theme);
     m_messages = new AppMessages(this);
     AppMessages::setInstance(m_messages);
+    m_fileDialogs = new FileDialogs(this);
+    FileDialogs::setInstance(m_fileDialogs);
     updateTheme();
     updateLanguage();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QQmlEngine;
+class FileDialogs;
 class QJSEngine;
 class Theme;
 class AppMessages;
@@ -74,6 +75,7 @@ public:
     ViewOptionsModel *viewOptions() const { return m_services ? &m_services->viewOptions() : nullptr; }
     Theme *theme() const { return m_theme; }
     AppMessages *messages() const { return m_messages; }
+    FileDialogs *fileDialogs() const { return m_fileDialogs; }
     // The engine whose texts are re-translated when the language changes.
     void setEngine(QQmlEngine *engine);
     // Whether the desktop prefers dark; tests pin it.
@@ -98,6 +100,7 @@ private:
     bool m_busy = false;
     Theme *m_theme = nullptr;
     AppMessages *m_messages = nullptr;
+    FileDialogs *m_fileDialogs = nullptr;
     QPointer<QQmlEngine> m_engine;
     std::optional<bool> m_systemDark;
     bool m_lastDark = false;

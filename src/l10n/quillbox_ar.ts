@@ -660,6 +660,25 @@
         </message>
     </context>
     <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Files (%1)</source>
+            <translation>الملفات (%1)</translation>
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <translation>كل الملفات (*)</translation>
+        </message>
+        <message>
+            <source>Couldn't read "%1": %2</source>
+            <translation>تعذّرت قراءة "%1": %2</translation>
+        </message>
+        <message>
+            <source>"%1" is too large to read</source>
+            <translation>"%1" أكبر من أن يُقرأ</translation>
+        </message>
+    </context>
+    <context>
         <name>InlineSpinner</name>
         <message>
             <source>Working</source>

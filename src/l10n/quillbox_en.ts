@@ -544,6 +544,25 @@
         </message>
     </context>
     <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Files (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Couldn't read "%1": %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is too large to read</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>InlineSpinner</name>
         <message>
             <source>Working</source>
