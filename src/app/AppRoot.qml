@@ -15,4 +15,5 @@ Item {
     // so a message shown as a screen closes stays on the one underneath.
     SnackbarHost { }
     ConfirmDialogHost { }
+    CategoryPickerHost { }
 }

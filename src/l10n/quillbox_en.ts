@@ -431,6 +431,118 @@
         </message>
     </context>
     <context>
+        <name>CategoryFormController</name>
+        <message>
+            <source>Name can't be empty</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryFormScreen</name>
+        <message>
+            <source>Select this folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select parent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None (top level)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tap to choose</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Emoji selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Icon selected</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryPickerModel</name>
+        <message>
+            <source>No folders inside this one</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No available categories</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryPickerPanel</name>
+        <message>
+            <source>Up one level</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Top level</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, has folders inside</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This isn't a valid destination</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ConfirmDialogHost</name>
         <message>
             <source>Cancel</source>
@@ -541,6 +653,52 @@
                 <numerusform>Delete %n copies</numerusform>
                 <numerusform>Delete %n copies</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>EmojiDialog</name>
+        <message>
+            <source>Choose an emoji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type or paste an emoji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter exactly one emoji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>IconPickerSheet</name>
+        <message>
+            <source>Choose an icon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search icons</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No icon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Emoji</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No results for “%1”</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
