@@ -15,5 +15,9 @@ Item {
     // so a message shown as a screen closes stays on the one underneath.
     SnackbarHost { }
     ConfirmDialogHost { }
+<<<<<<< HEAD
     FileDialogHost { anchors.fill: parent }
+=======
+    CategoryPickerHost { }
+>>>>>>> picker
 }

@@ -17,12 +17,16 @@ Loader {
         case "splash": return splash
         case "notFound": return notFound
         case "settings": return settings
+        case "categoryForm": return categoryForm
         default: return placeholder
         }
     }
     Component { id: splash; SplashScreen { } }
     Component { id: notFound; NotFoundPage { location: root.routeLocation } }
     Component { id: settings; SettingsPlaceholder { } }
+    // The extra is a CategoryFormArgs ({}, { parentId } or { categoryId });
+    // anything else opens the form for a new top-level category.
+    Component { id: categoryForm; CategoryFormScreen { args: root.routeExtra } }
     Component {
         id: placeholder
         PlaceholderScreen {

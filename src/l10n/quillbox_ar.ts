@@ -531,6 +531,118 @@
         </message>
     </context>
     <context>
+        <name>CategoryFormController</name>
+        <message>
+            <source>Name can't be empty</source>
+            <translation>لا يمكن أن يكون الاسم فارغًا</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryFormScreen</name>
+        <message>
+            <source>Select this folder</source>
+            <translation>اختيار هذا المجلد</translation>
+        </message>
+        <message>
+            <source>Select parent</source>
+            <translation>اختيار التصنيف الأصل</translation>
+        </message>
+        <message>
+            <source>Edit category</source>
+            <translation>تعديل التصنيف</translation>
+        </message>
+        <message>
+            <source>New category</source>
+            <translation>تصنيف جديد</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>إنشاء</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>الاسم</translation>
+        </message>
+        <message>
+            <source>Parent</source>
+            <translation>التصنيف الأصل</translation>
+        </message>
+        <message>
+            <source>None (top level)</source>
+            <translation>بلا (المستوى الأعلى)</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>اللون</translation>
+        </message>
+        <message>
+            <source>No color</source>
+            <translation>بلا لون</translation>
+        </message>
+        <message>
+            <source>Color %1</source>
+            <translation>اللون %1</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>الأيقونة</translation>
+        </message>
+        <message>
+            <source>Tap to choose</source>
+            <translation>انقر للاختيار</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>بلا</translation>
+        </message>
+        <message>
+            <source>Emoji selected</source>
+            <translation>تم اختيار رمز تعبيري</translation>
+        </message>
+        <message>
+            <source>Icon selected</source>
+            <translation>تم اختيار أيقونة</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryPickerModel</name>
+        <message>
+            <source>No folders inside this one</source>
+            <translation>لا توجد مجلدات داخل هذا المجلد</translation>
+        </message>
+        <message>
+            <source>No available categories</source>
+            <translation>لا توجد تصنيفات متاحة</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryPickerPanel</name>
+        <message>
+            <source>Up one level</source>
+            <translation>الصعود مستوى واحد</translation>
+        </message>
+        <message>
+            <source>Top level</source>
+            <translation>المستوى الأعلى</translation>
+        </message>
+        <message>
+            <source>%1, has folders inside</source>
+            <translation>%1، يحتوي على مجلدات</translation>
+        </message>
+        <message>
+            <source>This isn't a valid destination</source>
+            <translation>هذه ليست وجهة صالحة</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+    </context>
+    <context>
         <name>ConfirmDialogHost</name>
         <message>
             <source>Cancel</source>
@@ -660,6 +772,7 @@
         </message>
     </context>
     <context>
+<<<<<<< HEAD
         <name>FileDialogs</name>
         <message>
             <source>Files (%1)</source>
@@ -676,6 +789,51 @@
         <message>
             <source>"%1" is too large to read</source>
             <translation>"%1" أكبر من أن يُقرأ</translation>
+=======
+        <name>EmojiDialog</name>
+        <message>
+            <source>Choose an emoji</source>
+            <translation>اختر رمزًا تعبيريًا</translation>
+        </message>
+        <message>
+            <source>Type or paste an emoji</source>
+            <translation>اكتب رمزًا تعبيريًا أو الصقه</translation>
+        </message>
+        <message>
+            <source>Enter exactly one emoji</source>
+            <translation>أدخل رمزًا تعبيريًا واحدًا فقط</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+    </context>
+    <context>
+        <name>IconPickerSheet</name>
+        <message>
+            <source>Choose an icon</source>
+            <translation>اختر أيقونة</translation>
+        </message>
+        <message>
+            <source>Search icons</source>
+            <translation>ابحث في الأيقونات</translation>
+        </message>
+        <message>
+            <source>No icon</source>
+            <translation>بلا أيقونة</translation>
+        </message>
+        <message>
+            <source>Emoji</source>
+            <translation>رمز تعبيري</translation>
+        </message>
+        <message>
+            <source>No results for “%1”</source>
+            <translation>لا توجد نتائج لـ “%1”</translation>
+>>>>>>> picker
         </message>
     </context>
     <context>

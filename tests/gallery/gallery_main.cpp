@@ -6,9 +6,12 @@
 #include "app/app_host.h"
 #include "app/router.h"
 #include "core/controls/app_messages.h"
+#include "core/database/sqlite_connection.h"
 #include "core/storage/data_directory.h"
 #include "core/theme/theme.h"
+#include "features/categories/application/category_service.h"
 
+#include <QCoroTask>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <functional>
@@ -41,15 +44,91 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
             return found;
     return nullptr;
 }
+// Every object of that name: the window's own children and, since screens
+// made by a model have no QObject parent, the children of every item.
+QList<QObject *> findObjects(QQuickWindow *window, const QString &name)
+{
+    QList<QObject *> out;
+    auto add = [&](QObject *o) {
+        if (!out.contains(o))
+            out.append(o);
+    };
+    for (QObject *o : window->findChildren<QObject *>(name))
+        add(o);
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (item->objectName() == name)
+            add(item);
+        for (QObject *o : item->findChildren<QObject *>(name))
+            add(o);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(window->contentItem());
+    return out;
+}
+QObject *findObject(QQuickWindow *window, const QString &name)
+{
+    const QList<QObject *> all = findObjects(window, name);
+    return all.isEmpty() ? nullptr : all.front();
+}
 // Closes every popup the previous picture opened.
 void closePopups(QQuickWindow *window)
 {
-    for (QObject *o : window->findChildren<QObject *>()) {
-        const QString name = o->objectName();
-        if (name == QLatin1String("viewOptionsSheet") || name == QLatin1String("viewOptionsPopover")
-            || name == QLatin1String("confirmDialog"))
+    for (const char *name : {"viewOptionsSheet", "viewOptionsPopover", "confirmDialog", "emojiDialog",
+                             "iconPickerSheet", "categoryPicker"})
+        for (QObject *o : findObjects(window, QString::fromLatin1(name)))
             QMetaObject::invokeMethod(o, "close");
-    }
+}
+
+// Runs a task of the services to its end.
+template <class T>
+T finish(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    auto runner = [&]() -> QCoro::Task<> { result = co_await task; };
+    auto running = runner();
+    QDeadlineTimer deadline(10000);
+    while (!result && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return *result;
+}
+
+// A small library in the language of the pictures: the category form edits
+// "Recipes", the picker walks Work / Projects.
+struct SampleLibrary {
+    QString recipes;
+    QString work;
+    QString projects;
+};
+SampleLibrary fillLibrary(AppHost &host, bool arabic)
+{
+    auto wipe = [](SqliteConnection &sql) { sql.exec("DELETE FROM categories"); };
+    auto wiping = [&]() -> QCoro::Task<bool> {
+        co_await host.services()->database().write(tables(DbTable::Categories), wipe);
+        co_return true;
+    };
+    finish(wiping());
+    CategoryService &service = host.services()->categoryService();
+    auto make = [&](const char *en, const char *ar, std::optional<QString> parent, const char *icon,
+                    const char *color) {
+        const QString name = QString::fromUtf8(arabic ? ar : en);
+        std::optional<QString> iconKey = icon ? std::optional<QString>(QString::fromUtf8(icon)) : std::nullopt;
+        std::optional<QString> colorHex = color ? std::optional<QString>(QString::fromUtf8(color)) : std::nullopt;
+        auto task = service.create(name, parent, iconKey, colorHex);
+        return finish(std::move(task)).id;
+    };
+    SampleLibrary lib;
+    lib.work = make("Work", "العمل", std::nullopt, "work", "#FF3B5BDB");
+    lib.projects = make("Projects", "المشاريع", lib.work, "code", "#FF1098AD");
+    make("Quarterly reports with a rather long name", "تقارير ربع سنوية باسم طويل نوعًا ما", lib.projects,
+         "chart", nullptr);
+    make("Clients", "العملاء", lib.projects, "group", "#FF6741D9");
+    make("Meeting notes", "ملاحظات الاجتماعات", lib.work, "documents", nullptr);
+    const QString home = make("Home", "المنزل", std::nullopt, "home", "#FF2F9E44");
+    lib.recipes = make("Recipes", "الوصفات", home, "food", "#FFE8590C");
+    make("Holiday", "العطلة", std::nullopt, "emoji:\U0001F3D6\uFE0F", "#FF0CA678");
+    make("Reading list", "قائمة القراءة", std::nullopt, "book", nullptr);
+    return lib;
 }
 } // namespace
 
@@ -119,6 +198,17 @@ int main(int argc, char *argv[])
 
     for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
         host.localeController()->setLocale(lang);
+        const SampleLibrary sample = fillLibrary(host, lang == QLatin1String("ar"));
+        auto formScreen = [&]() -> QObject * { return findItem(window->contentItem(), QStringLiteral("categoryFormScreen")); };
+        // Popups first: without a running event loop, a closed screen is
+        // never deleted, and its open popups would stay on the pictures.
+        auto backHome = [&] {
+            closePopups(window);
+            settle(50);
+            while (router->canPop())
+                router->pop();
+            router->go(QStringLiteral("/home"));
+        };
         for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
             host.themeModeController()->setThemeMode(theme);
             for (const Width &w : widths) {
@@ -170,6 +260,89 @@ int main(int argc, char *argv[])
                     QCoreApplication::sendEvent(window, &press);
                     QCoreApplication::sendEvent(window, &release);
                 });
+                shoot(QStringLiteral("categoryform-new"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->pushNamed(QStringLiteral("categoryForm"), {}, QVariantMap{});
+                }, backHome);
+                shoot(QStringLiteral("categoryform-edit"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->pushNamed(QStringLiteral("categoryForm"), {},
+                                      QVariantMap{{QStringLiteral("categoryId"), sample.recipes}});
+                    settle(150);
+                    // The name rule's error under the field.
+                    if (QObject *screen = formScreen()) {
+                        QObject *controller = screen->property("controller").value<QObject *>();
+                        controller->setProperty("name", QString());
+                        QMetaObject::invokeMethod(controller, "save");
+                    }
+                }, backHome);
+                shoot(QStringLiteral("categorypicker"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->pushNamed(QStringLiteral("categoryForm"), {},
+                                      QVariantMap{{QStringLiteral("categoryId"), sample.recipes}});
+                    settle(150);
+                    if (QObject *screen = formScreen())
+                        QMetaObject::invokeMethod(screen, "chooseParent");
+                    settle(150);
+                    if (QObject *model = findObject(window, QStringLiteral("categoryPickerModel"))) {
+                        QMetaObject::invokeMethod(model, "open", Q_ARG(QString, sample.work));
+                        QMetaObject::invokeMethod(model, "open", Q_ARG(QString, sample.projects));
+                    }
+                }, backHome);
+                shoot(QStringLiteral("categorypicker-top"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    const bool ar = lang == QLatin1String("ar");
+                    const QVariantMap options{
+                        {QStringLiteral("title"), ar ? QStringLiteral("نقل الرابط إلى…") : QStringLiteral("Move link to…")},
+                        {QStringLiteral("confirmLabel"), ar ? QStringLiteral("النقل إلى هنا") : QStringLiteral("Move here")},
+                        {QStringLiteral("allowTopLevel"), false}};
+                    if (QObject *picker = findObject(window, QStringLiteral("categoryPickerHost")))
+                        QMetaObject::invokeMethod(picker, "show", Q_ARG(QVariant, QVariant(options)),
+                                                  Q_ARG(QVariant, QVariant()));
+                }, backHome);
+                shoot(QStringLiteral("iconpicker"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->pushNamed(QStringLiteral("categoryForm"), {},
+                                      QVariantMap{{QStringLiteral("categoryId"), sample.recipes}});
+                    settle(150);
+                    if (QObject *screen = formScreen())
+                        QMetaObject::invokeMethod(screen, "chooseIcon");
+                }, backHome);
+                shoot(QStringLiteral("iconpicker-search"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->pushNamed(QStringLiteral("categoryForm"), {}, QVariantMap{});
+                    settle(150);
+                    if (QObject *screen = formScreen())
+                        QMetaObject::invokeMethod(screen, "chooseIcon");
+                    settle(100);
+                    if (QObject *search = findObject(window, QStringLiteral("iconSearch")))
+                        search->setProperty("text", QStringLiteral("car"));
+                }, backHome);
+                shoot(QStringLiteral("iconpicker-noresults"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->pushNamed(QStringLiteral("categoryForm"), {}, QVariantMap{});
+                    settle(150);
+                    if (QObject *screen = formScreen())
+                        QMetaObject::invokeMethod(screen, "chooseIcon");
+                    settle(100);
+                    if (QObject *search = findObject(window, QStringLiteral("iconSearch")))
+                        search->setProperty("text", QStringLiteral("zebra"));
+                }, backHome);
+                shoot(QStringLiteral("emojidialog"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->pushNamed(QStringLiteral("categoryForm"), {}, QVariantMap{});
+                    settle(150);
+                    if (QObject *screen = formScreen())
+                        QMetaObject::invokeMethod(screen, "chooseIcon");
+                    settle(100);
+                    if (QObject *tile = findObject(window, QStringLiteral("iconTileEmoji")))
+                        QMetaObject::invokeMethod(tile, "clicked");
+                    settle(100);
+                    if (QObject *field = findObject(window, QStringLiteral("emojiField")))
+                        field->setProperty("text", QStringLiteral("1"));
+                    if (QObject *save = findObject(window, QStringLiteral("emojiSave")))
+                        QMetaObject::invokeMethod(save, "clicked");
+                }, backHome);
                 shoot(QStringLiteral("viewoptions"), w, theme, lang, [&] {
                     if (QQuickItem *b = findItem(window->contentItem(), QStringLiteral("galleryViewOptions")))
                         QMetaObject::invokeMethod(b, "clicked");

@@ -18,10 +18,16 @@ TextField {
     selectedTextColor: Theme.textOnPrimary
     font.family: Theme.fontFamily
     font.pixelSize: Theme.bodyLarge.size
-    leftPadding: 48
-    rightPadding: text.length > 0 ? 48 : 20
+    // Padding is not mirrored with the layout: the icon's side is the start.
+    readonly property real startPadding: 48
+    readonly property real endPadding: text.length > 0 ? 48 : 20
+    leftPadding: LayoutMirroring.enabled ? endPadding : startPadding
+    rightPadding: LayoutMirroring.enabled ? startPadding : endPadding
     topPadding: 14
     bottomPadding: 14
+    // An empty field puts the cursor on the layout's start side; typed text
+    // takes its own direction.
+    horizontalAlignment: text === "" ? TextInput.AlignLeft : undefined
     inputMethodHints: Qt.ImhNoPredictiveText
     EnterKey.type: Qt.EnterKeySearch
     Accessible.role: Accessible.EditableText

@@ -21,13 +21,16 @@ Button {
             visible: control.iconName !== ""
             name: control.iconName
             size: 18
-            color: control.ink
+            color: control.enabled ? control.ink : Theme.textOnSurface
+            opacity: control.enabled ? 1 : 0.38
             anchors.verticalCenter: parent.verticalCenter
         }
         AppText {
             text: control.text
             textStyle: Theme.labelLarge
-            color: control.ink
+            // Inactive: on-surface at 38 %, as Material draws it.
+            color: control.enabled ? control.ink : Theme.textOnSurface
+            opacity: control.enabled ? 1 : 0.38
             wrapMode: Text.NoWrap
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -36,8 +39,8 @@ Button {
         implicitHeight: 40
         implicitWidth: 64
         radius: 12
-        color: control.enabled ? control.fill : Theme.surfaceContainerHighest
-        opacity: control.enabled ? 1 : 0.6
+        color: control.enabled ? control.fill
+            : Qt.rgba(Theme.textOnSurface.r, Theme.textOnSurface.g, Theme.textOnSurface.b, 0.12)
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Quillbox
+
+// Answers the requests made through CategoryPicker.show(): the picker over
+// the whole window, as a dialog (at most 520 wide) when the window is at
+// least 600 wide, else as a bottom sheet. Every opening starts at the top
+// level with the candidates of that moment. Confirm answers the place,
+// Cancel, Escape, a click outside or a new request answer nothing.
+Item {
+    id: host
+    objectName: "categoryPickerHost"
+    anchors.fill: parent
+
+    property var answer: null
+    property string title
+    property string confirmLabel
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property bool dialogLook: windowWidth >= Theme.mediumWidth
+
+    Connections {
+        target: CategoryPicker
+        function onRequested(options, answer) { host.show(options, answer) }
+    }
+
+    function show(options, answer) {
+        // An open picker gives way to the new question and answers nothing.
+        if (popup.visible || host.answer)
+            host.finish(undefined)
+        host.answer = answer || null
+        host.title = options.title || ""
+        host.confirmLabel = options.confirmLabel || ""
+        pickerModel.allowTopLevel = options.allowTopLevel === true
+        pickerModel.blockedIds = options.blockedIds || []
+        pickerModel.load(options.excludeSubtreesOf || [])
+        popup.open()
+    }
+
+    function finish(result) {
+        const reply = host.answer
+        host.answer = null
+        if (popup.visible)
+            popup.close()
+        if (typeof reply === "function")
+            reply(result)
+    }
+
+    CategoryPickerModel {
+        id: pickerModel
+        objectName: "categoryPickerModel"
+        onReadyChanged: if (ready && popup.visible) panel.focusFirst()
+    }
+
+    Popup {
+        id: popup
+        objectName: "categoryPicker"
+        parent: Overlay.overlay
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        readonly property real areaWidth: parent ? parent.width : host.width
+        readonly property real areaHeight: parent ? parent.height : host.height
+        width: host.dialogLook ? Math.min(520, areaWidth - 48) : Math.min(areaWidth, 640)
+        height: Math.min(implicitHeight, areaHeight - (host.dialogLook ? 48 : 24))
+        x: (areaWidth - width) / 2
+        y: host.dialogLook ? (areaHeight - height) / 2 : areaHeight - height
+        topPadding: host.dialogLook ? 24 : 28
+        bottomPadding: host.dialogLook ? 20 : 16
+        leftPadding: 0
+        rightPadding: 0
+        onClosed: if (host.answer) host.finish(undefined)
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
+
+        background: Rectangle {
+            radius: 28
+            color: host.dialogLook ? Theme.surfaceContainerHigh : Theme.surfaceContainerLow
+            Rectangle {
+                visible: !host.dialogLook
+                width: 32; height: 4; radius: 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 12
+                color: Theme.textOnSurfaceVariant
+                opacity: 0.4
+            }
+            // A sheet sits on the window's bottom edge: square bottom corners.
+            Rectangle {
+                visible: !host.dialogLook
+                width: parent.width; height: 28
+                anchors.bottom: parent.bottom
+                color: parent.color
+            }
+        }
+        // Dragging the sheet down far enough closes it.
+        DragHandler {
+            enabled: !host.dialogLook
+            target: null
+            yAxis.enabled: true
+            xAxis.enabled: false
+            onActiveChanged: if (!active && centroid.position.y - centroid.pressPosition.y > 80) popup.close()
+        }
+        contentItem: CategoryPickerPanel {
+            id: panel
+            objectName: "categoryPickerPanel"
+            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            model: pickerModel
+            title: host.title
+            confirmLabel: host.confirmLabel
+            sidePadding: 24
+            onConfirmed: host.finish(pickerModel.result())
+            onCancelled: host.finish(undefined)
+        }
+        enter: Transition {
+            enabled: !Theme.reducedMotion
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+        }
+    }
+}
