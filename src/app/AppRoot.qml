@@ -15,9 +15,6 @@ Item {
     // so a message shown as a screen closes stays on the one underneath.
     SnackbarHost { }
     ConfirmDialogHost { }
-<<<<<<< HEAD
-    FileDialogHost { anchors.fill: parent }
-=======
     CategoryPickerHost { }
->>>>>>> picker
+    FileDialogHost { anchors.fill: parent }
 }

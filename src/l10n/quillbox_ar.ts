@@ -772,24 +772,6 @@
         </message>
     </context>
     <context>
-<<<<<<< HEAD
-        <name>FileDialogs</name>
-        <message>
-            <source>Files (%1)</source>
-            <translation>الملفات (%1)</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>كل الملفات (*)</translation>
-        </message>
-        <message>
-            <source>Couldn't read "%1": %2</source>
-            <translation>تعذّرت قراءة "%1": %2</translation>
-        </message>
-        <message>
-            <source>"%1" is too large to read</source>
-            <translation>"%1" أكبر من أن يُقرأ</translation>
-=======
         <name>EmojiDialog</name>
         <message>
             <source>Choose an emoji</source>
@@ -813,6 +795,25 @@
         </message>
     </context>
     <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Files (%1)</source>
+            <translation>الملفات (%1)</translation>
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <translation>كل الملفات (*)</translation>
+        </message>
+        <message>
+            <source>Couldn't read "%1": %2</source>
+            <translation>تعذّرت قراءة "%1": %2</translation>
+        </message>
+        <message>
+            <source>"%1" is too large to read</source>
+            <translation>"%1" أكبر من أن يُقرأ</translation>
+        </message>
+    </context>
+    <context>
         <name>IconPickerSheet</name>
         <message>
             <source>Choose an icon</source>
@@ -833,7 +834,6 @@
         <message>
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
->>>>>>> picker
         </message>
     </context>
     <context>
