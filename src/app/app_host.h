@@ -35,6 +35,7 @@ class AppHost : public QObject {
     Q_PROPERTY(ThemeModeController *themeModeController READ themeModeController NOTIFY stateChanged)
     Q_PROPERTY(LocaleController *localeController READ localeController NOTIFY stateChanged)
     Q_PROPERTY(ViewOptionsModel *viewOptions READ viewOptions NOTIFY stateChanged)
+    Q_PROPERTY(CategorySuggestionService *categorySuggestions READ categorySuggestions NOTIFY stateChanged)
 public:
     enum State { Starting, Running, Failed };
     Q_ENUM(State)
@@ -72,6 +73,10 @@ public:
     ThemeModeController *themeModeController() const { return m_services ? &m_services->themeMode() : nullptr; }
     LocaleController *localeController() const { return m_services ? &m_services->locale() : nullptr; }
     ViewOptionsModel *viewOptions() const { return m_services ? &m_services->viewOptions() : nullptr; }
+    CategorySuggestionService *categorySuggestions() const
+    {
+        return m_services ? &m_services->categorySuggestions() : nullptr;
+    }
     Theme *theme() const { return m_theme; }
     AppMessages *messages() const { return m_messages; }
     // The engine whose texts are re-translated when the language changes.

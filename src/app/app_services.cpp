@@ -72,6 +72,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_trash = std::make_unique<TrashService>(*m_categories, *m_links, *m_viewPreferences);
     m_bulkActions = std::make_unique<BulkActionService>(*m_database);
     m_searchQuery = std::make_unique<SearchQuery>(*m_categories, *m_links);
+    m_categorySuggestions = new CategorySuggestionService(*m_categories, *m_links, this);
     m_selections = new SelectionControllers(this);
     m_recentSearches = new RecentSearchesController(*m_settings, this);
     m_authenticator = new DeviceAuthenticator(PamServiceConfig::fromEnvironment(), this);
@@ -162,6 +163,8 @@ AppServices::~AppServices()
     delete m_recentSearches;
     delete m_selections;
     m_searchQuery.reset();
+    delete m_categorySuggestions;
+    m_categorySuggestions = nullptr;
     m_bulkActions.reset();
     m_trash.reset();
     delete m_themeMode;

@@ -10,6 +10,7 @@
 #include "features/capture/application/pending_capture_controller.h"
 #include "features/capture/data/http_metadata_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
+#include "features/organization/application/category_suggestion_service.h"
 #include "features/organization/application/favicon_maintenance.h"
 #include "features/categories/application/category_counts_map.h"
 #include "features/categories/application/category_service.h"
@@ -72,6 +73,7 @@ public:
     PendingCaptureController &pendingCapture() { return *m_pendingCapture; }
     MetadataService &metadata() { return *m_metadata; }
     FaviconMaintenance &faviconMaintenance() { return *m_faviconMaintenance; }
+    CategorySuggestionService &categorySuggestions() { return *m_categorySuggestions; }
     LinkService &linkService() { return *m_linkService; }
     CategoryService &categoryService() { return *m_categoryService; }
     // Subscribes on first use, so nothing is queried before the start-up read.
@@ -131,6 +133,7 @@ private:
     PendingCaptureController *m_pendingCapture = nullptr;
     HttpMetadataService *m_metadata = nullptr;
     std::unique_ptr<FaviconMaintenance> m_faviconMaintenance;
+    CategorySuggestionService *m_categorySuggestions = nullptr;
     std::unique_ptr<TrashService> m_trash;
     std::unique_ptr<BulkActionService> m_bulkActions;
     std::unique_ptr<SearchQuery> m_searchQuery;

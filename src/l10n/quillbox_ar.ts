@@ -531,6 +531,13 @@
         </message>
     </context>
     <context>
+        <name>CategorySuggestionChips</name>
+        <message>
+            <source>Suggested</source>
+            <translation>مقترحة</translation>
+        </message>
+    </context>
+    <context>
         <name>ConfirmDialogHost</name>
         <message>
             <source>Cancel</source>
