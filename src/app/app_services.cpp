@@ -3,6 +3,7 @@
 #include "core/platform/url_launcher.h"
 #include "core/storage/data_directory.h"
 #include "features/backup/application/backup_service.h"
+#include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/sync/application/desktop_drive_auth.h"
 #include "features/sync/application/drive_sync_service.h"
 #include "features/sync/application/sync_controller.h"
@@ -106,6 +107,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 
     m_urlLauncher = std::make_unique<DesktopUrlLauncher>();
     m_backup = std::make_unique<BackupService>(*m_database);
+    m_bookmarkImport = std::make_unique<BookmarkImportService>(*m_database, *m_categories, *m_links);
 
     // Drive sync: the OAuth client comes from the build, Google's addresses
     // from the environment when it points them elsewhere.
@@ -147,6 +149,7 @@ AppServices::~AppServices()
     m_driveSync.reset();
     delete m_driveAuth;
     m_secrets.reset();
+    m_bookmarkImport.reset();
     m_backup.reset();
     m_faviconMaintenance.reset();
     m_sortedLinks.clear();

@@ -30,6 +30,7 @@
 
 class AppLockController;
 class BackupService;
+class BookmarkImportService;
 class DesktopDriveAuth;
 class DriveSyncService;
 class SecretStore;
@@ -66,6 +67,7 @@ public:
     StartupTask &startupTask() { return *m_startupTask; }
     UrlLauncher &urlLauncher() { return *m_urlLauncher; }
     BackupService &backup() { return *m_backup; }
+    BookmarkImportService &bookmarkImport() { return *m_bookmarkImport; }
     DesktopDriveAuth &driveAuth() { return *m_driveAuth; }
     DriveSyncService &driveSync() { return *m_driveSync; }
     SyncController &syncController() { return *m_syncController; }
@@ -124,6 +126,7 @@ private:
     QHash<QString, std::weak_ptr<SortedCategoryLinks>> m_sortedLinks;
     std::unique_ptr<UrlLauncher> m_urlLauncher;
     std::unique_ptr<BackupService> m_backup;
+    std::unique_ptr<BookmarkImportService> m_bookmarkImport;
     std::unique_ptr<SecretStore> m_secrets;
     DesktopDriveAuth *m_driveAuth = nullptr;
     std::unique_ptr<DriveSyncService> m_driveSync;
