@@ -98,7 +98,6 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
             [captureStatus, capture] { captureStatus->setPending(capture->hasPending()); });
     m_router = new Router(this);
     m_router->setSources(m_startupTask, m_lockStatus, m_captureStatus);
-    m_viewOptions = new ViewOptionsModel(*m_viewPreferences, this);
     // The router follows the app lock.
     AppLockStatus *lockStatus = m_lockStatus;
     AppLockController *lock = m_appLock;
@@ -136,8 +135,6 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 AppServices::~AppServices()
 {
     // Services first, then the database they write through.
-    delete m_viewOptions;
-    m_viewOptions = nullptr;
     delete m_router;
     m_router = nullptr;
     delete m_startupTask;

@@ -5,7 +5,6 @@
 #include "app/router.h"
 #include "app/startup_settings.h"
 #include "app/startup_task.h"
-#include "core/controls/view_options_model.h"
 #include "core/database/app_database.h"
 #include "features/capture/application/pending_capture_controller.h"
 #include "features/capture/data/http_metadata_service.h"
@@ -107,7 +106,6 @@ public:
     AppLockStatus &lockStatus() { return *m_lockStatus; }
     PendingCaptureStatus &captureStatus() { return *m_captureStatus; }
     Router &router() { return *m_router; }
-    ViewOptionsModel &viewOptions() { return *m_viewOptions; }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -154,7 +152,6 @@ private:
     AppLockStatus *m_lockStatus = nullptr;
     PendingCaptureStatus *m_captureStatus = nullptr;
     Router *m_router = nullptr;
-    ViewOptionsModel *m_viewOptions = nullptr;
     ThemeMode m_initialTheme;
     AppLanguage m_initialLanguage;
 };
