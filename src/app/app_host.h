@@ -35,6 +35,7 @@ class AppHost : public QObject {
     Q_PROPERTY(ThemeModeController *themeModeController READ themeModeController NOTIFY stateChanged)
     Q_PROPERTY(LocaleController *localeController READ localeController NOTIFY stateChanged)
     Q_PROPERTY(ViewPreferencesController *viewPreferences READ viewPreferences NOTIFY stateChanged)
+    Q_PROPERTY(AppLockController *appLock READ appLock NOTIFY stateChanged)
     Q_PROPERTY(CategorySuggestionService *categorySuggestions READ categorySuggestions NOTIFY stateChanged)
 public:
     enum State { Starting, Running, Failed };
@@ -76,6 +77,7 @@ public:
     {
         return m_services ? &m_services->viewPreferencesController() : nullptr;
     }
+    AppLockController *appLock() const { return m_services ? &m_services->appLock() : nullptr; }
     CategorySuggestionService *categorySuggestions() const
     {
         return m_services ? &m_services->categorySuggestions() : nullptr;

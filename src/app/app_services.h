@@ -5,6 +5,7 @@
 #include "app/router.h"
 #include "app/startup_settings.h"
 #include "app/startup_task.h"
+#include "features/app_lock/application/app_lock_controller.h"
 #include "core/database/app_database.h"
 #include "features/capture/application/pending_capture_controller.h"
 #include "features/capture/data/http_metadata_service.h"
