@@ -159,10 +159,12 @@ void TstViewPreferencesController::panelChoicesMadeInQuickSuccession()
     l.controller.chooseAscending("home", true);
     l.controller.chooseGrouping("home", "host");
     l.controller.chooseSortField("home", "no such field"); // ignored
-    QTRY_COMPARE(l.entries(), QStringLiteral("home/grouping=host home/sort=created:asc"));
-    QTRY_COMPARE(l.controller.sortFieldOf("home"), QStringLiteral("dateCreated"));
+    // The grouping is the last change asked for: once it is published, the
+    // two sort choices before it have been written.
+    QTRY_COMPARE(l.controller.groupingOf("home"), QStringLiteral("host"));
+    QCOMPARE(l.controller.sortFieldOf("home"), QStringLiteral("dateCreated"));
     QVERIFY(l.controller.isAscending("home"));
-    QCOMPARE(l.controller.groupingOf("home"), QStringLiteral("host"));
+    QCOMPARE(l.entries(), QStringLiteral("home/grouping=host home/sort=created:asc"));
 
     // Back to the library's default sort (modified, descending): no entry.
     auto field = l.controller.setSortField("home", SortField::dateModified);
