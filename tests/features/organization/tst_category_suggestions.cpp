@@ -21,9 +21,9 @@ Instant day(int d)
 }
 
 // "Name" (never opened) or "Name@D" (last opened on day D of the month).
-Category categoryFrom(const QString &spec)
+Category categoryFrom(const QString &entry)
 {
-    const QStringList parts = spec.split(u'@');
+    const QStringList parts = entry.split(u'@');
     const QString name = parts.first();
     Category c = Fixtures::category(QStringLiteral("id-") + name, std::nullopt, name);
     if (parts.size() > 1)
@@ -32,9 +32,9 @@ Category categoryFrom(const QString &spec)
 }
 
 // "Category|address|D" (created on day D), with "|trashed" for a trashed link.
-Link linkFrom(const QString &spec, int n)
+Link linkFrom(const QString &entry, int n)
 {
-    const QStringList parts = spec.split(u'|');
+    const QStringList parts = entry.split(u'|');
     Link l = Fixtures::link(QStringLiteral("link-%1").arg(n), QStringLiteral("id-") + parts[0],
                             QStringLiteral("Link %1").arg(n), parts[1])
                  .withCreatedAt(day(parts[2].toInt()));
@@ -121,8 +121,8 @@ void TstCategorySuggestions::suggestionsFromTheLibrary()
     CategoryRepositorySqlite categoryStore(*lib.db);
     LinkRepositorySqlite linkStore(*lib.db);
     CategoryList stored;
-    for (const QString &spec : categories)
-        stored << categoryFrom(spec);
+    for (const QString &entry : categories)
+        stored << categoryFrom(entry);
     // A trashed category is never suggested, even with links of the website.
     Category trashed = Fixtures::category(QStringLiteral("id-Old"), std::nullopt, QStringLiteral("Old"))
                            .withLastOpenedAt(day(27))
