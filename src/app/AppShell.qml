@@ -51,8 +51,12 @@ Item {
         font.weight: Font.DemiBold
     }
 
-    Item {
+    // The branches sit inside the app-lock notice listener, so a notice that
+    // the lock was turned off shows over whichever branch is visible.
+    AppLockNoticeListener {
         id: content
+        objectName: "appLockNoticeListener"
+        controller: AppHost.appLock
         anchors.top: parent.top
         anchors.bottom: shell.wide ? parent.bottom : bar.top
         anchors.left: shell.wide ? rail.right : parent.left

@@ -35,7 +35,9 @@ class AppHost : public QObject {
     Q_PROPERTY(Router *router READ router NOTIFY stateChanged)
     Q_PROPERTY(ThemeModeController *themeModeController READ themeModeController NOTIFY stateChanged)
     Q_PROPERTY(LocaleController *localeController READ localeController NOTIFY stateChanged)
-    Q_PROPERTY(ViewOptionsModel *viewOptions READ viewOptions NOTIFY stateChanged)
+    Q_PROPERTY(ViewPreferencesController *viewPreferences READ viewPreferences NOTIFY stateChanged)
+    Q_PROPERTY(AppLockController *appLock READ appLock NOTIFY stateChanged)
+    Q_PROPERTY(CategorySuggestionService *categorySuggestions READ categorySuggestions NOTIFY stateChanged)
 public:
     enum State { Starting, Running, Failed };
     Q_ENUM(State)
@@ -72,7 +74,15 @@ public:
     Router *router() const { return m_services ? &m_services->router() : nullptr; }
     ThemeModeController *themeModeController() const { return m_services ? &m_services->themeMode() : nullptr; }
     LocaleController *localeController() const { return m_services ? &m_services->locale() : nullptr; }
-    ViewOptionsModel *viewOptions() const { return m_services ? &m_services->viewOptions() : nullptr; }
+    ViewPreferencesController *viewPreferences() const
+    {
+        return m_services ? &m_services->viewPreferencesController() : nullptr;
+    }
+    AppLockController *appLock() const { return m_services ? &m_services->appLock() : nullptr; }
+    CategorySuggestionService *categorySuggestions() const
+    {
+        return m_services ? &m_services->categorySuggestions() : nullptr;
+    }
     Theme *theme() const { return m_theme; }
     AppMessages *messages() const { return m_messages; }
     FileDialogs *fileDialogs() const { return m_fileDialogs; }

@@ -3,6 +3,7 @@
 #include "core/platform/url_launcher.h"
 #include "core/storage/data_directory.h"
 #include "features/backup/application/backup_service.h"
+#include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/sync/application/desktop_drive_auth.h"
 #include "features/sync/application/drive_sync_service.h"
 #include "features/sync/application/sync_controller.h"
@@ -72,6 +73,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_trash = std::make_unique<TrashService>(*m_categories, *m_links, *m_viewPreferences);
     m_bulkActions = std::make_unique<BulkActionService>(*m_database);
     m_searchQuery = std::make_unique<SearchQuery>(*m_categories, *m_links);
+    m_categorySuggestions = new CategorySuggestionService(*m_categories, *m_links, this);
     m_selections = new SelectionControllers(this);
     m_recentSearches = new RecentSearchesController(*m_settings, this);
     m_authenticator = new DeviceAuthenticator(PamServiceConfig::fromEnvironment(), this);
@@ -96,7 +98,6 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
             [captureStatus, capture] { captureStatus->setPending(capture->hasPending()); });
     m_router = new Router(this);
     m_router->setSources(m_startupTask, m_lockStatus, m_captureStatus);
-    m_viewOptions = new ViewOptionsModel(*m_viewPreferences, this);
     // The router follows the app lock.
     AppLockStatus *lockStatus = m_lockStatus;
     AppLockController *lock = m_appLock;
@@ -105,6 +106,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 
     m_urlLauncher = std::make_unique<DesktopUrlLauncher>();
     m_backup = std::make_unique<BackupService>(*m_database);
+    m_bookmarkImport = std::make_unique<BookmarkImportService>(*m_database, *m_categories, *m_links);
 
     // Drive sync: the OAuth client comes from the build, Google's addresses
     // from the environment when it points them elsewhere.
@@ -133,8 +135,6 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 AppServices::~AppServices()
 {
     // Services first, then the database they write through.
-    delete m_viewOptions;
-    m_viewOptions = nullptr;
     delete m_router;
     m_router = nullptr;
     delete m_startupTask;
@@ -146,6 +146,7 @@ AppServices::~AppServices()
     m_driveSync.reset();
     delete m_driveAuth;
     m_secrets.reset();
+    m_bookmarkImport.reset();
     m_backup.reset();
     m_faviconMaintenance.reset();
     m_sortedLinks.clear();
@@ -162,6 +163,8 @@ AppServices::~AppServices()
     delete m_recentSearches;
     delete m_selections;
     m_searchQuery.reset();
+    delete m_categorySuggestions;
+    m_categorySuggestions = nullptr;
     m_bulkActions.reset();
     m_trash.reset();
     delete m_themeMode;

@@ -5,11 +5,12 @@
 #include "app/router.h"
 #include "app/startup_settings.h"
 #include "app/startup_task.h"
-#include "core/controls/view_options_model.h"
+#include "features/app_lock/application/app_lock_controller.h"
 #include "core/database/app_database.h"
 #include "features/capture/application/pending_capture_controller.h"
 #include "features/capture/data/http_metadata_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
+#include "features/organization/application/category_suggestion_service.h"
 #include "features/organization/application/favicon_maintenance.h"
 #include "features/categories/application/category_counts_map.h"
 #include "features/categories/application/category_service.h"
@@ -29,6 +30,7 @@
 
 class AppLockController;
 class BackupService;
+class BookmarkImportService;
 class DesktopDriveAuth;
 class DriveSyncService;
 class SecretStore;
@@ -65,6 +67,7 @@ public:
     StartupTask &startupTask() { return *m_startupTask; }
     UrlLauncher &urlLauncher() { return *m_urlLauncher; }
     BackupService &backup() { return *m_backup; }
+    BookmarkImportService &bookmarkImport() { return *m_bookmarkImport; }
     DesktopDriveAuth &driveAuth() { return *m_driveAuth; }
     DriveSyncService &driveSync() { return *m_driveSync; }
     SyncController &syncController() { return *m_syncController; }
@@ -72,6 +75,7 @@ public:
     PendingCaptureController &pendingCapture() { return *m_pendingCapture; }
     MetadataService &metadata() { return *m_metadata; }
     FaviconMaintenance &faviconMaintenance() { return *m_faviconMaintenance; }
+    CategorySuggestionService &categorySuggestions() { return *m_categorySuggestions; }
     LinkService &linkService() { return *m_linkService; }
     CategoryService &categoryService() { return *m_categoryService; }
     // Subscribes on first use, so nothing is queried before the start-up read.
@@ -103,7 +107,6 @@ public:
     AppLockStatus &lockStatus() { return *m_lockStatus; }
     PendingCaptureStatus &captureStatus() { return *m_captureStatus; }
     Router &router() { return *m_router; }
-    ViewOptionsModel &viewOptions() { return *m_viewOptions; }
 
     ThemeMode initialTheme() const { return m_initialTheme; }
     AppLanguage initialLanguage() const { return m_initialLanguage; }
@@ -122,6 +125,7 @@ private:
     QHash<QString, std::weak_ptr<SortedCategoryLinks>> m_sortedLinks;
     std::unique_ptr<UrlLauncher> m_urlLauncher;
     std::unique_ptr<BackupService> m_backup;
+    std::unique_ptr<BookmarkImportService> m_bookmarkImport;
     std::unique_ptr<SecretStore> m_secrets;
     DesktopDriveAuth *m_driveAuth = nullptr;
     std::unique_ptr<DriveSyncService> m_driveSync;
@@ -131,6 +135,7 @@ private:
     PendingCaptureController *m_pendingCapture = nullptr;
     HttpMetadataService *m_metadata = nullptr;
     std::unique_ptr<FaviconMaintenance> m_faviconMaintenance;
+    CategorySuggestionService *m_categorySuggestions = nullptr;
     std::unique_ptr<TrashService> m_trash;
     std::unique_ptr<BulkActionService> m_bulkActions;
     std::unique_ptr<SearchQuery> m_searchQuery;
@@ -148,7 +153,6 @@ private:
     AppLockStatus *m_lockStatus = nullptr;
     PendingCaptureStatus *m_captureStatus = nullptr;
     Router *m_router = nullptr;
-    ViewOptionsModel *m_viewOptions = nullptr;
     ThemeMode m_initialTheme;
     AppLanguage m_initialLanguage;
 };

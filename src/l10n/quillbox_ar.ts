@@ -643,6 +643,13 @@
         </message>
     </context>
     <context>
+        <name>CategorySuggestionChips</name>
+        <message>
+            <source>Suggested</source>
+            <translation>مقترحة</translation>
+        </message>
+    </context>
+    <context>
         <name>ConfirmDialogHost</name>
         <message>
             <source>Cancel</source>

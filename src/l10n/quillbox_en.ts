@@ -543,6 +543,13 @@
         </message>
     </context>
     <context>
+        <name>CategorySuggestionChips</name>
+        <message>
+            <source>Suggested</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ConfirmDialogHost</name>
         <message>
             <source>Cancel</source>

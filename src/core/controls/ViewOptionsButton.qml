@@ -21,6 +21,7 @@ RowIconButton {
         objectName: "viewOptionsPopover"
         anchorItem: button
         barrierLabel: qsTr("Sort by")
+        onOpened: if (contentItem.item) contentItem.item.focusOpenedField()
         contentItem: Loader {
             active: popover.visible
             LayoutMirroring.enabled: AppHost.rightToLeft
@@ -39,7 +40,11 @@ RowIconButton {
         parent: Overlay.overlay
         modal: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        focus: true
         width: Math.min(parent ? parent.width : 640, 640)
+        // Follows the panel once it is loaded (the popup would keep the size
+        // it had when it opened, before the panel existed).
+        height: Math.min(implicitHeight, parent ? parent.height : implicitHeight)
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? parent.height - height : 0
         padding: 16
@@ -75,6 +80,7 @@ RowIconButton {
                 presentation: "sheet"
             }
         }
+        onOpened: if (contentItem.item) contentItem.item.focusOpenedField()
         enter: Transition {
             enabled: !Theme.reducedMotion
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }

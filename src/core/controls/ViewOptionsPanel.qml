@@ -3,21 +3,33 @@ import QtQuick.Layouts
 import Quillbox
 
 // How one list is sorted and grouped. Every choice applies at once and the
-// panel stays open; it shows what the stored preferences say.
+// panel stays open; it shows what the stored preferences say (the view
+// preferences controller), so it follows changes made elsewhere while open.
 ColumnLayout {
     id: panel
     property string viewKey
     property string presentation: "sheet"  // "popover" or "sheet"
     property bool allowGrouping: true
     readonly property bool compact: presentation === "popover"
-    readonly property var model: AppHost.viewOptions
-    readonly property int revision: model ? model.revision : 0
-    readonly property string field: { revision; return model ? model.sortField(viewKey) : "name" }
-    readonly property bool ascending: { revision; return model ? model.ascending(viewKey) : true }
-    readonly property string grouping: { revision; return model ? model.grouping(viewKey) : "none" }
+    readonly property ViewPreferencesController preferences: AppHost.viewPreferences
+    // Read in every binding below so each re-evaluates when the controller
+    // publishes (a bare "revision;" statement is compiled away).
+    readonly property int revision: preferences ? preferences.revision : -1
+    readonly property string field: revision >= 0 ? preferences.sortFieldOf(viewKey) : "name"
+    readonly property bool ascending: revision >= 0 ? preferences.isAscending(viewKey) : true
+    readonly property string grouping: revision >= 0 ? preferences.groupingOf(viewKey) : "none"
     // The field current when the panel opened takes the focus.
     property string openedField: ""
     Component.onCompleted: openedField = field
+    // Gives the keyboard focus to the row of the field that was current when
+    // the panel opened; called once its surface is open.
+    function focusOpenedField() {
+        for (let i = 0; i < sortRows.count; ++i) {
+            const row = sortRows.itemAt(i)
+            if (row && row.modelData.value === openedField)
+                row.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
     spacing: compact ? 4 : 8
 
     AppText {
@@ -29,6 +41,7 @@ ColumnLayout {
         Layout.topMargin: panel.compact ? 4 : 8
     }
     Repeater {
+        id: sortRows
         model: [
             { value: "name", label: qsTr("Name"), icon: "sort_by_alpha" },
             { value: "dateCreated", label: qsTr("Date created"), icon: "calendar_today" },
@@ -43,7 +56,7 @@ ColumnLayout {
             selected: panel.field === modelData.value
             autofocus: panel.openedField === modelData.value
             Layout.fillWidth: true
-            onClicked: if (panel.model) panel.model.setSortField(panel.viewKey, modelData.value)
+            onClicked: if (panel.preferences) panel.preferences.chooseSortField(panel.viewKey, modelData.value)
         }
     }
     SectionHeader {
@@ -58,7 +71,7 @@ ColumnLayout {
             ? [{ value: true, label: qsTr("A to Z") }, { value: false, label: qsTr("Z to A") }]
             : [{ value: true, label: qsTr("Oldest first") }, { value: false, label: qsTr("Newest first") }]
         selected: panel.ascending
-        onChanged: value => { if (panel.model) panel.model.setAscending(panel.viewKey, value) }
+        onChanged: value => { if (panel.preferences) panel.preferences.chooseAscending(panel.viewKey, value) }
         Layout.fillWidth: true
         Layout.preferredHeight: implicitHeight
     }
@@ -81,7 +94,7 @@ ColumnLayout {
         dense: panel.compact
         options: [{ value: "none", label: qsTr("None") }, { value: "host", label: qsTr("Website") }]
         selected: panel.grouping
-        onChanged: value => { if (panel.model) panel.model.setGrouping(panel.viewKey, value) }
+        onChanged: value => { if (panel.preferences) panel.preferences.chooseGrouping(panel.viewKey, value) }
         Layout.fillWidth: true
         Layout.preferredHeight: implicitHeight
         Layout.bottomMargin: 8

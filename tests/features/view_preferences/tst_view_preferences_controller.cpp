@@ -47,6 +47,7 @@ private slots:
     void groupingEntries();
     void changeBeforeLoadWaitsForIt();
     void overlappingChangesAreAllKept();
+    void panelChoicesMadeInQuickSuccession();
     void failedLoadAndFailedWrite();
     void reloadShowsEntriesWrittenElsewhere();
     void sortedLinksFollowLinksAndPreferences();
@@ -144,6 +145,35 @@ void TstViewPreferencesController::overlappingChangesAreAllKept()
     QCOMPARE(l.controller.groupingFor("favorites"), GroupingOption::host);
     QCOMPARE(l.entries(),
              QStringLiteral("favorites/grouping=host favorites/sort=created:desc home/sort=modified:desc"));
+}
+
+// The view-options panel changes one half of a sort and keeps the other. A
+// field and then a direction chosen before the first is written must both
+// end up stored, and a choice equal to the default removes the entry.
+void TstViewPreferencesController::panelChoicesMadeInQuickSuccession()
+{
+    Library l;
+    TestAsync::await(l.settings.set(SettingsKeys::sortOption, "modified:desc"));
+    TestAsync::await(l.controller.ensureLoaded());
+    l.controller.chooseSortField("home", "dateCreated");
+    l.controller.chooseAscending("home", true);
+    l.controller.chooseGrouping("home", "host");
+    l.controller.chooseSortField("home", "no such field"); // ignored
+    // The grouping is the last change asked for: once it is published, the
+    // two sort choices before it have been written.
+    QTRY_COMPARE(l.controller.groupingOf("home"), QStringLiteral("host"));
+    QCOMPARE(l.controller.sortFieldOf("home"), QStringLiteral("dateCreated"));
+    QVERIFY(l.controller.isAscending("home"));
+    QCOMPARE(l.entries(), QStringLiteral("home/grouping=host home/sort=created:asc"));
+
+    // Back to the library's default sort (modified, descending): no entry.
+    auto field = l.controller.setSortField("home", SortField::dateModified);
+    auto direction = l.controller.setSortDirection("home", SortDirection::descending);
+    TestAsync::await(std::move(field));
+    TestAsync::await(std::move(direction));
+    QCOMPARE(l.controller.sortFor("home"), kModifiedDesc);
+    QCOMPARE(l.controller.storedText("home", "sort"), QString());
+    QCOMPARE(l.entries(), QStringLiteral("home/grouping=host"));
 }
 
 void TstViewPreferencesController::failedLoadAndFailedWrite()

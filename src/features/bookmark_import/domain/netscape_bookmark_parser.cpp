@@ -1,5 +1,7 @@
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
+#include "features/bookmark_import/domain/bookmark_icon_stripper.h"
+
 #include <QByteArray>
 #include <QUrl>
 
@@ -169,8 +171,13 @@ BookmarkFolder parseNetscapeBookmarks(const QString &html)
     return parseNetscapeBookmarksUtf8(html.toUtf8());
 }
 
-BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html)
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool emptyIconsFirst)
 {
+    QByteArray withoutIcons;
+    if (emptyIconsFirst) {
+        withoutIcons = withoutBookmarkIcons(html);
+        html = withoutIcons;
+    }
     const GumboOptions options = parserOptions();
     const std::unique_ptr<GumboOutput, OutputDeleter> output(
         gumbo_parse_with_options(&options, html.data(), static_cast<size_t>(html.size())));

@@ -26,6 +26,9 @@ class ViewPreferencesController : public QObject {
     QML_UNCREATABLE("Created by the application")
     Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool failed READ hasFailed NOTIFY changed)
+    // Grows with every published change, so QML bindings that read a view's
+    // choices re-evaluate.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 public:
     enum class Status { loading, ready, failed };
 
@@ -37,6 +40,7 @@ public:
     bool hasFailed() const { return m_status == Status::failed; }
     const std::optional<ViewPreferences> &value() const { return m_value; }
     std::exception_ptr error() const { return m_error; }
+    int revision() const { return m_revision; }
 
     // Derived per view: name ascending and no grouping unless loaded.
     SortOption sortFor(const QString &viewKey) const;
@@ -53,6 +57,26 @@ public:
     // store write raises and publishes nothing.
     QCoro::Task<> setSortOption(QString viewKey, SortOption option);
     QCoro::Task<> setGrouping(QString viewKey, GroupingOption option);
+    // Replace one half of the view's sort option and keep the other, as it
+    // stands when the change is applied: two quick choices (a field, then a
+    // direction) both survive even when the second is made before the first
+    // has been written.
+    QCoro::Task<> setSortField(QString viewKey, SortField field);
+    QCoro::Task<> setSortDirection(QString viewKey, SortDirection direction);
+
+    // For the view-options panel. Fields: "name", "dateCreated",
+    // "dateModified", "dateOpened"; groupings: "none", "host".
+    Q_INVOKABLE QString sortFieldOf(const QString &viewKey) const;
+    Q_INVOKABLE bool isAscending(const QString &viewKey) const;
+    Q_INVOKABLE QString groupingOf(const QString &viewKey) const;
+    // The text stored for the view and preference key ("sort", "grouping"),
+    // or an empty text when there is no entry.
+    Q_INVOKABLE QString storedText(const QString &viewKey, const QString &prefKey) const;
+    // Start the change; a failed write leaves the published choices as they
+    // were, which is what the panel keeps showing.
+    Q_INVOKABLE void chooseSortField(const QString &viewKey, const QString &field);
+    Q_INVOKABLE void chooseAscending(const QString &viewKey, bool ascending);
+    Q_INVOKABLE void chooseGrouping(const QString &viewKey, const QString &grouping);
 
 signals:
     // The published state changed: a load finished or a change was written.
@@ -71,4 +95,5 @@ private:
     Status m_status = Status::loading;
     std::optional<ViewPreferences> m_value;
     std::exception_ptr m_error;
+    int m_revision = 0;
 };

@@ -1,0 +1,231 @@
+#include "features/bookmark_import/domain/bookmark_icon_stripper.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+bool isSpace(char c)
+{
+    // The tokenizer's whitespace; a carriage return reaches it as a line feed.
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+bool isAsciiAlpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+bool equalsLower(const char *begin, const char *end, const char *lowerName)
+{
+    const size_t n = std::strlen(lowerName);
+    if (size_t(end - begin) != n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (lower(begin[i]) != lowerName[i])
+            return false;
+    }
+    return true;
+}
+
+bool nameIsOneOf(const char *begin, const char *end, std::initializer_list<const char *> names)
+{
+    for (const char *n : names) {
+        if (equalsLower(begin, end, n))
+            return true;
+    }
+    return false;
+}
+
+const char *find(const char *from, const char *end, char c)
+{
+    if (from >= end)
+        return end;
+    const void *hit = std::memchr(from, c, size_t(end - from));
+    return hit ? static_cast<const char *>(hit) : end;
+}
+
+// The end of a comment that starts after "<!--": the position after its ">",
+// or `end` when it runs to the end of the input.
+const char *commentEnd(const char *p, const char *end)
+{
+    if (p < end && *p == '>')
+        return p + 1; // "<!-->"
+    if (end - p >= 2 && p[0] == '-' && p[1] == '>')
+        return p + 2; // "<!--->"
+    for (const char *q = p; end - q >= 3; ++q) {
+        if (q[0] != '-' || q[1] != '-')
+            continue;
+        if (q[2] == '>')
+            return q + 3;
+        if (end - q >= 4 && q[2] == '!' && q[3] == '>')
+            return q + 4;
+    }
+    return end;
+}
+
+// In text-only content (title, textarea, style, …) the first "</name"
+// followed by whitespace, "/" or ">" ends it. Answers the position of its
+// "<", or `end`.
+const char *rawTextEnd(const char *p, const char *end, const char *nameBegin, const char *nameEnd)
+{
+    const size_t n = size_t(nameEnd - nameBegin);
+    for (const char *q = find(p, end, '<'); q < end; q = find(q + 1, end, '<')) {
+        if (size_t(end - q) < n + 3 || q[1] != '/')
+            continue;
+        bool same = true;
+        for (size_t i = 0; i < n && same; ++i)
+            same = lower(q[2 + i]) == lower(nameBegin[i]);
+        if (!same)
+            continue;
+        const char after = q[2 + n];
+        if (isSpace(after) || after == '/' || after == '>')
+            return q;
+    }
+    return end;
+}
+
+class Stripper {
+public:
+    Stripper(const char *begin, const char *end) : m_start(begin), m_p(begin), m_end(end), m_copied(begin)
+    {
+        m_out.reserve(qsizetype(end - begin));
+    }
+
+    QByteArray run()
+    {
+        while (m_p < m_end) {
+            const char *lt = find(m_p, m_end, '<');
+            if (lt >= m_end)
+                break;
+            m_p = lt + 1;
+            if (m_p >= m_end)
+                break;
+            const char c = *m_p;
+            if (c == '!') {
+                if (m_end - m_p >= 3 && m_p[1] == '-' && m_p[2] == '-')
+                    m_p = commentEnd(m_p + 3, m_end);
+                else
+                    m_p = find(m_p, m_end, '>'); // doctype, CDATA, bogus comment
+            } else if (c == '?') {
+                m_p = find(m_p, m_end, '>');
+            } else if (c == '/') {
+                ++m_p;
+                if (m_p < m_end && isAsciiAlpha(*m_p))
+                    tag(false);
+                else if (m_p < m_end && *m_p != '>')
+                    m_p = find(m_p, m_end, '>'); // bogus comment
+            } else if (isAsciiAlpha(c)) {
+                if (!tag(true))
+                    break; // past markup this scan does not follow
+            }
+        }
+        if (m_copied == m_start)
+            return QByteArray(m_start, qsizetype(m_end - m_start));
+        m_out.append(m_copied, qsizetype(m_end - m_copied));
+        return m_out;
+    }
+
+private:
+    // At the first letter of a tag name. Answers false when the rest of the
+    // input must be copied unchanged.
+    bool tag(bool start)
+    {
+        const char *nameBegin = m_p;
+        while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>')
+            ++m_p;
+        const char *nameEnd = m_p;
+        if (start && nameIsOneOf(nameBegin, nameEnd, {"script", "plaintext", "svg", "math", "select", "frameset"}))
+            return false;
+        if (!attributes(start)) {
+            m_p = m_end; // the input ended inside the tag: the rest belongs to it
+            return true;
+        }
+        if (start && nameIsOneOf(nameBegin, nameEnd,
+                                 {"title", "textarea", "style", "xmp", "iframe", "noembed", "noframes", "noscript"}))
+            m_p = rawTextEnd(m_p, m_end, nameBegin, nameEnd);
+        return true;
+    }
+
+    // From after the tag name to after its ">". False when the input ends first.
+    bool attributes(bool start)
+    {
+        while (m_p < m_end) {
+            // Before an attribute name.
+            while (m_p < m_end && (isSpace(*m_p) || *m_p == '/'))
+                ++m_p;
+            if (m_p >= m_end)
+                return false;
+            if (*m_p == '>') {
+                ++m_p;
+                return true;
+            }
+            // The name: a leading "=" is part of it.
+            const char *nameBegin = m_p++;
+            while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>' && *m_p != '=')
+                ++m_p;
+            const char *nameEnd = m_p;
+            // After the name: whitespace, then "=" or another attribute.
+            const char *q = m_p;
+            while (q < m_end && isSpace(*q))
+                ++q;
+            if (q >= m_end)
+                return false;
+            if (*q != '=') {
+                m_p = q;
+                continue;
+            }
+            ++q;
+            while (q < m_end && isSpace(*q))
+                ++q;
+            if (q >= m_end)
+                return false;
+            if (*q == '>') { // "=" with no value
+                m_p = q + 1;
+                return true;
+            }
+            const char *valueBegin = q;
+            const char *valueEnd;
+            if (*q == '"' || *q == '\'') {
+                const char *close = find(q + 1, m_end, *q);
+                if (close >= m_end)
+                    return false; // unterminated: leave it as it is
+                valueEnd = close + 1;
+            } else {
+                valueEnd = q;
+                while (valueEnd < m_end && !isSpace(*valueEnd) && *valueEnd != '>')
+                    ++valueEnd;
+            }
+            if (start && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
+                replaceWithEmptyValue(valueBegin, valueEnd);
+            m_p = valueEnd;
+        }
+        return false;
+    }
+
+    void replaceWithEmptyValue(const char *valueBegin, const char *valueEnd)
+    {
+        m_out.append(m_copied, qsizetype(valueBegin - m_copied));
+        m_out.append("\"\"", 2);
+        m_copied = valueEnd;
+    }
+
+    const char *m_start;
+    const char *m_p;
+    const char *m_end;
+    const char *m_copied;
+    QByteArray m_out;
+};
+
+} // namespace
+
+QByteArray withoutBookmarkIcons(QByteArrayView html)
+{
+    Stripper stripper(html.data(), html.data() + html.size());
+    return stripper.run();
+}
