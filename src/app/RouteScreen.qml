@@ -17,12 +17,14 @@ Loader {
         case "splash": return splash
         case "notFound": return notFound
         case "settings": return settings
+        case "linkForm": return linkForm
         default: return placeholder
         }
     }
     Component { id: splash; SplashScreen { } }
     Component { id: notFound; NotFoundPage { location: root.routeLocation } }
     Component { id: settings; SettingsPlaceholder { } }
+    Component { id: linkForm; LinkFormScreen { routeExtra: root.routeExtra } }
     Component {
         id: placeholder
         PlaceholderScreen {
