@@ -11,7 +11,9 @@
 #include "core/theme/theme.h"
 #include "features/links/presentation/link_variant_map.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QImage>
 #include <QDesktopServices>
 #include <QGuiApplication>
 
@@ -93,7 +95,7 @@ public:
         return out;
     }
     // A page server on 127.0.0.1 for screens that look pages up: "/page" is
-    // titled "Local Page" and has an icon. Answers the address of `path`.
+    // titled "Local Page" and has an icon; "/slow-page" is the same, late. Answers the address of `path`.
     Q_INVOKABLE QString serverUrl(const QString &path)
     {
         if (!m_server) {
@@ -104,8 +106,18 @@ public:
                            "<html><head><title>Local Page</title><link rel=\"icon\" href=\"/icon.png\"></head></html>");
             TestHttpServer::Response icon;
             icon.headers = {{"Content-Type", "image/png"}};
-            icon.body = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, 'x');
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(QColor(0x41, 0xCD, 0x52));
+            QBuffer png(&icon.body);
+            png.open(QIODevice::WriteOnly);
+            image.save(&png, "PNG");
             m_server->route(QStringLiteral("/icon.png"), icon);
+            // The same page, answering after 800 ms.
+            TestHttpServer::Response slow;
+            slow.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            slow.body = "<html><head><title>Local Page</title><link rel=\"icon\" href=\"/icon.png\"></head></html>";
+            slow.delayMs = 800;
+            m_server->route(QStringLiteral("/slow-page"), slow);
         }
         return m_server->url(path).toString();
     }

@@ -75,7 +75,7 @@ Item {
             compare(findByName(form(), "linkFormSave").text, "Create")
             verify(!findByName(form(), "linkFormFavorite").visible)
             // The URL field has the focus on a new link.
-            verify(field("linkFormUrl").activeFocus)
+            tryVerify(() => field("linkFormUrl").activeFocus, 2000)
 
             // Empty fields: both errors under their fields, nothing saved.
             mouseClick(findByName(form(), "linkFormSave"))
@@ -83,9 +83,8 @@ Item {
             compare(findByName(form(), "linkFormUrlError").text, "URL can't be empty")
             verify(findByName(form(), "linkFormUrlError").visible)
 
-            const address = TestLibrary.serverUrl("/page")
-            for (const c of address)
-                keyClick(c)
+            const address = TestLibrary.serverUrl("/slow-page")
+            typeInto(field("linkFormUrl"), address)
             // While the page is looked up a spinner sits at the field's end,
             // then the page's icon; the untouched title takes the page title.
             tryVerify(() => findByName(form(), "linkFormFetching").visible, 3000)
@@ -179,6 +178,7 @@ Item {
                 if (menuButton.data[i] && menuButton.data[i].itemAt !== undefined)
                     menu = menuButton.data[i]
             tryCompare(menu, "opened", true)
+            waitForRendering(menu.contentItem)
             mouseClick(menu.itemAt(2))
 
             let sheet = null

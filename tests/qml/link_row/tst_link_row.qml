@@ -93,6 +93,8 @@ Item {
             mouseClick(menuButton())
             const menu = rowMenu()
             tryCompare(menu, "opened", true)
+            // Let the menu lay out items it rebuilt for a changed link.
+            waitForRendering(menu.contentItem)
             const item = menu.itemAt(index)
             mouseClick(item)
             tryCompare(menu, "visible", false)
@@ -142,6 +144,7 @@ Item {
             mouseClick(menuButton())
             tryCompare(rowMenu(), "opened", true)
             compare(rowMenu().itemAt(0).text, "Remove from favorites")
+            waitForRendering(rowMenu().contentItem)
             mouseClick(rowMenu().itemAt(0))
             tryVerify(() => TestLibrary.link(linkId).isFavorite === false, 3000)
         }

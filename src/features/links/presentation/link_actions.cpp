@@ -205,12 +205,7 @@ void LinkActions::moveLinkTo(const QString &linkId, const QString &categoryId)
 
 void LinkActions::pick(const QVariantMap &link, PickAnswer answer)
 {
-    QObject *picker = nullptr;
-    if (m_engine) {
-        const int typeId = qmlTypeId("Quillbox", 1, 0, "CategoryPicker");
-        if (typeId >= 0)
-            picker = m_engine->singletonInstance<QObject *>(typeId);
-    }
+    QObject *picker = categoryPicker();
     if (!picker) {
         answer(std::nullopt);
         return;
@@ -235,6 +230,21 @@ void LinkActions::pick(const QVariantMap &link, PickAnswer answer)
 
     QJSValue pickerValue = m_engine->newQObject(picker);
     pickerValue.property(QStringLiteral("show")).callWithInstance(pickerValue, {options, callback});
+}
+
+QObject *LinkActions::categoryPicker()
+{
+    if (m_picker || !m_engine)
+        return m_picker;
+    // The picker is a QML singleton of this module; a small object that
+    // imports the module hands it over.
+    QQmlComponent component(m_engine);
+    component.setData("import QtQml\nimport Quillbox\nQtObject { readonly property var picker: CategoryPicker }",
+                      QUrl());
+    std::unique_ptr<QObject> holder(component.create());
+    if (holder)
+        m_picker = holder->property("picker").value<QObject *>();
+    return m_picker;
 }
 
 void LinkActions::pickerAnswered(int tag, const QJSValue &result)

@@ -73,7 +73,10 @@ private:
     static AppServices *services();
     static void showMessage(const QString &text);
 
+    QObject *categoryPicker();
+
     QPointer<QQmlEngine> m_engine;
+    QPointer<QObject> m_picker;
     std::unique_ptr<ClipboardText> m_clipboard;
     std::unique_ptr<TextSharer> m_sharer;
     QHash<int, PickAnswer> m_pending;
