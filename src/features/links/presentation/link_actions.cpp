@@ -22,11 +22,6 @@
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("LinkActions", source);
-}
-
 void show(const QString &message)
 {
     if (AppMessages *messages = AppMessages::instance())
@@ -48,7 +43,7 @@ void showFailure(std::exception_ptr error)
     } catch (const DomainException &e) {
         show(e.message());
     } catch (...) {
-        show(text("Something went wrong"));
+        show(QCoreApplication::translate("LinkActions", "Something went wrong"));
     }
 }
 
@@ -97,7 +92,8 @@ QCoro::Task<> deleteWithUndo(LinkService *service, QString id)
     if (AppMessages *messages = AppMessages::instance()) {
         // The undo looks the service up again when it runs: the message
         // outlives the row that showed it.
-        messages->show(text("Link moved to Trash"), AppMessageTone::neutral, text("Undo"), [id] { restore(id); });
+        messages->show(QCoreApplication::translate("LinkActions", "Link moved to Trash"), AppMessageTone::neutral,
+                       QCoreApplication::translate("LinkActions", "Undo"), [id] { restore(id); });
     }
 }
 
