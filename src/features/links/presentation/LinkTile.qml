@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quillbox
 
 // One link row. Every link list of the app shows links through this row.
@@ -34,7 +33,7 @@ Item {
     readonly property bool blocked: selection ? selection.categorySelection : false
     readonly property bool selected: selection ? selection.linkSelection && selection.ids.indexOf(linkId) >= 0 : false
 
-    implicitHeight: Math.max(72, content.implicitHeight)
+    implicitHeight: Math.max(72, textColumn.height + 16)
     implicitWidth: 320
     activeFocusOnTab: true
 
@@ -147,19 +146,22 @@ Item {
                 onPressAndHold: root.longPress()
             }
 
-            RowLayout {
+            // Plain anchors and a column: nested layouts kept stale heights
+            // after titles re-wrapped at their final width.
+            Item {
                 id: content
                 objectName: "linkRowContent"
                 anchors.fill: parent
                 anchors.leftMargin: 16
                 anchors.rightMargin: 8
-                spacing: 16
                 opacity: root.blocked ? 0.38 : 1
 
                 Item {
-                    Layout.preferredWidth: 40
-                    Layout.preferredHeight: 40
-                    Layout.alignment: Qt.AlignVCenter
+                    id: leading
+                    width: 40
+                    height: 40
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
                     SelectedAvatar {
                         objectName: "selectedAvatar"
                         visible: root.selected
@@ -171,71 +173,83 @@ Item {
                         size: 40
                     }
                 }
-                ColumnLayout {
+                Column {
+                    id: textColumn
+                    anchors.left: leading.right
+                    anchors.leftMargin: 16
+                    anchors.right: copyButton.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
-                    Layout.topMargin: 8
-                    Layout.bottomMargin: 8
-                    RowLayout {
-                        spacing: 4
-                        Layout.fillWidth: true
+
+                    // The title, followed by the favourite star where the title ends.
+                    Item {
+                        width: parent.width
+                        height: titleText.height
                         HighlightedText {
                             id: titleText
                             objectName: "linkTitle"
+                            anchors.left: parent.left
+                            width: parent.width - (star.visible ? star.width + 4 : 0)
                             fullText: root.title
                             terms: root.highlightTerms || []
                             textStyle: Theme.itemTitle
                             maximumLineCount: 2
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth + 1
                         }
                         Icon {
+                            id: star
                             objectName: "favoriteStar"
                             visible: root.favorite
+                            // Just after the text's end (its widest line).
+                            anchors.left: parent.left
+                            anchors.leftMargin: Math.min(titleText.contentWidth, titleText.width) + 4
+                            anchors.bottom: titleText.bottom
+                            anchors.bottomMargin: Math.max(0, (titleText.height / Math.max(1, titleText.lineCount) - height) / 2)
                             name: "star"
                             filled: true
                             size: 16
                             color: Theme.primary
-                            Layout.alignment: Qt.AlignVCenter
                             Accessible.ignored: false
                             Accessible.role: Accessible.Graphic
                             Accessible.name: qsTr("Favorite")
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     AppText {
                         objectName: "linkHost"
+                        width: parent.width
                         text: root.host
                         textStyle: Theme.bodyMedium
                         color: Theme.textOnSurfaceVariant
                         wrapMode: Text.NoWrap
                         maximumLineCount: 1
                         elide: Text.ElideRight
-                        Layout.fillWidth: true
                     }
                     HighlightedText {
                         objectName: "linkDescription"
+                        width: parent.width
                         visible: root.description !== ""
                         fullText: root.description
                         terms: root.highlightTerms || []
                         textStyle: Theme.bodyMedium
                         color: Theme.textOnSurfaceVariant
                         maximumLineCount: 1
-                        Layout.fillWidth: true
                     }
                 }
                 CopyLinkButton {
+                    id: copyButton
                     objectName: "copyLinkButton"
                     link: root.link
-                    Layout.alignment: Qt.AlignVCenter
+                    anchors.right: menuButton.left
+                    anchors.verticalCenter: parent.verticalCenter
                 }
                 RowMenuButton {
+                    id: menuButton
                     objectName: "linkMenuButton"
                     tooltip: qsTr("More options")
                     menuItems: root.menuItems()
                     onSelected: item => root.runMenuItem(item)
-                    Layout.alignment: Qt.AlignVCenter
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
         }
