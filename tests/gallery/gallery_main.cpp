@@ -256,9 +256,9 @@ int main(int argc, char *argv[])
                     openLinkForm({{QStringLiteral("categoryId"), reading.id}}, [](QObject *form) {
                         form->setProperty("url", QStringLiteral("https://qt.io/docs"));
                         QMetaObject::invokeMethod(form, "editTitle", Q_ARG(QString, QStringLiteral("Qt docs")));
+                        // As the duplicate check answers for this address.
+                        QMetaObject::invokeMethod(form, "duplicateFound");
                     });
-                    for (QObject *o : window->findChildren<QObject *>(QStringLiteral("duplicateDialog")))
-                        QMetaObject::invokeMethod(o, "open");
                 }, [&] {
                     escape();
                     settle(50);

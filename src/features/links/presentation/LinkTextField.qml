@@ -17,7 +17,16 @@ ColumnLayout {
     property int inputHints: Qt.ImhNone
     property Item editor: multiline ? area : line
     default property alias trailing: trailingHolder.data
-    readonly property real trailingWidth: trailingHolder.childrenRect.width
+    // Only shown trailing items take room from the text.
+    readonly property real trailingWidth: {
+        let w = 0
+        for (let i = 0; i < trailingHolder.children.length; ++i) {
+            const c = trailingHolder.children[i]
+            if (c.visible)
+                w = Math.max(w, c.width)
+        }
+        return w
+    }
     signal edited(string text)
     signal accepted()
     spacing: 4
@@ -49,8 +58,10 @@ ColumnLayout {
             visible: !root.multiline
             anchors.fill: parent
             text: root.text
-            leftPadding: 16
-            rightPadding: 16 + (root.trailingWidth > 0 ? root.trailingWidth + 8 : 0)
+            // Room for the trailing item at the end of the reading direction.
+            readonly property real endRoom: root.trailingWidth > 0 ? root.trailingWidth + 8 : 0
+            leftPadding: 16 + (root.LayoutMirroring.enabled ? endRoom : 0)
+            rightPadding: 16 + (root.LayoutMirroring.enabled ? 0 : endRoom)
             color: Theme.textOnSurface
             selectionColor: Theme.primary
             selectedTextColor: Theme.textOnPrimary
@@ -99,8 +110,8 @@ ColumnLayout {
         }
         Item {
             id: trailingHolder
-            width: childrenRect.width
-            height: childrenRect.height
+            width: root.trailingWidth
+            height: 20
             anchors.verticalCenter: parent.verticalCenter
             x: root.LayoutMirroring.enabled ? 14 : parent.width - width - 14
         }
