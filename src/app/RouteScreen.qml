@@ -18,6 +18,7 @@ Loader {
         case "notFound": return notFound
         case "settings": return settings
         case "categoryForm": return categoryForm
+        case "linkForm": return linkForm
         default: return placeholder
         }
     }
@@ -27,6 +28,7 @@ Loader {
     // The extra is a CategoryFormArgs ({}, { parentId } or { categoryId });
     // anything else opens the form for a new top-level category.
     Component { id: categoryForm; CategoryFormScreen { args: root.routeExtra } }
+    Component { id: linkForm; LinkFormScreen { routeExtra: root.routeExtra } }
     Component {
         id: placeholder
         PlaceholderScreen {

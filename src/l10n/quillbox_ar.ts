@@ -657,6 +657,17 @@
         </message>
     </context>
     <context>
+        <name>CopyLinkButton</name>
+        <message>
+            <source>Link copied</source>
+            <translation>نُسخ الرابط</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>نسخ</translation>
+        </message>
+    </context>
+    <context>
         <name>Dashboard</name>
         <message>
             <source>Recently opened</source>
@@ -855,6 +866,176 @@
         <message>
             <source>System</source>
             <translation>لغة النظام</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkActions</name>
+        <message>
+            <source>Couldn't open the link</source>
+            <translation>تعذّر فتح الرابط</translation>
+        </message>
+        <message>
+            <source>Link copied</source>
+            <translation>نُسخ الرابط</translation>
+        </message>
+        <message>
+            <source>Move link to…</source>
+            <translation>نقل الرابط إلى…</translation>
+        </message>
+        <message>
+            <source>Move here</source>
+            <translation>النقل إلى هنا</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <source>Link moved to Trash</source>
+            <translation>نُقل الرابط إلى سلة المهملات</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>تراجع</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkFormController</name>
+        <message>
+            <source>Title can't be empty</source>
+            <translation>لا يمكن أن يكون العنوان فارغًا</translation>
+        </message>
+        <message>
+            <source>URL can't be empty</source>
+            <translation>لا يمكن أن يكون عنوان URL فارغًا</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkFormScreen</name>
+        <message>
+            <source>Edit link</source>
+            <translation>تعديل الرابط</translation>
+        </message>
+        <message>
+            <source>New link</source>
+            <translation>رابط جديد</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>إنشاء</translation>
+        </message>
+        <message>
+            <source>URL</source>
+            <translation>عنوان URL</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>العنوان</translation>
+        </message>
+        <message>
+            <source>Description (optional)</source>
+            <translation>الوصف (اختياري)</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>مفضّل</translation>
+        </message>
+        <message>
+            <source>Duplicate link</source>
+            <translation>رابط مكرر</translation>
+        </message>
+        <message>
+            <source>A link with this URL already exists in this category. Add it anyway?</source>
+            <translation>يوجد رابط بعنوان URL هذا في هذا التصنيف بالفعل. هل تريد إضافته على أي حال؟</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Add anyway</source>
+            <translation>الإضافة على أي حال</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkQuickEditController</name>
+        <message>
+            <source>Title can't be empty</source>
+            <translation>لا يمكن أن يكون العنوان فارغًا</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkQuickEditSheet</name>
+        <message>
+            <source>Quick edit</source>
+            <translation>تعديل سريع</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>العنوان</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>تصنيف</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>مفضّل</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkTile</name>
+        <message>
+            <source>Favorite</source>
+            <translation>مفضّل</translation>
+        </message>
+        <message>
+            <source>Remove from favorites</source>
+            <translation>إزالة من المفضلة</translation>
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation>إضافة إلى المفضلة</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>مشاركة</translation>
+        </message>
+        <message>
+            <source>Quick edit</source>
+            <translation>تعديل سريع</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>تعديل</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>نقل</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>More options</source>
+            <translation>مزيد من الخيارات</translation>
         </message>
     </context>
     <context>

@@ -557,6 +557,17 @@
         </message>
     </context>
     <context>
+        <name>CopyLinkButton</name>
+        <message>
+            <source>Link copied</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>Dashboard</name>
         <message>
             <source>Recently opened</source>
@@ -738,6 +749,176 @@
         <name>LanguageChoice</name>
         <message>
             <source>System</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LinkActions</name>
+        <message>
+            <source>Couldn't open the link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Link copied</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move link to…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Link moved to Trash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LinkFormController</name>
+        <message>
+            <source>Title can't be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>URL can't be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LinkFormScreen</name>
+        <message>
+            <source>Edit link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>URL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Description (optional)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A link with this URL already exists in this category. Add it anyway?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add anyway</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LinkQuickEditController</name>
+        <message>
+            <source>Title can't be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LinkQuickEditSheet</name>
+        <message>
+            <source>Quick edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LinkTile</name>
+        <message>
+            <source>Favorite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove from favorites</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add to favorites</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>More options</source>
             <translation type="unfinished" />
         </message>
     </context>

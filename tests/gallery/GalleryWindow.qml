@@ -7,6 +7,7 @@ import Quillbox
 Window {
     id: window
     property string page: "shell"
+    property string sampleFavicon: ""
     width: 1200
     height: 860
     visible: true
@@ -27,10 +28,17 @@ Window {
             active: window.page === "controls"
             source: "Gallery.qml"
         }
-        // The shell brings its own message hosts; the gallery needs them too.
+        Loader {
+            objectName: "linkGalleryLoader"
+            anchors.fill: parent
+            active: window.page === "links"
+            source: "LinkGallery.qml"
+            onLoaded: item.sampleFavicon = Qt.binding(() => window.sampleFavicon)
+        }
+        // The shell brings its own message hosts; the galleries need them too.
         Loader {
             anchors.fill: parent
-            active: window.page === "controls"
+            active: window.page === "controls" || window.page === "links"
             sourceComponent: Item {
                 SnackbarHost { }
                 ConfirmDialogHost { }

@@ -10,6 +10,13 @@
 #include "core/storage/data_directory.h"
 #include "core/theme/theme.h"
 #include "features/categories/application/category_service.h"
+#include "features/links/presentation/link_actions.h"
+#include "features/links/presentation/link_variant_map.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QPainter>
+#include <QQmlEngine>
 
 #include <QCoroTask>
 #include <QDeadlineTimer>
@@ -173,6 +180,55 @@ int main(int argc, char *argv[])
     QDeadlineTimer start(10000);
     while (router->location() != QLatin1String("/home") && !start.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+
+    // Sample data for the link screens: two categories, a link, and an icon
+    // file as the favicon cache would hold one.
+    const QString faviconDir = QDir(data.path()).filePath(QStringLiteral("favicons"));
+    QDir().mkpath(faviconDir);
+    const QString sampleFavicon = QDir(faviconDir).filePath(QStringLiteral("qt.io.img"));
+    {
+        QImage icon(64, 64, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0x41, 0xCD, 0x52));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(0, 0, 64, 64), 14, 14);
+        p.setPen(Qt::white);
+        QFont font;
+        font.setPixelSize(40);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("Q"));
+        p.end();
+        icon.save(sampleFavicon, "PNG");
+    }
+    window->setProperty("sampleFavicon", sampleFavicon);
+    const Category reading = QCoro::waitFor(host.services()->categoryService().create(
+        QStringLiteral("Reading"), std::nullopt, std::nullopt, std::nullopt));
+    QCoro::waitFor(host.services()->categoryService().create(QStringLiteral("Work"), std::nullopt, std::nullopt,
+                                                             std::nullopt));
+    Link sample = QCoro::waitFor(host.services()->linkService().create(
+        reading.id, QStringLiteral("Qt documentation"), QStringLiteral("https://www.qt.io/docs/"),
+        QStringLiteral("Manuals, guides and examples for every module."), QStringLiteral("Qt Documentation"),
+        QStringLiteral("https://www.qt.io/favicon.ico"), sampleFavicon));
+    sample.isFavorite = true;
+    LinkActions *linkActions = engine.singletonInstance<LinkActions *>(qmlTypeId("Quillbox", 1, 0, "LinkActions"));
+    auto linkForm = [&]() -> QObject * {
+        QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("linkFormScreen"));
+        return screen ? screen->property("controller").value<QObject *>() : nullptr;
+    };
+    // Opens the link form; stops its page lookups so no picture waits on the network.
+    auto openLinkForm = [&](const QVariantMap &extra, const std::function<void(QObject *)> &fill) {
+        window->setProperty("page", QStringLiteral("shell"));
+        router->selectBranch(0);
+        router->pushNamed(QStringLiteral("linkForm"), {}, extra);
+        settle(100);
+        if (QObject *form = linkForm()) {
+            fill(form);
+            QMetaObject::invokeMethod(form, "close");
+        }
+    };
 
     struct Width {
         const char *name;
@@ -352,6 +408,41 @@ int main(int argc, char *argv[])
                     QCoreApplication::sendEvent(window, &press);
                     QCoreApplication::sendEvent(window, &release);
                 });
+                auto escape = [&] {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(window, &press);
+                    QCoreApplication::sendEvent(window, &release);
+                };
+                shoot(QStringLiteral("links"), w, theme, lang,
+                      [&] { window->setProperty("page", QStringLiteral("links")); });
+                shoot(QStringLiteral("linkform-new"), w, theme, lang, [&] {
+                    openLinkForm({{QStringLiteral("categoryId"), reading.id}}, [](QObject *form) {
+                        form->setProperty("url", QStringLiteral("example.org/page"));
+                        QMetaObject::invokeMethod(form, "save");
+                    });
+                }, [&] { router->pop(); });
+                shoot(QStringLiteral("linkform-edit"), w, theme, lang, [&] {
+                    openLinkForm({{QStringLiteral("link"), LinkVariantMap::fromLink(sample)}}, [](QObject *) {});
+                }, [&] { router->pop(); });
+                shoot(QStringLiteral("linkform-duplicate"), w, theme, lang, [&] {
+                    openLinkForm({{QStringLiteral("categoryId"), reading.id}}, [](QObject *form) {
+                        form->setProperty("url", QStringLiteral("https://qt.io/docs"));
+                        QMetaObject::invokeMethod(form, "editTitle", Q_ARG(QString, QStringLiteral("Qt docs")));
+                        // As the duplicate check answers for this address.
+                        QMetaObject::invokeMethod(form, "duplicateFound");
+                    });
+                }, [&] {
+                    escape();
+                    settle(50);
+                    router->pop();
+                });
+                shoot(QStringLiteral("quickedit"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("links"));
+                    settle(50);
+                    if (linkActions)
+                        linkActions->showQuickEditSheet(window->contentItem(), LinkVariantMap::fromLink(sample));
+                }, escape);
             }
         }
     }

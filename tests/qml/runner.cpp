@@ -6,8 +6,16 @@
 #include "app/app_host.h"
 #include "app/app_services.h"
 #include "support/async_test.h"
+#include "support/test_http_server.h"
 #include "core/storage/data_directory.h"
 #include "core/theme/theme.h"
+#include "features/links/presentation/link_variant_map.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QDesktopServices>
+#include <QGuiApplication>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -64,8 +72,68 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
+    // The stored link as a row shows it, with "deleted" telling whether it is
+    // in the trash; an empty map when there is no such link.
+    Q_INVOKABLE QVariantMap link(const QString &id)
+    {
+        auto task = m_host->services()->links().findById(id);
+        const std::optional<Link> found = TestAsync::await(std::move(task));
+        if (!found)
+            return {};
+        QVariantMap map = LinkVariantMap::fromLink(*found);
+        map.insert(QStringLiteral("deleted"), found->deletedAt.has_value());
+        return map;
+    }
+    // The active links of a category as row maps, oldest first.
+    Q_INVOKABLE QVariantList linksIn(const QString &categoryId)
+    {
+        auto task = m_host->services()->links().inCategory(categoryId);
+        const LinkList list = TestAsync::await(std::move(task));
+        QVariantList out;
+        for (const Link &l : list)
+            out.append(LinkVariantMap::fromLink(l));
+        return out;
+    }
+    // A page server on 127.0.0.1 for screens that look pages up: "/page" is
+    // titled "Local Page" and has an icon; "/slow-page" is the same, late. Answers the address of `path`.
+    Q_INVOKABLE QString serverUrl(const QString &path)
+    {
+        if (!m_server) {
+            m_server = std::make_unique<TestHttpServer>();
+            if (!m_server->start())
+                return {};
+            m_server->page(QStringLiteral("/page"),
+                           "<html><head><title>Local Page</title><link rel=\"icon\" href=\"/icon.png\"></head></html>");
+            TestHttpServer::Response icon;
+            icon.headers = {{"Content-Type", "image/png"}};
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(QColor(0x41, 0xCD, 0x52));
+            QBuffer png(&icon.body);
+            png.open(QIODevice::WriteOnly);
+            image.save(&png, "PNG");
+            m_server->route(QStringLiteral("/icon.png"), icon);
+            // The same page, answering after 800 ms.
+            TestHttpServer::Response slow;
+            slow.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            slow.body = "<html><head><title>Local Page</title><link rel=\"icon\" href=\"/icon.png\"></head></html>";
+            slow.delayMs = 800;
+            m_server->route(QStringLiteral("/slow-page"), slow);
+        }
+        return m_server->url(path).toString();
+    }
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+    // Web addresses the app asked the system to open (none reach a browser).
+    Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
+    Q_INVOKABLE void clearOpenedUrls() { m_opened.clear(); }
+
+public slots:
+    void recordOpen(const QUrl &url) { m_opened.append(url.toString()); }
+
 private:
     AppHost *m_host;
+    QStringList m_opened;
+    std::unique_ptr<TestHttpServer> m_server;
 };
 
 class Setup : public QObject {
@@ -88,6 +156,8 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         m_host->setEngine(engine);
         m_library = new TestLibrary(m_host);
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), m_library, "recordOpen");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), m_library, "recordOpen");
         qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestLibrary", m_library);
         if (m_host->state() == AppHost::Running)
             return;

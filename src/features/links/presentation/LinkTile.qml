@@ -17,13 +17,245 @@ Item {
     property string selectionScope: ""
     property var tapAction: null
 
-    implicitHeight: 72
-    implicitWidth: 320
+    readonly property var data_: root.link || ({})
+    readonly property string linkId: data_.id || ""
+    readonly property string title: data_.title || ""
+    readonly property string url: data_.url || ""
+    readonly property bool favorite: !!data_.isFavorite
+    readonly property string description: (data_.description || "").trim()
+    readonly property string host: LinkActions.displayHost(url)
 
-    AppText {
+    // The selection of the row's scope; rows without a scope never take part.
+    readonly property SelectionController selection:
+        selectionScope !== "" && AppHost.state === AppHost.Running ? LinkActions.selectionFor(selectionScope) : null
+    readonly property bool selectionActive: selection ? selection.active : false
+    // Categories are being selected here: links wait until that ends.
+    readonly property bool blocked: selection ? selection.categorySelection : false
+    readonly property bool selected: selection ? selection.linkSelection && selection.ids.indexOf(linkId) >= 0 : false
+
+    implicitHeight: Math.max(72, textColumn.height + 16)
+    implicitWidth: 320
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: {
+        AppHost.language
+        let name = title
+        if (favorite)
+            name += ", " + qsTr("Favorite")
+        return name + ", " + LinkActions.displayHost(url).replace("\u200E", "")
+    }
+    Accessible.selectable: selection !== null
+    Accessible.selected: selected
+    Accessible.onPressAction: root.tap()
+
+    function tap() {
+        if (blocked)
+            return
+        if (selectionActive)
+            selection.toggleLink(linkId)
+        else if (typeof tapAction === "function")
+            tapAction(link)
+        else
+            LinkActions.openLink(link)
+    }
+    function longPress() {
+        if (!selection || blocked)
+            return
+        selection.toggleLink(linkId)
+    }
+
+    function menuItems() {
+        AppHost.language
+        return [
+            { id: "favorite", label: favorite ? qsTr("Remove from favorites") : qsTr("Add to favorites"),
+              icon: favorite ? "star" : "star_border" },
+            { id: "share", label: qsTr("Share"), icon: "share" },
+            { id: "quickEdit", label: qsTr("Quick edit"), icon: "edit_note" },
+            { id: "edit", label: qsTr("Edit"), icon: "edit" },
+            { id: "move", label: qsTr("Move"), icon: "drive_file_move" },
+            { id: "delete", label: qsTr("Delete"), icon: "delete_outline", destructive: true }
+        ]
+    }
+    function runMenuItem(item) {
+        switch (item.id) {
+        case "favorite": LinkActions.toggleFavorite(link); break
+        case "share": LinkActions.shareLink(link); break
+        case "quickEdit": LinkActions.showQuickEditSheet(root, link); break
+        case "edit": LinkActions.editLink(link); break
+        case "move": LinkActions.moveLink(link); break
+        case "delete": LinkActions.deleteLink(link); break
+        }
+    }
+
+    Keys.onReturnPressed: tap()
+    Keys.onEnterPressed: tap()
+    Keys.onSpacePressed: tap()
+
+    ContentGroupRow {
+        id: groupRow
         anchors.fill: parent
-        anchors.margins: 16
-        text: root.link.title || ""
-        elide: Text.ElideRight
+        position: root.position
+
+        ContextMenuRegion {
+            id: contextRegion
+            objectName: "linkContextRegion"
+            anchors.fill: parent
+            // No row menu while a selection is being made in this list.
+            enabled: !root.selectionActive
+            itemsBuilder: root.menuItems
+            onSelected: item => root.runMenuItem(item)
+
+            // Selection and hover shading, shaped like the group piece.
+            Item {
+                anchors.fill: parent
+                Rectangle {
+                    objectName: "selectionBackground"
+                    anchors.fill: parent
+                    visible: root.selected
+                    color: Theme.secondaryContainer
+                    radius: (groupRow.roundTop || groupRow.roundBottom) ? 20 : 0
+                    Rectangle {
+                        visible: !groupRow.roundTop && parent.radius > 0
+                        width: parent.width; height: parent.radius
+                        color: parent.color
+                    }
+                    Rectangle {
+                        visible: !groupRow.roundBottom && parent.radius > 0
+                        width: parent.width; height: parent.radius
+                        anchors.bottom: parent.bottom
+                        color: parent.color
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: (groupRow.roundTop || groupRow.roundBottom) ? 20 : 0
+                    color: Theme.textOnSurface
+                    opacity: root.blocked ? 0 : pointer.pressed ? 0.10 : pointer.containsMouse ? 0.08 : 0
+                }
+            }
+            MouseArea {
+                id: pointer
+                objectName: "linkTapArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton
+                hoverEnabled: true
+                enabled: !root.blocked
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.tap()
+                onPressAndHold: root.longPress()
+            }
+
+            // Plain anchors and a column: nested layouts kept stale heights
+            // after titles re-wrapped at their final width.
+            Item {
+                id: content
+                objectName: "linkRowContent"
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
+                opacity: root.blocked ? 0.38 : 1
+
+                Item {
+                    id: leading
+                    width: 40
+                    height: 40
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    SelectedAvatar {
+                        objectName: "selectedAvatar"
+                        visible: root.selected
+                        circle: true
+                    }
+                    LinkFavicon {
+                        visible: !root.selected
+                        path: root.data_.faviconPath || ""
+                        size: 40
+                    }
+                }
+                Column {
+                    id: textColumn
+                    anchors.left: leading.right
+                    anchors.leftMargin: 16
+                    anchors.right: copyButton.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+
+                    // The title, followed by the favourite star where the title ends.
+                    Item {
+                        width: parent.width
+                        height: titleText.height
+                        HighlightedText {
+                            id: titleText
+                            objectName: "linkTitle"
+                            anchors.left: parent.left
+                            width: parent.width - (star.visible ? star.width + 4 : 0)
+                            fullText: root.title
+                            terms: root.highlightTerms || []
+                            textStyle: Theme.itemTitle
+                            maximumLineCount: 2
+                        }
+                        Icon {
+                            id: star
+                            objectName: "favoriteStar"
+                            visible: root.favorite
+                            // Just after the text's end (its widest line).
+                            anchors.left: parent.left
+                            anchors.leftMargin: Math.min(titleText.contentWidth, titleText.width) + 4
+                            anchors.bottom: titleText.bottom
+                            anchors.bottomMargin: Math.max(0, (titleText.height / Math.max(1, titleText.lineCount) - height) / 2)
+                            name: "star"
+                            filled: true
+                            size: 16
+                            color: Theme.primary
+                            Accessible.ignored: false
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: qsTr("Favorite")
+                        }
+                    }
+                    AppText {
+                        objectName: "linkHost"
+                        width: parent.width
+                        text: root.host
+                        textStyle: Theme.bodyMedium
+                        color: Theme.textOnSurfaceVariant
+                        wrapMode: Text.NoWrap
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                    HighlightedText {
+                        objectName: "linkDescription"
+                        width: parent.width
+                        visible: root.description !== ""
+                        fullText: root.description
+                        terms: root.highlightTerms || []
+                        textStyle: Theme.bodyMedium
+                        color: Theme.textOnSurfaceVariant
+                        maximumLineCount: 1
+                    }
+                }
+                CopyLinkButton {
+                    id: copyButton
+                    objectName: "copyLinkButton"
+                    link: root.link
+                    anchors.right: menuButton.left
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                RowMenuButton {
+                    id: menuButton
+                    objectName: "linkMenuButton"
+                    tooltip: qsTr("More options")
+                    menuItems: root.menuItems()
+                    onSelected: item => root.runMenuItem(item)
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+    }
+    FocusRing {
+        keyboardFocus: root.activeFocus
+        cornerRadius: (groupRow.roundTop || groupRow.roundBottom) ? 20 : 4
     }
 }

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillbox
+
+// A labelled switch of the link screens; the whole row toggles it.
+AbstractButton {
+    id: row
+    property string label
+    property string iconName: ""
+    property bool value: false
+    signal toggledTo(bool value)
+    implicitHeight: 56
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: label
+    Accessible.checkable: true
+    Accessible.checked: value
+    onClicked: toggledTo(!value)
+
+    background: Rectangle {
+        radius: 12
+        color: Theme.textOnSurface
+        opacity: row.down ? 0.10 : row.hovered ? 0.08 : 0
+        FocusRing { target: row; cornerRadius: 12 }
+    }
+    contentItem: RowLayout {
+        spacing: 16
+        Icon {
+            visible: row.iconName !== ""
+            name: row.iconName
+            size: 24
+            color: Theme.textOnSurfaceVariant
+        }
+        AppText {
+            text: row.label
+            textStyle: Theme.bodyLarge
+            Layout.fillWidth: true
+        }
+        Rectangle {
+            objectName: "switchTrack"
+            implicitWidth: 52
+            implicitHeight: 32
+            radius: 16
+            color: row.value ? Theme.primary : Theme.surfaceContainerHighest
+            border.width: row.value ? 0 : 2
+            border.color: Theme.outline
+            Rectangle {
+                width: row.value ? 24 : 16
+                height: width
+                radius: width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                // "On" sits at the end of the reading direction.
+                x: (row.value !== row.LayoutMirroring.enabled) ? parent.width - width - (row.value ? 4 : 8) : (row.value ? 4 : 8)
+                color: row.value ? Theme.textOnPrimary : Theme.outline
+            }
+        }
+    }
+}

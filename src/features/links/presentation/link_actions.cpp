@@ -1,0 +1,328 @@
+#include "features/links/presentation/link_actions.h"
+
+#include "app/app_host.h"
+#include "app/app_services.h"
+#include "core/controls/app_messages.h"
+#include "core/errors/domain_exception.h"
+#include "core/platform/clipboard_text.h"
+#include "core/platform/text_sharer.h"
+#include "core/platform/url_launcher.h"
+#include "core/utils/url_helpers.h"
+#include "features/bulk_actions/application/selection_controller.h"
+#include "features/bulk_actions/application/selection_controllers.h"
+#include "features/links/presentation/link_variant_map.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+void show(const QString &message)
+{
+    if (AppMessages *messages = AppMessages::instance())
+        messages->show(message);
+}
+
+LinkService *linkService()
+{
+    AppHost *host = AppHost::instance();
+    AppServices *services = host ? host->services() : nullptr;
+    return services ? &services->linkService() : nullptr;
+}
+
+// Shows a domain error's own text; anything else as the general failure.
+void showFailure(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DomainException &e) {
+        show(e.message());
+    } catch (...) {
+        show(QCoreApplication::translate("LinkActions", "Something went wrong"));
+    }
+}
+
+// Counting an open must never hold up or spoil the open itself.
+QCoro::Task<> registerOpenQuietly(LinkService *service, QString id)
+{
+    try {
+        auto task = service->registerOpen(id);
+        co_await task;
+    } catch (...) {
+    }
+}
+
+QCoro::Task<> setFavorite(LinkService *service, QString id, bool favorite)
+{
+    try {
+        auto task = service->setFavorite(id, favorite);
+        co_await task;
+    } catch (...) {
+        showFailure(std::current_exception());
+    }
+}
+
+QCoro::Task<> restore(QString id)
+{
+    LinkService *service = linkService();
+    if (!service)
+        co_return;
+    try {
+        auto task = service->restore(id);
+        co_await task;
+    } catch (...) {
+        showFailure(std::current_exception());
+    }
+}
+
+QCoro::Task<> deleteWithUndo(LinkService *service, QString id)
+{
+    try {
+        auto task = service->deleteToTrash(id);
+        co_await task;
+    } catch (...) {
+        showFailure(std::current_exception());
+        co_return;
+    }
+    if (AppMessages *messages = AppMessages::instance()) {
+        // The undo looks the service up again when it runs: the message
+        // outlives the row that showed it.
+        messages->show(QCoreApplication::translate("LinkActions", "Link moved to Trash"), AppMessageTone::neutral,
+                       QCoreApplication::translate("LinkActions", "Undo"), [id] { restore(id); });
+    }
+}
+
+QCoro::Task<> moveTo(LinkService *service, QString id, QString categoryId)
+{
+    try {
+        auto task = service->move(id, categoryId);
+        co_await task;
+    } catch (...) {
+        showFailure(std::current_exception());
+    }
+}
+
+} // namespace
+
+LinkActions::LinkActions(QQmlEngine *engine)
+    : QObject(nullptr), m_engine(engine), m_clipboard(std::make_unique<SystemClipboardText>()),
+      m_sharer(std::make_unique<DesktopTextSharer>())
+{
+}
+
+LinkActions::~LinkActions() = default;
+
+LinkActions *LinkActions::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new LinkActions(engine);
+}
+
+AppServices *LinkActions::services()
+{
+    AppHost *host = AppHost::instance();
+    return host ? host->services() : nullptr;
+}
+
+void LinkActions::showMessage(const QString &message)
+{
+    show(message);
+}
+
+void LinkActions::setClipboard(std::unique_ptr<ClipboardText> clipboard)
+{
+    m_clipboard = std::move(clipboard);
+}
+
+void LinkActions::setSharer(std::unique_ptr<TextSharer> sharer)
+{
+    m_sharer = std::move(sharer);
+}
+
+void LinkActions::openLink(const QVariantMap &link)
+{
+    const std::optional<QUrl> uri = toLaunchUri(link.value(QStringLiteral("url")).toString());
+    AppServices *app = services();
+    // Links also arrive from bookmark files, backups and sync. A file address
+    // with a host names a network share, and the system would run a program
+    // found there, so such links are not handed to the system.
+    if (!uri || !app || uri->scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
+        showMessage(tr("Couldn't open the link"));
+        return;
+    }
+    registerOpenQuietly(&app->linkService(), link.value(QStringLiteral("id")).toString());
+    bool opened = false;
+    try {
+        opened = app->urlLauncher().openExternally(*uri);
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened)
+        showMessage(tr("Couldn't open the link"));
+}
+
+void LinkActions::copyLink(const QVariantMap &link)
+{
+    m_clipboard->write(link.value(QStringLiteral("url")).toString());
+    showMessage(tr("Link copied"));
+}
+
+void LinkActions::shareLink(const QVariantMap &link)
+{
+    try {
+        m_sharer->share(link.value(QStringLiteral("url")).toString(), link.value(QStringLiteral("title")).toString());
+    } catch (...) {
+        copyLink(link);
+    }
+}
+
+void LinkActions::toggleFavorite(const QVariantMap &link)
+{
+    if (LinkService *service = linkService())
+        setFavorite(service, link.value(QStringLiteral("id")).toString(),
+                    !link.value(QStringLiteral("isFavorite")).toBool());
+}
+
+void LinkActions::deleteLink(const QVariantMap &link)
+{
+    if (LinkService *service = linkService())
+        deleteWithUndo(service, link.value(QStringLiteral("id")).toString());
+}
+
+void LinkActions::moveLinkTo(const QString &linkId, const QString &categoryId)
+{
+    if (LinkService *service = linkService())
+        moveTo(service, linkId, categoryId);
+}
+
+void LinkActions::pick(const QVariantMap &link, PickAnswer answer)
+{
+    QObject *picker = categoryPicker();
+    if (!picker) {
+        answer(std::nullopt);
+        return;
+    }
+    const int tag = m_nextTag++;
+    m_pending.insert(tag, std::move(answer));
+
+    // The picker answers a script function; this one hands the answer back
+    // here with the request's tag.
+    QJSValue makeCallback = m_engine->evaluate(
+        QStringLiteral("(function(target, tag) { return function(result) { target.pickerAnswered(tag, result) } })"));
+    QJSValue self = m_engine->newQObject(this);
+    QJSValue callback = makeCallback.call({self, QJSValue(tag)});
+
+    QJSValue options = m_engine->newObject();
+    options.setProperty(QStringLiteral("title"), tr("Move link to…"));
+    options.setProperty(QStringLiteral("confirmLabel"), tr("Move here"));
+    options.setProperty(QStringLiteral("allowTopLevel"), false);
+    QJSValue blocked = m_engine->newArray(1);
+    blocked.setProperty(0, link.value(QStringLiteral("categoryId")).toString());
+    options.setProperty(QStringLiteral("blockedIds"), blocked);
+
+    QJSValue pickerValue = m_engine->newQObject(picker);
+    pickerValue.property(QStringLiteral("show")).callWithInstance(pickerValue, {options, callback});
+}
+
+QObject *LinkActions::categoryPicker()
+{
+    if (m_picker || !m_engine)
+        return m_picker;
+    // The picker is a QML singleton of this module; a small object that
+    // imports the module hands it over.
+    QQmlComponent component(m_engine);
+    component.setData("import QtQml\nimport Quillbox\nQtObject { readonly property var picker: CategoryPicker }",
+                      QUrl());
+    std::unique_ptr<QObject> holder(component.create());
+    if (holder)
+        m_picker = holder->property("picker").value<QObject *>();
+    return m_picker;
+}
+
+void LinkActions::pickerAnswered(int tag, const QJSValue &result)
+{
+    PickAnswer answer = m_pending.take(tag);
+    if (!answer)
+        return;
+    std::optional<QString> picked;
+    if (result.isObject() && !result.property(QStringLiteral("topLevel")).toBool()) {
+        const QJSValue id = result.property(QStringLiteral("categoryId"));
+        if (id.isString() && !id.toString().isEmpty())
+            picked = id.toString();
+    }
+    answer(picked);
+}
+
+void LinkActions::pickLinkCategory(const QVariantMap &link, const QJSValue &answer)
+{
+    QJSValue callback = answer;
+    pick(link, [callback](std::optional<QString> picked) mutable {
+        if (callback.isCallable())
+            callback.call({picked ? QJSValue(*picked) : QJSValue()});
+    });
+}
+
+void LinkActions::moveLink(const QVariantMap &link)
+{
+    const QString id = link.value(QStringLiteral("id")).toString();
+    pick(link, [id](std::optional<QString> picked) {
+        if (!picked)
+            return;
+        if (LinkService *service = linkService())
+            moveTo(service, id, *picked);
+    });
+}
+
+void LinkActions::showQuickEditSheet(QQuickItem *screen, const QVariantMap &link)
+{
+    if (!m_engine || !screen || !screen->window())
+        return;
+    QQuickItem *host = screen->window()->contentItem();
+    QQmlComponent component(m_engine);
+    component.setData("import Quillbox\nLinkQuickEditSheet { }", QUrl());
+    QQmlContext *context = qmlContext(screen) ? qmlContext(screen) : m_engine->rootContext();
+    QObject *sheet = component.createWithInitialProperties({{QStringLiteral("link"), link}}, context);
+    if (!sheet)
+        return;
+    QQmlEngine::setObjectOwnership(sheet, QQmlEngine::CppOwnership);
+    sheet->setParent(host);
+    QQmlProperty::write(sheet, QStringLiteral("parent"), QVariant::fromValue(host));
+    // The sheet lives only while it is shown.
+    connect(sheet, SIGNAL(closed()), sheet, SLOT(deleteLater()));
+    QMetaObject::invokeMethod(sheet, "open");
+}
+
+void LinkActions::editLink(const QVariantMap &link)
+{
+    AppHost *host = AppHost::instance();
+    if (host && host->router())
+        host->router()->pushNamed(QStringLiteral("linkForm"), {}, QVariantMap{{QStringLiteral("link"), link}});
+}
+
+SelectionController *LinkActions::selectionFor(const QString &scopeKey)
+{
+    AppServices *app = services();
+    if (scopeKey.isEmpty() || !app)
+        return nullptr;
+    SelectionController *controller = app->selections().forScope(scopeKey);
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    return controller;
+}
+
+QUrl LinkActions::faviconSource(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return {};
+    return QUrl::fromLocalFile(path);
+}
+
+QString LinkActions::displayHost(const QString &url)
+{
+    // A left-to-right mark first: an address keeps its order in Arabic text
+    // too, also when it starts with digits or holds Arabic labels.
+    return QStringLiteral("\u200E") + linkDisplayHost(url);
+}

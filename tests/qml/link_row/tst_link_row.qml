@@ -1,0 +1,303 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillbox
+import QuillboxTest
+
+// The link row and its actions against the running services: the menu and
+// what its entries do, delete with undo, the copy button's check mark, taps
+// and long presses with a selection, and the row's context menu.
+Item {
+    id: top
+    width: 700
+    height: 500
+
+    property var linkMap: ({})
+    property string scope: ""
+    property var tapped: []
+
+    Column {
+        width: parent.width
+        LinkTile {
+            id: tile
+            width: parent.width
+            link: top.linkMap
+            selectionScope: top.scope
+        }
+        LinkTile {
+            id: searchTile
+            width: parent.width
+            link: top.linkMap
+            tapAction: l => top.tapped.push(l.id)
+        }
+    }
+
+    TestCase {
+        id: tc
+        name: "LinkRow"
+        when: windowShown
+
+        property string categoryId: ""
+        property string linkId: ""
+
+        function findByName(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const kids = item.children
+            for (let i = 0; i < kids.length; ++i) {
+                const found = findByName(kids[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // Popups (menus) show in the window's overlay while open.
+        function openPopupCount() {
+            const overlay = top.Overlay.overlay
+            let n = 0
+            for (let i = 0; i < overlay.children.length; ++i)
+                if (overlay.children[i].visible)
+                    ++n
+            return n
+        }
+        function closePopups() {
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => refreshPopups() === 0, 2000)
+        }
+        property int popupsOpen: 0
+        function refreshPopups() { popupsOpen = openPopupCount(); return popupsOpen }
+        function reload() {
+            top.linkMap = TestLibrary.link(linkId)
+            TestLibrary.settle(20)
+        }
+        function menuButton() { return findByName(tile, "linkMenuButton") }
+        // The row menu's Menu: the button's only non-visual child with items.
+        function rowMenu() {
+            const button = menuButton()
+            for (let i = 0; i < button.data.length; ++i) {
+                const d = button.data[i]
+                if (d && d.itemAt !== undefined && d.count !== undefined)
+                    return d
+            }
+            return null
+        }
+        function menuLabels(menu) {
+            const out = []
+            for (let i = 0; i < menu.count; ++i)
+                out.push(menu.itemAt(i).text)
+            return out
+        }
+        function chooseFromMenu(index) {
+            mouseClick(menuButton())
+            const menu = rowMenu()
+            tryCompare(menu, "opened", true)
+            // Let the menu lay out items it rebuilt for a changed link.
+            waitForRendering(menu.contentItem)
+            const item = menu.itemAt(index)
+            mouseClick(item)
+            tryCompare(menu, "visible", false)
+        }
+
+        function init() {
+            TestLibrary.clear()
+            AppMessages.hideSnackbar()
+            categoryId = TestLibrary.createCategory("Reading")
+            linkId = TestLibrary.createLink(categoryId, "Qt documentation", "https://www.qt.io/docs/", "Manuals and guides")
+            top.scope = ""
+            top.tapped = []
+            TestLibrary.clearOpenedUrls()
+            reload()
+        }
+        function cleanup() {
+            const sel = LinkActions.selectionFor("test:links")
+            if (sel)
+                sel.clear()
+            keyClick(Qt.Key_Escape)
+        }
+
+        function test_rowShowsTheLink() {
+            compare(findByName(tile, "linkTitle").fullText, "Qt documentation")
+            // The display host without "www.", marked to read left to right.
+            compare(findByName(tile, "linkHost").text, "\u200Eqt.io")
+            verify(findByName(tile, "linkDescription").visible)
+            verify(!findByName(tile, "favoriteStar").visible)
+            verify(tile.height >= 72)
+            compare(tile.Accessible.name, "Qt documentation, qt.io")
+        }
+
+        function test_menuEntriesInOrderAndFavoriteToggles() {
+            mouseClick(menuButton())
+            const menu = rowMenu()
+            tryCompare(menu, "opened", true)
+            compare(menuLabels(menu), ["Add to favorites", "Share", "Quick edit", "Edit", "Move", "Delete"])
+            keyClick(Qt.Key_Escape)
+            tryCompare(menu, "visible", false)
+
+            chooseFromMenu(0)
+            tryVerify(() => TestLibrary.link(linkId).isFavorite === true, 3000)
+            reload()
+            verify(findByName(tile, "favoriteStar").visible)
+            compare(findByName(tile, "favoriteStar").Accessible.name, "Favorite")
+            compare(tile.Accessible.name, "Qt documentation, Favorite, qt.io")
+            mouseClick(menuButton())
+            tryCompare(rowMenu(), "opened", true)
+            compare(rowMenu().itemAt(0).text, "Remove from favorites")
+            waitForRendering(rowMenu().contentItem)
+            mouseClick(rowMenu().itemAt(0))
+            tryVerify(() => TestLibrary.link(linkId).isFavorite === false, 3000)
+        }
+
+        function test_deleteShowsUndoThatRestores() {
+            chooseFromMenu(5)
+            tryVerify(() => TestLibrary.link(linkId).deleted === true, 3000)
+            compare(AppMessages.snackbarText, "Link moved to Trash")
+            compare(AppMessages.snackbarActionLabel, "Undo")
+            AppMessages.triggerSnackbarAction()
+            tryVerify(() => TestLibrary.link(linkId).deleted === false, 3000)
+            compare(TestLibrary.linksIn(categoryId).length, 1)
+            // Undo runs without a message of its own.
+            verify(!AppMessages.snackbarVisible)
+        }
+
+        function test_shareFallsBackToCopying() {
+            TestLibrary.setClipboardText("before")
+            chooseFromMenu(1)
+            compare(TestLibrary.clipboardText(), "https://www.qt.io/docs/")
+            compare(AppMessages.snackbarText, "Link copied")
+        }
+
+        function test_moveAsksThePickerAndMoves() {
+            const other = TestLibrary.createCategory("Work")
+            let asked = null
+            const answerWith = (options, answer) => {
+                asked = options
+                answer({ topLevel: false, categoryId: other })
+            }
+            CategoryPicker.requested.connect(answerWith)
+            chooseFromMenu(4)
+            CategoryPicker.requested.disconnect(answerWith)
+            verify(asked !== null)
+            compare(asked.title, "Move link to…")
+            compare(asked.confirmLabel, "Move here")
+            compare(asked.allowTopLevel, false)
+            compare(asked.blockedIds, [categoryId])
+            tryVerify(() => TestLibrary.link(linkId).categoryId === other, 3000)
+            verify(!AppMessages.snackbarVisible)
+
+            // Dismissing the picker moves nothing.
+            reload()
+            const dismiss = (options, answer) => answer(undefined)
+            CategoryPicker.requested.connect(dismiss)
+            chooseFromMenu(4)
+            CategoryPicker.requested.disconnect(dismiss)
+            TestLibrary.settle(100)
+            compare(TestLibrary.link(linkId).categoryId, other)
+        }
+
+        function test_copyButtonKeepsTheCheckMarkTwoSecondsAfterTheLastPress() {
+            const button = findByName(tile, "copyLinkButton")
+            compare(button.iconName, "content_copy")
+            compare(button.tooltip, "Copy")
+            mouseClick(button)
+            compare(TestLibrary.clipboardText(), "https://www.qt.io/docs/")
+            compare(AppMessages.snackbarText, "Link copied")
+            compare(button.iconName, "check")
+            compare(button.tooltip, "Link copied")
+            wait(1300)
+            compare(button.iconName, "check")
+            mouseClick(button)
+            const second = Date.now()
+            wait(1300)
+            // 2.6 s after the first press: the second one restarted the time.
+            compare(button.iconName, "check")
+            tryCompare(button, "iconName", "content_copy", 2000)
+            verify(Date.now() - second >= 1900)
+            compare(button.tooltip, "Copy")
+        }
+
+        function test_tapOpensAndCountsOrRunsTheTapAction() {
+            mouseClick(findByName(tile, "linkTapArea"), 200, 20)
+            compare(TestLibrary.openedUrls(), ["https://www.qt.io/docs/"])
+            tryVerify(() => TestLibrary.link(linkId).openCount === 1, 3000)
+
+            mouseClick(findByName(searchTile, "linkTapArea"), 200, 20)
+            compare(top.tapped, [linkId])
+            compare(TestLibrary.openedUrls().length, 1)
+        }
+
+        function test_linksThatCannotBeOpened_data() {
+            return [
+                { tag: "no host", url: "/only/a/path" },
+                { tag: "file on a network share", url: "file://server/share/setup.exe" }
+            ]
+        }
+        function test_linksThatCannotBeOpened(data) {
+            const id = TestLibrary.createLink(categoryId, "Odd", data.url)
+            top.linkMap = TestLibrary.link(id)
+            mouseClick(findByName(tile, "linkTapArea"), 200, 20)
+            compare(AppMessages.snackbarText, "Couldn't open the link")
+            compare(TestLibrary.openedUrls().length, 0)
+            TestLibrary.settle(100)
+            compare(TestLibrary.link(id).openCount, 0)
+        }
+
+        function test_selectionTakesOverTapsAndTheContextMenu() {
+            top.scope = "test:links"
+            const area = findByName(tile, "linkTapArea")
+            // Without a selection a right click shows the row's menu.
+            mouseClick(area, 200, 20, Qt.RightButton)
+            tryVerify(() => refreshPopups() >= 1, 2000)
+            closePopups()
+
+            // A long press starts a selection of links.
+            mousePress(area, 200, 20)
+            wait(1000)
+            mouseRelease(area, 200, 20)
+            const selection = LinkActions.selectionFor("test:links")
+            compare(selection.ids, [linkId])
+            verify(tile.selected)
+            verify(findByName(tile, "selectedAvatar").visible)
+            verify(findByName(tile, "selectionBackground").visible)
+
+            // While it is active there is no context menu, and a tap toggles.
+            mouseClick(area, 200, 20, Qt.RightButton)
+            TestLibrary.settle(100)
+            compare(refreshPopups(), 0)
+            mouseClick(area, 200, 20)
+            compare(selection.active, false)
+            compare(TestLibrary.openedUrls().length, 0)
+        }
+
+        function test_rowIsBlockedWhileCategoriesAreSelected() {
+            top.scope = "test:links"
+            const selection = LinkActions.selectionFor("test:links")
+            selection.selectAllCategories([categoryId])
+            verify(tile.blocked)
+            const content = findByName(tile, "linkRowContent")
+            compare(content.opacity, 0.38)
+            const area = findByName(tile, "linkTapArea")
+            mouseClick(area, 200, 20)
+            mousePress(area, 200, 20)
+            wait(1000)
+            mouseRelease(area, 200, 20)
+            compare(selection.ids, [categoryId])
+            compare(TestLibrary.openedUrls().length, 0)
+            // The menu button still works.
+            mouseClick(menuButton())
+            tryCompare(rowMenu(), "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(rowMenu(), "visible", false)
+        }
+
+        function test_missingFaviconShowsThePlaceholder() {
+            const withPath = Object.assign({}, top.linkMap)
+            withPath.faviconPath = "/nonexistent/folder/gone.example.img"
+            top.linkMap = withPath
+            const placeholder = findByName(tile, "faviconPlaceholder")
+            tryCompare(placeholder, "visible", true, 3000)
+            compare(findByName(tile, "faviconImage").visible, false)
+        }
+    }
+}
