@@ -254,7 +254,7 @@ int main(int argc, char *argv[])
 
     for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
         host.localeController()->setLocale(lang);
-        const SampleLibrary sample = fillLibrary(host, lang == QLatin1String("ar"));
+        const SampleLibrary library = fillLibrary(host, lang == QLatin1String("ar"));
         auto formScreen = [&]() -> QObject * { return findItem(window->contentItem(), QStringLiteral("categoryFormScreen")); };
         // Popups first: without a running event loop, a closed screen is
         // never deleted, and its open popups would stay on the pictures.
@@ -323,7 +323,7 @@ int main(int argc, char *argv[])
                 shoot(QStringLiteral("categoryform-edit"), w, theme, lang, [&] {
                     window->setProperty("page", QStringLiteral("shell"));
                     router->pushNamed(QStringLiteral("categoryForm"), {},
-                                      QVariantMap{{QStringLiteral("categoryId"), sample.recipes}});
+                                      QVariantMap{{QStringLiteral("categoryId"), library.recipes}});
                     settle(150);
                     // The name rule's error under the field.
                     if (QObject *screen = formScreen()) {
@@ -335,14 +335,14 @@ int main(int argc, char *argv[])
                 shoot(QStringLiteral("categorypicker"), w, theme, lang, [&] {
                     window->setProperty("page", QStringLiteral("shell"));
                     router->pushNamed(QStringLiteral("categoryForm"), {},
-                                      QVariantMap{{QStringLiteral("categoryId"), sample.recipes}});
+                                      QVariantMap{{QStringLiteral("categoryId"), library.recipes}});
                     settle(150);
                     if (QObject *screen = formScreen())
                         QMetaObject::invokeMethod(screen, "chooseParent");
                     settle(150);
                     if (QObject *model = findObject(window, QStringLiteral("categoryPickerModel"))) {
-                        QMetaObject::invokeMethod(model, "open", Q_ARG(QString, sample.work));
-                        QMetaObject::invokeMethod(model, "open", Q_ARG(QString, sample.projects));
+                        QMetaObject::invokeMethod(model, "open", Q_ARG(QString, library.work));
+                        QMetaObject::invokeMethod(model, "open", Q_ARG(QString, library.projects));
                     }
                 }, backHome);
                 shoot(QStringLiteral("categorypicker-top"), w, theme, lang, [&] {
@@ -359,7 +359,7 @@ int main(int argc, char *argv[])
                 shoot(QStringLiteral("iconpicker"), w, theme, lang, [&] {
                     window->setProperty("page", QStringLiteral("shell"));
                     router->pushNamed(QStringLiteral("categoryForm"), {},
-                                      QVariantMap{{QStringLiteral("categoryId"), sample.recipes}});
+                                      QVariantMap{{QStringLiteral("categoryId"), library.recipes}});
                     settle(150);
                     if (QObject *screen = formScreen())
                         QMetaObject::invokeMethod(screen, "chooseIcon");
