@@ -17,12 +17,16 @@ Loader {
         case "splash": return splash
         case "notFound": return notFound
         case "settings": return settings
+        case "home": return home
+        case "category": return category
         default: return placeholder
         }
     }
     Component { id: splash; SplashScreen { } }
     Component { id: notFound; NotFoundPage { location: root.routeLocation } }
     Component { id: settings; SettingsPlaceholder { } }
+    Component { id: home; HomeScreen { } }
+    Component { id: category; CategoryScreen { categoryId: root.routeParams.id || "" } }
     Component {
         id: placeholder
         PlaceholderScreen {
