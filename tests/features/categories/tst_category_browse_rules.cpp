@@ -10,6 +10,8 @@
 class TstCategoryBrowseRules : public QObject {
     Q_OBJECT
 private slots:
+    // English counted forms come from the English catalog.
+    void initTestCase() { AppTranslations::apply(QStringLiteral("en")); }
     void countsLabel_data();
     void countsLabel();
     void countsLabelInArabic_data();

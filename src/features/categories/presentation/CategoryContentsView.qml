@@ -27,6 +27,9 @@ GroupedLinkList {
     readonly property real scrolled: contentY - originY + topMargin
 
     objectName: "categoryContents"
+    // A taller header (a two-line name, the end of a selection) moves the
+    // content down with it while the list is at its start.
+    onTopMarginChanged: Qt.callLater(() => { if (contentY < originY + 1) contentY = originY - topMargin })
     topMargin: topSpace
     highlightTerms: [trimmedQuery]
     selectionScope: viewKey

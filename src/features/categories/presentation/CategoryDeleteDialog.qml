@@ -50,29 +50,46 @@ Dialog {
         textStyle: Theme.bodyMedium
         color: Theme.textOnSurfaceVariant
     }
-    footer: Flow {
+    // One line when the three buttons fit, else stacked at the end side.
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 24
         LayoutMirroring.enabled: AppHost.rightToLeft
         LayoutMirroring.childrenInherit: true
-        layoutDirection: AppHost.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-        spacing: 8
-        leftPadding: 24
-        rightPadding: 24
-        bottomPadding: 24
-        AppTextButton {
-            objectName: "deleteCancel"
-            text: qsTr("Cancel")
-            onClicked: dialog.choose("")
-        }
-        AppTextButton {
-            objectName: "deleteMoveContents"
-            text: qsTr("Move contents…")
-            onClicked: dialog.choose("moveContents")
-        }
-        FilledButton {
-            objectName: "deleteEverything"
-            destructive: true
-            text: qsTr("Delete everything")
-            onClicked: dialog.choose("deleteEverything")
+        readonly property bool oneLine: cancelButton.implicitWidth + moveButton.implicitWidth
+                                        + deleteButton.implicitWidth + 16 <= width - 48
+        GridLayout {
+            id: buttons
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            columns: parent.oneLine ? 4 : 1
+            columnSpacing: 8
+            rowSpacing: 4
+            Item { visible: buttons.columns > 1; Layout.fillWidth: true }
+            AppTextButton {
+                id: cancelButton
+                objectName: "deleteCancel"
+                text: qsTr("Cancel")
+                Layout.alignment: Qt.AlignRight
+                onClicked: dialog.choose("")
+            }
+            AppTextButton {
+                id: moveButton
+                objectName: "deleteMoveContents"
+                text: qsTr("Move contents…")
+                Layout.alignment: Qt.AlignRight
+                onClicked: dialog.choose("moveContents")
+            }
+            FilledButton {
+                id: deleteButton
+                objectName: "deleteEverything"
+                destructive: true
+                text: qsTr("Delete everything")
+                Layout.alignment: Qt.AlignRight
+                onClicked: dialog.choose("deleteEverything")
+            }
         }
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Qt.labs.qmlmodels
 import Quillbox
 
 // The link rows of a grouped list: group headers with their counts, and each
@@ -25,42 +24,49 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { }
 
-    delegate: DelegateChooser {
-        role: "kind"
-        DelegateChoice {
-            roleValue: "header"
+    delegate: Item {
+        id: row
+        required property string kind
+        required property string label
+        required property int linkCount
+        required property var link
+        required property string position
+        required property bool firstRow
+        x: list.sidePadding
+        width: list.rowWidth
+        height: body.item ? body.item.implicitHeight : 0
+
+        // Only the kind of row it is gets built.
+        Loader {
+            id: body
+            width: parent.width
+            sourceComponent: row.kind === "header" ? headerRow : linkRow
+        }
+        Component {
+            id: headerRow
             SectionHeader {
-                required property string label
-                required property int linkCount
-                required property bool firstRow
                 objectName: "groupHeader"
-                x: list.sidePadding
-                width: list.rowWidth
-                title: label
-                trailingText: String(linkCount)
-                topPadding: firstRow ? 0 : 24
+                title: row.label
+                trailingText: String(row.linkCount)
+                horizontalPadding: 16
+                topPadding: row.firstRow ? 0 : 24
                 bottomPadding: 8
             }
         }
-        DelegateChoice {
-            roleValue: "link"
+        Component {
+            id: linkRow
             Item {
-                id: linkRow
-                required property var link
-                required property string position
                 objectName: "linkRow"
-                x: list.sidePadding
-                width: list.rowWidth
-                height: tile.implicitHeight
+                implicitHeight: tile.implicitHeight
                 ContentGroupRow {
                     anchors.fill: parent
-                    position: linkRow.position
+                    position: row.position
                 }
                 LinkTile {
                     id: tile
                     width: parent.width
-                    link: linkRow.link
-                    position: linkRow.position
+                    link: row.link
+                    position: row.position
                     highlightTerms: list.highlightTerms
                     selectionScope: list.selectionScope
                     tapAction: list.tapAction

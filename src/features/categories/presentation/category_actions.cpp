@@ -25,7 +25,8 @@ template <class F>
 QCoro::Task<bool> reporting(F call)
 {
     try {
-        co_await call();
+        auto running = call();
+        co_await running;
         co_return true;
     } catch (const DomainException &e) {
         showError(e.message());
