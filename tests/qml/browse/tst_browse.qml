@@ -195,15 +195,17 @@ Item {
             tryCompare(model, "allIds", [other])
             tryCompare(AppMessages, "snackbarText", "Category moved to Trash")
 
-            // The child went with it; undo brings both back.
+            // The child went with it; undo brings back the deleted category
+            // itself (its subcategories come back one by one from the trash).
             const screen = openCategory(child)
             tryVerify(() => findByName(screen.contents, "categoryEmpty").visible)
             compare(screen.detail.exists, false)
             router.pop()
             AppMessages.triggerSnackbarAction()
             tryCompare(model, "allIds", [id, other])
-            const back = openCategory(child)
+            const back = openCategory(id)
             tryCompare(back.detail, "exists", true)
+            tryVerify(() => findByName(back.contents, "categoryEmpty").visible)
             router.pop()
         }
 

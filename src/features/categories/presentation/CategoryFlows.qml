@@ -46,6 +46,8 @@ QtObject {
             }
             if (!window)
                 return
+            if (!dialogComponent)
+                dialogComponent = Qt.createComponent("CategoryDeleteDialog.qml")
             const dialog = dialogComponent.createObject(window.contentItem, {
                 message: CategoryActions.impactMessage(name, impact.subs, impact.links)
             })
@@ -76,5 +78,7 @@ QtObject {
         })
     }
 
-    property Component dialogComponent: Component { CategoryDeleteDialog { } }
+    // Made on first use: a singleton that names the dialog's type directly
+    // would depend on the module it is part of.
+    property Component dialogComponent: null
 }
