@@ -204,11 +204,17 @@ int main(int argc, char *argv[])
     const auto openReading = [&] {
         router->selectBranch(0);
         router->selectBranch(0);
+        settle(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         router->pushNamed(QStringLiteral("category"), {{QStringLiteral("id"), sample.reading}});
     };
+    // Screens that left the stack are deleted later; without a running event
+    // loop that needs asking for, or they would linger under the next picture.
     const auto backHome = [&] {
         readingSelection->clear();
         router->go(QStringLiteral("/home"));
+        settle(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
 
     for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
@@ -231,8 +237,10 @@ int main(int argc, char *argv[])
                 shoot(QStringLiteral("category-collapsed"), w, theme, lang, [&] {
                     openReading();
                     settle(150);
-                    if (QQuickItem *list = findItem(window->contentItem(), QStringLiteral("categoryContents")))
+                    if (QQuickItem *list = findItem(window->contentItem(), QStringLiteral("categoryContents"))) {
+                        list->setProperty("followStart", false);
                         list->setProperty("contentY", list->property("contentY").toDouble() + 400);
+                    }
                 }, backHome);
                 shoot(QStringLiteral("category-filter"), w, theme, lang, [&] {
                     openReading();

@@ -230,5 +230,29 @@ Item {
             compare(findByName(screen, "categoryName").text, "")
             router.pop()
         }
+        function test_headerCollapsesWithTheContent() {
+            const id = TestLibrary.createCategory("Long list")
+            for (let i = 0; i < 20; ++i)
+                TestLibrary.createLink(id, "Link " + i, "https://x" + i + ".example")
+            const screen = openCategory(id)
+            const contents = screen.contents
+            const header = findByName(screen, "categoryHeader")
+            tryVerify(() => findByName(contents, "linksHeader").visible)
+            TestLibrary.settle(100)
+            // At the start: fully open, no collapsed title.
+            compare(contents.scrolled, 0)
+            compare(header.height, header.expandedHeight)
+            compare(findByName(header, "collapsedTitle").opacity, 0)
+            compare(findByName(header, "categoryHeaderBody").opacity, 1)
+
+            contents.contentY = contents.contentY + 400
+            TestLibrary.settle(100)
+            // Scrolled by the user: it stays scrolled, the bar stays at 64.
+            verify(contents.scrolled >= 400)
+            compare(header.height, 64)
+            compare(findByName(header, "collapsedTitle").opacity, 1)
+            compare(findByName(header, "categoryHeaderBody").opacity, 0)
+            router.pop()
+        }
     }
 }

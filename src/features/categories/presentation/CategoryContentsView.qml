@@ -27,9 +27,28 @@ GroupedLinkList {
     readonly property real scrolled: contentY - originY + topMargin
 
     objectName: "categoryContents"
-    // A taller header (a two-line name, the end of a selection) moves the
-    // content down with it while the list is at its start.
-    onTopMarginChanged: Qt.callLater(() => { if (contentY < originY + 1) contentY = originY - topMargin })
+    // Until the user scrolls, the list stays at its start while what sits
+    // above the rows changes size (sections loading, a two-line name, the end
+    // of a selection); a ListView would otherwise keep its rows in place.
+    property bool followStart: true
+    property bool keeping: false
+    function keepStart() {
+        if (!followStart || moving)
+            return
+        keeping = true
+        contentY = originY - topMargin
+        keeping = false
+    }
+    // Any scroll by the user (drag, flick, wheel, keys) ends the following
+    // until the list is back at its start.
+    // (computed here: the `scrolled` binding may not have caught up yet)
+    function atStart() { return contentY - originY + topMargin <= 0.5 }
+    onContentYChanged: if (!keeping && !moving) followStart = atStart()
+    onMovementStarted: followStart = false
+    onMovementEnded: followStart = atStart()
+    onOriginYChanged: keepStart()
+    onTopMarginChanged: keepStart()
+    onContentHeightChanged: keepStart()
     topMargin: topSpace
     highlightTerms: [trimmedQuery]
     selectionScope: viewKey

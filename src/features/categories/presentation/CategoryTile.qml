@@ -117,7 +117,9 @@ Item {
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
-            RowLayout {
+            // The pin mark follows the name, which gives way when space runs out.
+            Row {
+                id: nameRow
                 spacing: 4
                 Layout.fillWidth: true
                 HighlightedText {
@@ -126,23 +128,21 @@ Item {
                     terms: root.highlightTerms
                     textStyle: Theme.itemTitle
                     color: root.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurface
-                    // The name keeps its natural width until the row runs out,
-                    // so the pin mark follows it.
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    Layout.minimumWidth: 0
+                    width: Math.min(implicitWidth, nameRow.width - (pinMark.visible ? pinMark.width + nameRow.spacing : 0))
+                    anchors.verticalCenter: parent.verticalCenter
                 }
                 Icon {
+                    id: pinMark
                     objectName: "pinnedMark"
                     visible: !!root.category.pinned
                     name: "push_pin"
                     size: 16
                     color: Theme.textOnSurfaceVariant
+                    anchors.verticalCenter: parent.verticalCenter
                     Accessible.ignored: false
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTr("Pinned")
                 }
-                Item { Layout.fillWidth: true }
             }
             AppText {
                 id: countsText
