@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <stdexcept>
 #include <map>
 #include <memory>
 
@@ -110,10 +111,17 @@ void BM_OpenCategoryByHost_Rows(benchmark::State &state)
 }
 BENCHMARK(BM_OpenCategoryByHost_Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-Link rewrittenLink(qint64 n)
+// One of the big category's active links with a description never written
+// before (the counter runs across all runs), so the shown list really changes.
+qint64 g_edits = 0;
+
+Link rewrittenLink()
 {
-    Link l = g_file->data.links.first();
-    return l.withDescription(QStringLiteral("edit %1").arg(n));
+    const qint64 n = g_edits++;
+    for (const Link &l : g_file->data.links)
+        if (l.categoryId == g_file->data.bigCategoryId && l.isActive())
+            return l.withDescription(QStringLiteral("edit %1").arg(n));
+    throw std::runtime_error("the big category has no active link");
 }
 
 void BM_Edit_Store(benchmark::State &state)
@@ -121,10 +129,9 @@ void BM_Edit_Store(benchmark::State &state)
     Store &s = *g_store;
     LiveLinks live = s.links.watchInCategory(g_file->data.bigCategoryId);
     BenchLibrary::spinUntil([&] { return live->deliveries() > 0; });
-    qint64 n = 0;
     for (auto _ : state) {
         const quint64 before = live->deliveries();
-        awaitVoid(s.links.upsert(rewrittenLink(n++)));
+        awaitVoid(s.links.upsert(rewrittenLink()));
         BenchLibrary::spinUntil([&] { return live->deliveries() > before; });
     }
 }
@@ -140,10 +147,9 @@ void BM_Edit_Rows(benchmark::State &state)
     QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++changed; });
     int resets = 0;
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
-    qint64 n = 0;
     for (auto _ : state) {
         const int before = changed;
-        awaitVoid(s.links.upsert(rewrittenLink(n++)));
+        awaitVoid(s.links.upsert(rewrittenLink()));
         BenchLibrary::spinUntil([&] { return changed > before; });
     }
     if (resets > 0)
