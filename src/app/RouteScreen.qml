@@ -19,6 +19,8 @@ Loader {
         case "settings": return settings
         case "categoryForm": return categoryForm
         case "linkForm": return linkForm
+        case "home": return home
+        case "category": return category
         default: return placeholder
         }
     }
@@ -29,6 +31,8 @@ Loader {
     // anything else opens the form for a new top-level category.
     Component { id: categoryForm; CategoryFormScreen { args: root.routeExtra } }
     Component { id: linkForm; LinkFormScreen { routeExtra: root.routeExtra } }
+    Component { id: home; HomeScreen { } }
+    Component { id: category; CategoryScreen { categoryId: root.routeParams.id || "" } }
     Component {
         id: placeholder
         PlaceholderScreen {

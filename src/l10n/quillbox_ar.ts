@@ -531,6 +531,102 @@
         </message>
     </context>
     <context>
+        <name>CategoryActions</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <source>Category moved to Trash</source>
+            <translation>نُقل التصنيف إلى سلة المهملات</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>تراجع</translation>
+        </message>
+        <message>
+            <source>No link found on the clipboard</source>
+            <translation>لا يوجد رابط في الحافظة</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryContentsView</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <source>This category is empty</source>
+            <translation>هذا التصنيف فارغ</translation>
+        </message>
+        <message>
+            <source>Add a link or a subcategory with the + button.</source>
+            <translation>أضف رابطًا أو تصنيفًا فرعيًا بالزر +.</translation>
+        </message>
+        <message>
+            <source>Search in this category</source>
+            <translation>ابحث في هذا التصنيف</translation>
+        </message>
+        <message>
+            <source>Subcategories</source>
+            <translation>التصنيفات الفرعية</translation>
+        </message>
+        <message>
+            <source>Links</source>
+            <translation>الروابط</translation>
+        </message>
+        <message>
+            <source>No results for “%1”</source>
+            <translation>لا توجد نتائج لـ «%1»</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryDeleteDialog</name>
+        <message>
+            <source>Delete category?</source>
+            <translation>حذف التصنيف؟</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Move contents…</source>
+            <translation>نقل المحتويات…</translation>
+        </message>
+        <message>
+            <source>Delete everything</source>
+            <translation>حذف الكل</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryFlows</name>
+        <message>
+            <source>Move to…</source>
+            <translation>نقل إلى…</translation>
+        </message>
+        <message>
+            <source>Move here</source>
+            <translation>النقل إلى هنا</translation>
+        </message>
+        <message>
+            <source>Delete category?</source>
+            <translation>حذف التصنيف؟</translation>
+        </message>
+        <message>
+            <source>"%1" will be moved to Trash.</source>
+            <translation>سيُنقل "%1" إلى سلة المهملات.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>Move contents to…</source>
+            <translation>نقل المحتويات إلى…</translation>
+        </message>
+    </context>
+    <context>
         <name>CategoryFormController</name>
         <message>
             <source>Name can't be empty</source>
@@ -609,6 +705,29 @@
         </message>
     </context>
     <context>
+        <name>CategoryHeader</name>
+        <message>
+            <source>Unpin</source>
+            <translation>إلغاء التثبيت</translation>
+        </message>
+        <message>
+            <source>Pin to top</source>
+            <translation>تثبيت في الأعلى</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>تعديل</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>نقل</translation>
+        </message>
+        <message>
+            <source>More options</source>
+            <translation>خيارات أخرى</translation>
+        </message>
+    </context>
+    <context>
         <name>CategoryPickerModel</name>
         <message>
             <source>No folders inside this one</source>
@@ -643,10 +762,70 @@
         </message>
     </context>
     <context>
+        <name>CategoryRules</name>
+        <message>
+            <source>Empty</source>
+            <translation>فارغ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryScreen</name>
+        <message>
+            <source>Create</source>
+            <translation>إنشاء</translation>
+        </message>
+        <message>
+            <source>Add link</source>
+            <translation>إضافة رابط</translation>
+        </message>
+        <message>
+            <source>Add subcategory</source>
+            <translation>إضافة تصنيف فرعي</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategorySelectionBar</name>
+        <message>
+            <source>Clear selection</source>
+            <translation>إلغاء التحديد</translation>
+        </message>
+    </context>
+    <context>
         <name>CategorySuggestionChips</name>
         <message>
             <source>Suggested</source>
             <translation>مقترحة</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryTile</name>
+        <message>
+            <source>Unpin</source>
+            <translation>إلغاء التثبيت</translation>
+        </message>
+        <message>
+            <source>Pin to top</source>
+            <translation>تثبيت في الأعلى</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>تعديل</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>نقل</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>Pinned</source>
+            <translation>مثبّت</translation>
+        </message>
+        <message>
+            <source>More options</source>
+            <translation>خيارات أخرى</translation>
         </message>
     </context>
     <context>
@@ -829,6 +1008,33 @@
         <message>
             <source>"%1" is too large to read</source>
             <translation>"%1" أكبر من أن يُقرأ</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomeScreen</name>
+        <message>
+            <source>Quillbox</source>
+            <translation>Quillbox</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>بحث</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <source>No categories yet</source>
+            <translation>لا توجد تصنيفات بعد</translation>
+        </message>
+        <message>
+            <source>Tap + to create your first category.</source>
+            <translation>اضغط + لإنشاء تصنيفك الأول.</translation>
+        </message>
+        <message>
+            <source>New category</source>
+            <translation>تصنيف جديد</translation>
         </message>
     </context>
     <context>

@@ -431,6 +431,102 @@
         </message>
     </context>
     <context>
+        <name>CategoryActions</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Category moved to Trash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No link found on the clipboard</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryContentsView</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This category is empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a link or a subcategory with the + button.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search in this category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subcategories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No results for “%1”</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryDeleteDialog</name>
+        <message>
+            <source>Delete category?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move contents…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete everything</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryFlows</name>
+        <message>
+            <source>Move to…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete category?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" will be moved to Trash.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move contents to…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CategoryFormController</name>
         <message>
             <source>Name can't be empty</source>
@@ -509,6 +605,29 @@
         </message>
     </context>
     <context>
+        <name>CategoryHeader</name>
+        <message>
+            <source>Unpin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pin to top</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>More options</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CategoryPickerModel</name>
         <message>
             <source>No folders inside this one</source>
@@ -543,9 +662,69 @@
         </message>
     </context>
     <context>
+        <name>CategoryRules</name>
+        <message>
+            <source>Empty</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryScreen</name>
+        <message>
+            <source>Create</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add subcategory</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategorySelectionBar</name>
+        <message>
+            <source>Clear selection</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CategorySuggestionChips</name>
         <message>
             <source>Suggested</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryTile</name>
+        <message>
+            <source>Unpin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pin to top</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pinned</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>More options</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -712,6 +891,33 @@
         </message>
         <message>
             <source>"%1" is too large to read</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HomeScreen</name>
+        <message>
+            <source>Quillbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No categories yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tap + to create your first category.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New category</source>
             <translation type="unfinished" />
         </message>
     </context>

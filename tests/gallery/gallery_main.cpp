@@ -12,6 +12,8 @@
 #include "features/categories/application/category_service.h"
 #include "features/links/presentation/link_actions.h"
 #include "features/links/presentation/link_variant_map.h"
+#include "features/bulk_actions/application/selection_controllers.h"
+#include "features/first_run/application/first_run_controller.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 void settle(int ms)
@@ -136,6 +139,62 @@ SampleLibrary fillLibrary(AppHost &host, bool arabic)
     make("Holiday", "العطلة", std::nullopt, "emoji:\U0001F3D6\uFE0F", "#FF0CA678");
     make("Reading list", "قائمة القراءة", std::nullopt, "book", nullptr);
     return lib;
+}
+// Runs a task to its end on this thread's event loop.
+template <class T>
+T finish(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    auto run = [&]() -> QCoro::Task<> { result = co_await task; };
+    auto running = run();
+    QDeadlineTimer deadline(10000);
+    while (!result && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return std::move(*result);
+}
+
+// A small library for the browsing screens: top-level categories in several
+// colours (one pinned, one with an emoji), and one category with
+// subcategories and links on three websites.
+struct SampleLibrary {
+    QString reading;
+    QString articles;
+    QString firstLink;
+};
+
+SampleLibrary fillLibrary(AppServices &services)
+{
+    CategoryService &categories = services.categoryService();
+    LinkService &links = services.linkService();
+    SampleLibrary out;
+    out.reading = finish(categories.create(QStringLiteral("Reading list"), std::nullopt, QStringLiteral("book"),
+                                           QStringLiteral("#FF3B5BDB"))).id;
+    finish(categories.setPinned(out.reading, true));
+    finish(categories.create(QStringLiteral("Recipes"), std::nullopt, QStringLiteral("food"), QStringLiteral("#FFE8590C")));
+    finish(categories.create(QStringLiteral("Travel"), std::nullopt, QStringLiteral("travel"), QStringLiteral("#FF0CA678")));
+    const QString work = finish(categories.create(QStringLiteral("Work"), std::nullopt, QStringLiteral("work"),
+                                                  QStringLiteral("#FF1D78C9"))).id;
+    finish(categories.create(QStringLiteral("Holiday"), std::nullopt, QStringLiteral("emoji:\U0001F3D6\uFE0F"),
+                             QStringLiteral("#FFC2255C")));
+    finish(categories.create(QStringLiteral("قراءات مختارة"), std::nullopt, QStringLiteral("library")));
+    finish(links.create(work, QStringLiteral("Team handbook"), QStringLiteral("https://handbook.example")));
+    out.articles = finish(categories.create(QStringLiteral("Long articles"), out.reading, QStringLiteral("documents"),
+                                            QStringLiteral("#FF6741D9"))).id;
+    finish(categories.create(QStringLiteral("Papers"), out.reading, QStringLiteral("science")));
+    const char *sites[] = {"https://www.example.org/", "https://news.example.com/", "https://blog.example.net/"};
+    const char *titles[] = {"How gardens grow in winter", "A short history of paper maps", "Reading slowly",
+                            "The quiet art of bread", "Notes on typography", "Why rivers meander",
+                            "Letters from the coast", "The long tail of old software", "Making good coffee at home",
+                            "Small houses, big ideas", "Weather and memory", "On walking"};
+    for (int i = 0; i < 12; ++i) {
+        const QString url = QString::fromLatin1(sites[i % 3]) + QStringLiteral("story-%1").arg(i);
+        const QString id = finish(links.create(out.reading, QString::fromLatin1(titles[i]), url,
+                                               i % 4 == 0 ? std::optional<QString>(QStringLiteral("Saved for the weekend"))
+                                                          : std::nullopt)).id;
+        if (i == 0)
+            out.firstLink = id;
+    }
+    return out;
 }
 } // namespace
 
@@ -252,6 +311,47 @@ int main(int argc, char *argv[])
         settle(50);
     };
 
+    // The empty home first, while the library is still empty (the welcome
+    // counts as dismissed, so the empty state shows).
+    finish([&]() -> QCoro::Task<bool> {
+        auto dismissing = host.services()->firstRun().dismiss();
+        co_await dismissing;
+        co_return true;
+    }());
+    for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        host.localeController()->setLocale(lang);
+        for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            host.themeModeController()->setThemeMode(theme);
+            for (const Width &w : widths) {
+                window->resize(w.width, 860);
+                settle(100);
+                shoot(QStringLiteral("home-empty"), w, theme, lang, [&] {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->selectBranch(0);
+                    router->selectBranch(0);
+                });
+            }
+        }
+    }
+    const SampleLibrary sample = fillLibrary(*host.services());
+    SelectionController *readingSelection =
+        host.services()->selections().forScope(QStringLiteral("category:") + sample.reading);
+    const auto openReading = [&] {
+        router->selectBranch(0);
+        router->selectBranch(0);
+        settle(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        router->pushNamed(QStringLiteral("category"), {{QStringLiteral("id"), sample.reading}});
+    };
+    // Screens that left the stack are deleted later; without a running event
+    // loop that needs asking for, or they would linger under the next picture.
+    const auto backHome = [&] {
+        readingSelection->clear();
+        router->go(QStringLiteral("/home"));
+        settle(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
     for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
         host.localeController()->setLocale(lang);
         const SampleLibrary library = fillLibrary(host, lang == QLatin1String("ar"));
@@ -275,6 +375,41 @@ int main(int argc, char *argv[])
                     router->selectBranch(0);
                     router->selectBranch(0);
                 });
+                shoot(QStringLiteral("home-data"), w, theme, lang, [&] {
+                    router->selectBranch(0);
+                    router->selectBranch(0);
+                });
+                shoot(QStringLiteral("category-screen"), w, theme, lang, openReading, backHome);
+                shoot(QStringLiteral("category-collapsed"), w, theme, lang, [&] {
+                    openReading();
+                    settle(150);
+                    if (QQuickItem *list = findItem(window->contentItem(), QStringLiteral("categoryContents"))) {
+                        list->setProperty("followStart", false);
+                        list->setProperty("contentY", list->property("contentY").toDouble() + 400);
+                    }
+                }, backHome);
+                shoot(QStringLiteral("category-filter"), w, theme, lang, [&] {
+                    openReading();
+                    settle(150);
+                    if (QQuickItem *list = findItem(window->contentItem(), QStringLiteral("categoryContents")))
+                        list->setProperty("query", QStringLiteral("pa"));
+                }, backHome);
+                shoot(QStringLiteral("category-noresults"), w, theme, lang, [&] {
+                    openReading();
+                    settle(150);
+                    if (QQuickItem *list = findItem(window->contentItem(), QStringLiteral("categoryContents")))
+                        list->setProperty("query", QStringLiteral("zzz"));
+                }, backHome);
+                // Tile states: a selected subcategory; subcategories blocked
+                // while a link is selected.
+                shoot(QStringLiteral("tiles-selected"), w, theme, lang, [&] {
+                    openReading();
+                    readingSelection->toggleCategory(sample.articles);
+                }, backHome);
+                shoot(QStringLiteral("tiles-blocked"), w, theme, lang, [&] {
+                    openReading();
+                    readingSelection->toggleLink(sample.firstLink);
+                }, backHome);
                 shoot(QStringLiteral("shell-settings"), w, theme, lang, [&] { router->selectBranch(2); });
                 shoot(QStringLiteral("shell-category"), w, theme, lang, [&] {
                     router->selectBranch(0);

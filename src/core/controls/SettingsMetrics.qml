@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Quillbox
 
 // Paddings of the settings building blocks; roomier in expanded layout.
 QtObject {

@@ -3,8 +3,8 @@
 #include <QSet>
 
 namespace {
-// Beyond this many rows out of place (a new sort order, a big import) moving
-// rows one by one costs more than it saves; the view is rebuilt instead.
+// Beyond this many rows out of place moving rows one by one costs more than
+// it saves; the view is rebuilt instead.
 constexpr int kMaxMoves = 400;
 } // namespace
 
@@ -79,23 +79,50 @@ void ObservedListModel::setRows(QList<Row> next)
         i = first - 1;
     }
 
-    // 2. Too many rows out of place: rebuild rather than move row by row.
+    // 2. The rows that keep their relative order: the longest run of rows
+    // whose old positions increase along the new order. Only the others
+    // need to move, so one row that travels far is one move, not a shift of
+    // every row it passes.
+    QSet<QString> stable;
     {
         QHash<QString, int> position;
         position.reserve(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i)
             position.insert(m_rows.at(i).id, i);
-        int displaced = 0;
-        int lastSeen = -1;
+        QList<int> sequence; // old positions, in the new order
+        QList<QString> sequenceIds;
         for (const Row &r : next) {
             auto it = position.constFind(r.id);
             if (it == position.constEnd())
                 continue;
-            if (*it < lastSeen)
-                ++displaced;
-            else
-                lastSeen = *it;
+            sequence.append(*it);
+            sequenceIds.append(r.id);
         }
+        // Patience sorting: tails[k] is the index in `sequence` ending the
+        // best increasing run of length k + 1.
+        QList<int> tails;
+        QList<int> previous(sequence.size(), -1);
+        for (int i = 0; i < sequence.size(); ++i) {
+            int lo = 0, hi = static_cast<int>(tails.size());
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (sequence.at(tails.at(mid)) < sequence.at(i))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            if (lo > 0)
+                previous[i] = tails.at(lo - 1);
+            if (lo == tails.size())
+                tails.append(i);
+            else
+                tails[lo] = i;
+        }
+        for (int k = tails.isEmpty() ? -1 : tails.last(); k >= 0; k = previous.at(k))
+            stable.insert(sequenceIds.at(k));
+        const qsizetype displaced = sequence.size() - stable.size();
+        // Too many rows out of place (a new sort order, a big import): moving
+        // them one by one costs more than it saves; the view is rebuilt.
         if (displaced > kMaxMoves) {
             beginResetModel();
             m_rows = std::move(next);
@@ -109,12 +136,25 @@ void ObservedListModel::setRows(QList<Row> next)
     }
 
     // 3. Walk the new order: keep, move or insert each row, then update it.
+    // A row out of order that stands in the way is parked at the end until
+    // its turn comes, so the rows that keep their order never move.
     QSet<QString> existing;
     existing.reserve(m_rows.size());
     for (const Row &r : m_rows)
         existing.insert(r.id);
+    QSet<QString> parked;
     for (int i = 0; i < next.size(); ++i) {
         const Row &want = next.at(i);
+        while (i < m_rows.size() && m_rows.at(i).id != want.id && !stable.contains(m_rows.at(i).id)
+               && !parked.contains(m_rows.at(i).id) && existing.contains(want.id)) {
+            const int last = static_cast<int>(m_rows.size()) - 1;
+            if (i == last)
+                break;
+            parked.insert(m_rows.at(i).id);
+            beginMoveRows(QModelIndex(), i, i, QModelIndex(), last + 1);
+            m_rows.move(i, last);
+            endMoveRows();
+        }
         if (i < m_rows.size() && m_rows.at(i).id == want.id) {
             if (m_rows.at(i).values != want.values) {
                 m_rows[i].values = want.values;

@@ -39,6 +39,8 @@ private slots:
     void appliesMinimalChange_data();
     void appliesMinimalChange();
     void largeReorderResetsOnce();
+    void oneRowTravellingFarIsOneMove_data();
+    void oneRowTravellingFarIsOneMove();
     void followsObservedQueryWithoutReset();
 };
 
@@ -106,6 +108,40 @@ void TstObservedListModel::largeReorderResetsOnce()
     model.setRows(rows);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(model.rows(), rows);
+}
+
+void TstObservedListModel::oneRowTravellingFarIsOneMove_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("to the front") << 1500 << 0;
+    QTest::newRow("front to the middle") << 0 << 1500;
+    QTest::newRow("to the end") << 10 << 2999;
+    QTest::newRow("end to the front") << 2999 << 0;
+}
+
+// A renamed row that sorts far away in a long list must not rebuild the
+// view (which would lose its scroll position) nor shift every row between.
+void TstObservedListModel::oneRowTravellingFarIsOneMove()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    ObservedListModel model({"title"});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QList<Row> rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.append({QString::number(i), {i}});
+    model.setRows(rows);
+    QPersistentModelIndex bystander(model.index(from == 0 ? 2000 : 1000));
+    const QVariant bystanderId = model.data(bystander, Qt::UserRole);
+    rows.move(from, to);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy mov(&model, &QAbstractItemModel::rowsMoved);
+    model.setRows(rows);
+    QCOMPARE(reset.count(), 0);
+    QVERIFY2(mov.count() >= 1 && mov.count() <= 2, qPrintable(QString::number(mov.count())));
+    QCOMPARE(model.rows(), rows);
+    QCOMPARE(model.data(bystander, Qt::UserRole), bystanderId);
 }
 
 void TstObservedListModel::followsObservedQueryWithoutReset()

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillbox
+
+// One category row (or the content of one card): avatar, highlighted name,
+// a pin mark, the counts and the row menu. Taps open the category, or work
+// the selection of `selectionScope` while it is active.
+//
+// category: a map { id, name, iconKey, colorHex, pinned, parentId }
+// countsKnown/links/subs: the counts under the name (blank while unknown)
+// highlightTerms: texts marked in the name
+// selectionScope: the selection the row takes part in ("" for none)
+// tapAction: a function(category) run on tap instead of opening it
+Item {
+    id: root
+    property var category: ({})
+    property bool countsKnown: false
+    property int links: 0
+    property int subs: 0
+    property var highlightTerms: []
+    property string selectionScope: ""
+    property var tapAction: null
+    // Cards fill their cell; rows take the row height.
+    property bool card: false
+
+    readonly property string categoryId: category.id || ""
+    readonly property SelectionController selection: selectionScope !== "" ? CategoryActions.selection(selectionScope) : null
+    readonly property bool selectionActive: selection !== null && selection.active
+    readonly property bool selected: selection !== null && selection.count >= 0 && selection.containsCategory(categoryId)
+    // A selection of links leaves no room for categories.
+    readonly property bool blocked: selection !== null && selection.count >= 0 && !selection.allowsCategories()
+    readonly property var palette: { Theme.dark; return Theme.categoryPalette(category.colorHex || "") }
+
+    objectName: "categoryTile_" + categoryId
+    implicitHeight: Math.max(72, content.implicitHeight + 24)
+    implicitWidth: 320
+    opacity: blocked ? 0.38 : 1
+    enabled: !blocked
+
+    Accessible.role: Accessible.Button
+    Accessible.name: (category.name || "") + ", " + countsText.text
+
+    function menuItems() {
+        return [
+            { id: "pin", label: category.pinned ? qsTr("Unpin") : qsTr("Pin to top"), icon: "push_pin" },
+            { id: "edit", label: qsTr("Edit"), icon: "edit" },
+            { id: "move", label: qsTr("Move"), icon: "drive_file_move" },
+            { id: "delete", label: qsTr("Delete"), icon: "delete_outline", destructive: true }
+        ]
+    }
+    function runMenu(item) {
+        switch (item.id) {
+        case "pin": CategoryActions.setPinned(categoryId, !category.pinned); break
+        case "edit": AppHost.router.pushNamed("categoryForm", {}, { categoryId: categoryId }); break
+        case "move": CategoryFlows.moveCategory(category); break
+        case "delete": CategoryFlows.deleteCategory(category, root); break
+        }
+    }
+    function tap() {
+        if (selectionActive) {
+            selection.toggleCategory(categoryId)
+            return
+        }
+        if (tapAction) {
+            tapAction(category)
+            return
+        }
+        AppHost.router.pushNamed("category", { id: categoryId })
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.card ? 16 : 0
+        color: Theme.secondaryContainer
+        visible: root.selected
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.card ? 16 : 0
+        color: Theme.textOnSurface
+        opacity: tapArea.pressed ? 0.10 : tapArea.containsMouse ? 0.08 : 0
+    }
+
+    ContextMenuRegion {
+        anchors.fill: parent
+        enabled: !root.selectionActive && !root.blocked
+        itemsBuilder: function() { return root.menuItems() }
+        onSelected: item => root.runMenu(item)
+
+        MouseArea {
+            id: tapArea
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton
+            onClicked: root.tap()
+            onPressAndHold: if (root.selection) root.selection.toggleCategory(root.categoryId)
+        }
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 4
+        spacing: 16
+
+        Item {
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            CategoryAvatar {
+                visible: !root.selected
+                iconKey: root.category.iconKey || ""
+                palette: root.palette
+            }
+            SelectedAvatar { visible: root.selected }
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+            // The pin mark follows the name, which gives way when space runs out.
+            Row {
+                id: nameRow
+                spacing: 4
+                Layout.fillWidth: true
+                HighlightedText {
+                    objectName: "categoryName"
+                    fullText: root.category.name || ""
+                    terms: root.highlightTerms
+                    textStyle: Theme.itemTitle
+                    color: root.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurface
+                    width: Math.min(implicitWidth, nameRow.width - (pinMark.visible ? pinMark.width + nameRow.spacing : 0))
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Icon {
+                    id: pinMark
+                    objectName: "pinnedMark"
+                    visible: !!root.category.pinned
+                    name: "push_pin"
+                    size: 16
+                    color: Theme.textOnSurfaceVariant
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.ignored: false
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Pinned")
+                }
+            }
+            AppText {
+                id: countsText
+                objectName: "categoryCounts"
+                text: { AppHost.language; return CategoryRules.countsLabel(root.countsKnown, root.links, root.subs) }
+                textStyle: Theme.bodyMedium
+                color: root.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurfaceVariant
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                wrapMode: Text.NoWrap
+                Layout.fillWidth: true
+            }
+        }
+        RowMenuButton {
+            objectName: "categoryMenuButton"
+            tooltip: qsTr("More options")
+            menuItems: root.menuItems()
+            onSelected: item => root.runMenu(item)
+        }
+    }
+}

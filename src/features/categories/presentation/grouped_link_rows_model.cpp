@@ -1,0 +1,164 @@
+#include "features/categories/presentation/grouped_link_rows_model.h"
+
+#include "app/app_host.h"
+#include "core/grouping/grouping.h"
+#include "core/sorting/list_filters.h"
+
+namespace {
+QVariant optionalText(const std::optional<QString> &value)
+{
+    return value ? QVariant(*value) : QVariant(QString());
+}
+
+QString positionOf(bool first, bool last)
+{
+    if (first && last)
+        return QStringLiteral("only");
+    if (first)
+        return QStringLiteral("first");
+    if (last)
+        return QStringLiteral("last");
+    return QStringLiteral("middle");
+}
+} // namespace
+
+GroupedLinkRowsModel::GroupedLinkRowsModel(QObject *parent) : ObservedListModel(roles(), parent) {}
+
+GroupedLinkRowsModel::GroupedLinkRowsModel(std::shared_ptr<SortedCategoryLinks> source, QObject *parent)
+    : ObservedListModel(roles(), parent)
+{
+    m_complete = true;
+    if (source)
+        m_categoryId = source->categoryId();
+    attach(std::move(source));
+}
+
+GroupedLinkRowsModel::~GroupedLinkRowsModel()
+{
+    disconnect(m_sourceConnection);
+}
+
+QList<QByteArray> GroupedLinkRowsModel::roles()
+{
+    return {"kind", "label", "linkCount", "link", "position", "firstRow"};
+}
+
+QVariantMap GroupedLinkRowsModel::linkToMap(const Link &link)
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("id"), link.id);
+    map.insert(QStringLiteral("categoryId"), link.categoryId);
+    map.insert(QStringLiteral("title"), link.title);
+    map.insert(QStringLiteral("url"), link.url);
+    map.insert(QStringLiteral("description"), optionalText(link.description));
+    map.insert(QStringLiteral("websiteName"), optionalText(link.websiteName));
+    map.insert(QStringLiteral("faviconUrl"), optionalText(link.faviconUrl));
+    map.insert(QStringLiteral("faviconPath"), optionalText(link.faviconPath));
+    map.insert(QStringLiteral("isFavorite"), link.isFavorite);
+    map.insert(QStringLiteral("openCount"), link.openCount);
+    return map;
+}
+
+QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks &grouped)
+{
+    QList<Row> rows;
+    rows.reserve(grouped.rowCount());
+    const QString header = QStringLiteral("header");
+    const QString linkKind = QStringLiteral("link");
+    for (const LinkGroup &group : grouped.groups()) {
+        if (group.label) {
+            const bool first = rows.isEmpty();
+            // The key is the label as grouped (hosts compare in lower case),
+            // so a header keeps its row when its count changes.
+            rows.append(Row{QStringLiteral("group:") + group.label->toLower(),
+                            {header, *group.label, static_cast<int>(group.links.size()), QVariant(), QString(),
+                             first}});
+        }
+        const qsizetype n = group.links.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const Link &link = group.links.at(i);
+            const bool first = i == 0;
+            const bool last = i == n - 1;
+            rows.append(Row{link.id,
+                            {linkKind, QString(), 0, linkToMap(link), positionOf(first, last), rows.isEmpty()}});
+        }
+    }
+    return rows;
+}
+
+void GroupedLinkRowsModel::setCategoryId(const QString &id)
+{
+    if (id == m_categoryId)
+        return;
+    m_categoryId = id;
+    emit categoryIdChanged();
+    if (m_complete)
+        attachFromApp();
+}
+
+void GroupedLinkRowsModel::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    emit queryChanged();
+    rebuild();
+}
+
+bool GroupedLinkRowsModel::isLoading() const
+{
+    return !m_source || m_source->isLoading();
+}
+
+bool GroupedLinkRowsModel::hasFailed() const
+{
+    return m_source && m_source->error();
+}
+
+void GroupedLinkRowsModel::componentComplete()
+{
+    m_complete = true;
+    attachFromApp();
+}
+
+void GroupedLinkRowsModel::attachFromApp()
+{
+    AppHost *host = AppHost::instance();
+    if (m_categoryId.isEmpty() || !host || !host->services()) {
+        attach(nullptr);
+        return;
+    }
+    attach(host->services()->sortedLinksOf(m_categoryId));
+}
+
+void GroupedLinkRowsModel::attach(std::shared_ptr<SortedCategoryLinks> source)
+{
+    disconnect(m_sourceConnection);
+    m_source = std::move(source);
+    if (m_source)
+        m_sourceConnection = connect(m_source.get(), &SortedCategoryLinks::updated, this,
+                                     &GroupedLinkRowsModel::rebuild);
+    rebuild();
+}
+
+void GroupedLinkRowsModel::rebuild()
+{
+    if (!m_source || m_source->isLoading() || m_source->error()) {
+        if (!m_source)
+            setRows({});
+        emit stateChanged();
+        return;
+    }
+    const bool filtering = !m_query.trimmed().isEmpty();
+    m_grouped = m_source->grouping() != GroupingOption::none;
+    m_totalLinkCount = static_cast<int>(m_source->links().size());
+    if (!filtering) {
+        m_linkCount = m_totalLinkCount;
+        setRows(buildRows(m_source->grouped()));
+    } else {
+        const QList<Link> kept = filterLinksByQuery(m_source->links(), m_query);
+        m_linkCount = static_cast<int>(kept.size());
+        setRows(buildRows(groupLinks(kept, m_source->grouping())));
+    }
+    emit stateChanged();
+}

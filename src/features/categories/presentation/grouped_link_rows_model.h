@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/grouping/grouped_links.h"
+#include "core/models/observed_list_model.h"
+#include "features/links/application/sorted_category_links.h"
+
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+// The rows of a category's link list as the grouped link list draws them:
+// group headers (label and count) and link rows with their place in the group.
+// The rows are derived here rather than in QML so a category of thousands of
+// links opens quickly, and they go through ObservedListModel so one edit
+// changes one row and the view keeps its scroll position.
+//
+// Roles: kind ("header" or "link"), label, linkCount, link (a map of the
+// link's fields), position ("first", "middle", "last", "only"), firstRow.
+class GroupedLinkRowsModel : public ObservedListModel, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString categoryId READ categoryId WRITE setCategoryId NOTIFY categoryIdChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ hasFailed NOTIFY stateChanged)
+    Q_PROPERTY(bool grouped READ isGrouped NOTIFY stateChanged)
+    // Links shown after the filter, and links in the category before it.
+    Q_PROPERTY(int linkCount READ linkCount NOTIFY stateChanged)
+    Q_PROPERTY(int totalLinkCount READ totalLinkCount NOTIFY stateChanged)
+public:
+    // For QML: the source comes from the running application once the
+    // category id is known.
+    explicit GroupedLinkRowsModel(QObject *parent = nullptr);
+    // For C++: follows the given sorted links.
+    explicit GroupedLinkRowsModel(std::shared_ptr<SortedCategoryLinks> source, QObject *parent = nullptr);
+    ~GroupedLinkRowsModel() override;
+
+    QString categoryId() const { return m_categoryId; }
+    void setCategoryId(const QString &id);
+    QString query() const { return m_query; }
+    void setQuery(const QString &query);
+    bool isLoading() const;
+    bool hasFailed() const;
+    bool isGrouped() const { return m_grouped; }
+    int linkCount() const { return m_linkCount; }
+    int totalLinkCount() const { return m_totalLinkCount; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // The rows of a grouped list, as the model holds them.
+    static QList<ObservedListModel::Row> buildRows(const GroupedLinks &grouped);
+    // The fields a link row reads.
+    static QVariantMap linkToMap(const Link &link);
+    static QList<QByteArray> roles();
+
+signals:
+    void categoryIdChanged();
+    void queryChanged();
+    void stateChanged();
+
+private:
+    void attach(std::shared_ptr<SortedCategoryLinks> source);
+    void attachFromApp();
+    void rebuild();
+
+    std::shared_ptr<SortedCategoryLinks> m_source;
+    QMetaObject::Connection m_sourceConnection;
+    QString m_categoryId;
+    QString m_query;
+    bool m_complete = false;
+    bool m_grouped = false;
+    int m_linkCount = 0;
+    int m_totalLinkCount = 0;
+};

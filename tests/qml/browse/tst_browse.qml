@@ -1,0 +1,258 @@
+import QtQuick
+import QtTest
+import Quillbox
+import QuillboxTest
+
+// The home and category screens as the program shows them, over the real
+// services: the sorted top level and its empty state, a category's opening,
+// its filter and its vanishing, and the delete flows with undo.
+Item {
+    id: top
+    width: 1000
+    height: 700
+
+    AppRoot {
+        id: app
+        anchors.fill: parent
+    }
+
+    SignalSpy {
+        id: confirmSpy
+        target: AppMessages
+        signalName: "confirmRequested"
+    }
+
+    TestCase {
+        name: "Browse"
+        when: windowShown
+
+        readonly property var router: AppHost.router
+
+        function findByName(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const kids = item.children
+            for (let i = 0; i < kids.length; ++i) {
+                const found = findByName(kids[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function topScreen() {
+            const stack = findByName(app, "branch0")
+            let last = null
+            for (let i = 0; i < stack.children.length; ++i) {
+                const c = stack.children[i]
+                if (c.item && c.visible)
+                    last = c.item
+            }
+            return last ? last.item : null
+        }
+        function home() { return findByName(app, "homeScreen") }
+        function openCategory(id) {
+            router.pushNamed("category", { id: id })
+            tryVerify(() => topScreen() && topScreen().objectName === "categoryScreen")
+            return topScreen()
+        }
+
+        function initTestCase() {
+            tryCompare(router, "location", "/home", 5000)
+        }
+
+        function init() {
+            TestLibrary.clear()
+            CategoryActions.dismissWelcome()
+            AppMessages.hideSnackbar()
+            router.selectBranch(0)
+            router.selectBranch(0)
+            compare(router.location, "/home")
+            confirmSpy.clear()
+            TestLibrary.settle()
+        }
+
+        function test_homeListsTopLevelSorted() {
+            const banana = TestLibrary.createCategory("banana")
+            const apple = TestLibrary.createCategory("Apple")
+            const cherry = TestLibrary.createCategory("cherry")
+            TestLibrary.createCategory("child of apple", apple)
+            TestLibrary.createLink(apple, "A link", "https://a.example")
+            const model = home().categoriesModel
+            tryCompare(model, "allIds", [apple, banana, cherry])
+            tryVerify(() => findByName(home(), "categoryTile_" + apple) !== null)
+            const appleTile = findByName(home(), "categoryTile_" + apple)
+            tryCompare(findByName(appleTile, "categoryCounts"), "text", "1 link · 1 category")
+            tryCompare(findByName(findByName(home(), "categoryTile_" + cherry), "categoryCounts"), "text", "Empty")
+            verify(!findByName(home(), "homeEmpty").visible)
+
+            // A pinned category comes first; unpinning puts it back.
+            CategoryActions.setPinned(cherry, true)
+            tryCompare(model, "allIds", [cherry, apple, banana])
+            tryVerify(() => findByName(findByName(home(), "categoryTile_" + cherry), "pinnedMark").visible)
+            CategoryActions.setPinned(cherry, false)
+            tryCompare(model, "allIds", [apple, banana, cherry])
+        }
+
+        function test_homeEmptyState() {
+            const model = home().categoriesModel
+            tryCompare(model, "count", 0)
+            const empty = findByName(home(), "homeEmpty")
+            tryVerify(() => empty.visible)
+            compare(findByName(empty, "emptyTitle").text, "No categories yet")
+            verify(!findByName(home(), "homeList").visible)
+            // The add button's tooltip names what it does.
+            compare(findByName(home(), "homeAdd").tooltip, "New category")
+        }
+
+        function test_openingRegistersOnce() {
+            const id = TestLibrary.createCategory("Reading")
+            const screen = openCategory(id)
+            tryCompare(screen.detail, "openCount", 1)
+            tryCompare(findByName(screen, "categoryName"), "text", "Reading")
+            TestLibrary.settle(200)
+            compare(screen.detail.openCount, 1)
+            verify(findByName(screen, "categoryScreenMenu").visible)
+            router.pop()
+        }
+
+        function test_filterShowsNoResults() {
+            const id = TestLibrary.createCategory("Work")
+            TestLibrary.createCategory("Beta projects", id)
+            TestLibrary.createLink(id, "Alpha docs", "https://alpha.example")
+            const screen = openCategory(id)
+            const contents = screen.contents
+            tryVerify(() => findByName(contents, "subcategoriesHeader") && findByName(contents, "subcategoriesHeader").visible)
+            tryVerify(() => findByName(contents, "linksHeader").visible)
+
+            contents.query = "  zzz  "
+            const none = findByName(contents, "categoryNoResults")
+            tryVerify(() => none.visible)
+            compare(findByName(none, "emptyTitle").text, "No results for “zzz”")
+            verify(!findByName(contents, "subcategoriesHeader").visible)
+            verify(!findByName(contents, "linksHeader").visible)
+
+            // A match in one section hides only the other.
+            contents.query = "BETA"
+            tryVerify(() => !none.visible)
+            verify(findByName(contents, "subcategoriesHeader").visible)
+            verify(!findByName(contents, "linksHeader").visible)
+
+            contents.query = ""
+            tryVerify(() => findByName(contents, "linksHeader").visible)
+            verify(findByName(contents, "subcategoriesHeader").visible)
+            router.pop()
+        }
+
+        function test_deleteEmptyCategoryWithUndo() {
+            const id = TestLibrary.createCategory("Old stuff")
+            const model = home().categoriesModel
+            tryCompare(model, "allIds", [id])
+            const tile = findByName(home(), "categoryTile_" + id)
+            tile.runMenu({ id: "delete" })
+            tryCompare(confirmSpy, "count", 1)
+            compare(confirmSpy.signalArguments[0][1], "Delete category?")
+            compare(confirmSpy.signalArguments[0][2], "\"Old stuff\" will be moved to Trash.")
+            compare(confirmSpy.signalArguments[0][3], "Delete")
+            AppMessages.answerConfirm(confirmSpy.signalArguments[0][0], true)
+            tryCompare(model, "allIds", [])
+            tryCompare(AppMessages, "snackbarText", "Category moved to Trash")
+            compare(AppMessages.snackbarActionLabel, "Undo")
+            AppMessages.triggerSnackbarAction()
+            tryCompare(model, "allIds", [id])
+        }
+
+        function test_deleteCancelledKeepsCategory() {
+            const id = TestLibrary.createCategory("Keep me")
+            const model = home().categoriesModel
+            tryCompare(model, "allIds", [id])
+            findByName(home(), "categoryTile_" + id).runMenu({ id: "delete" })
+            tryCompare(confirmSpy, "count", 1)
+            AppMessages.answerConfirm(confirmSpy.signalArguments[0][0], false)
+            TestLibrary.settle(200)
+            compare(model.allIds, [id])
+            verify(!AppMessages.snackbarVisible)
+        }
+
+        function test_deleteEverythingOfACategoryWithContents() {
+            const id = TestLibrary.createCategory("Projects")
+            const child = TestLibrary.createCategory("Side project", id)
+            const other = TestLibrary.createCategory("Zebra")
+            const model = home().categoriesModel
+            tryCompare(model, "allIds", [id, other])
+            findByName(home(), "categoryTile_" + id).runMenu({ id: "delete" })
+            tryVerify(() => CategoryFlows.deleteDialog !== null)
+            const dialog = CategoryFlows.deleteDialog
+            tryCompare(dialog, "opened", true)
+            compare(confirmSpy.count, 0)
+            compare(dialog.contentItem.text,
+                    "\"Projects\" contains 1 subcategory and 0 links. What would you like to do?")
+            const button = findByName(dialog.footer, "deleteEverything")
+            verify(button)
+            compare(findByName(dialog.footer, "deleteMoveContents").text, "Move contents…")
+            mouseClick(button)
+            tryCompare(model, "allIds", [other])
+            tryCompare(AppMessages, "snackbarText", "Category moved to Trash")
+
+            // The child went with it; undo brings back the deleted category
+            // itself (its subcategories come back one by one from the trash).
+            const screen = openCategory(child)
+            tryVerify(() => findByName(screen.contents, "categoryEmpty").visible)
+            compare(screen.detail.exists, false)
+            router.pop()
+            AppMessages.triggerSnackbarAction()
+            tryCompare(model, "allIds", [id, other])
+            const back = openCategory(id)
+            tryCompare(back.detail, "exists", true)
+            tryVerify(() => findByName(back.contents, "categoryEmpty").visible)
+            router.pop()
+        }
+
+        function test_vanishedCategoryShowsEmptyStateWithoutMenu() {
+            const unknown = openCategory("no-such-category")
+            tryVerify(() => findByName(unknown.contents, "categoryEmpty").visible)
+            compare(findByName(findByName(unknown.contents, "categoryEmpty"), "emptyTitle").text,
+                    "This category is empty")
+            verify(!findByName(unknown, "categoryScreenMenu").visible)
+            compare(findByName(unknown, "categoryName").text, "")
+            router.pop()
+
+            // Deleted while shown: the same.
+            const id = TestLibrary.createCategory("Short lived")
+            TestLibrary.createLink(id, "A link", "https://short.example")
+            const screen = openCategory(id)
+            tryVerify(() => findByName(screen, "categoryScreenMenu").visible)
+            tryVerify(() => findByName(screen.contents, "linksHeader").visible)
+            CategoryActions.deleteToTrash(id)
+            tryVerify(() => findByName(screen.contents, "categoryEmpty").visible)
+            verify(!findByName(screen, "categoryScreenMenu").visible)
+            compare(findByName(screen, "categoryName").text, "")
+            router.pop()
+        }
+        function test_headerCollapsesWithTheContent() {
+            const id = TestLibrary.createCategory("Long list")
+            for (let i = 0; i < 20; ++i)
+                TestLibrary.createLink(id, "Link " + i, "https://x" + i + ".example")
+            const screen = openCategory(id)
+            const contents = screen.contents
+            const header = findByName(screen, "categoryHeader")
+            tryVerify(() => findByName(contents, "linksHeader").visible)
+            TestLibrary.settle(100)
+            // At the start: fully open, no collapsed title.
+            compare(contents.scrolled, 0)
+            compare(header.height, header.expandedHeight)
+            compare(findByName(header, "collapsedTitle").opacity, 0)
+            compare(findByName(header, "categoryHeaderBody").opacity, 1)
+
+            contents.contentY = contents.contentY + 400
+            TestLibrary.settle(100)
+            // Scrolled by the user: it stays scrolled, the bar stays at 64.
+            verify(contents.scrolled >= 400)
+            compare(header.height, 64)
+            compare(findByName(header, "collapsedTitle").opacity, 1)
+            compare(findByName(header, "categoryHeaderBody").opacity, 0)
+            router.pop()
+        }
+    }
+}
