@@ -91,17 +91,9 @@ void closePopups(QQuickWindow *window)
 }
 
 // Runs a task of the services to its end.
+
 template <class T>
-T finish(QCoro::Task<T> task)
-{
-    std::optional<T> result;
-    auto runner = [&]() -> QCoro::Task<> { result = co_await task; };
-    auto running = runner();
-    QDeadlineTimer deadline(10000);
-    while (!result && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return *result;
-}
+T finish(QCoro::Task<T> task);
 
 // A small library in the language of the pictures: the category form edits
 // "Recipes", the picker walks Work / Projects.
@@ -112,7 +104,16 @@ struct SampleLibrary {
 };
 SampleLibrary fillLibrary(AppHost &host, bool arabic)
 {
-    auto wipe = [](SqliteConnection &sql) { sql.exec("DELETE FROM categories"); };
+    // Only the previous language's sample goes: other pictures keep theirs.
+    static QStringList previous;
+    auto wipe = [ids = previous](SqliteConnection &sql) {
+        for (const QString &id : ids) {
+            auto &st = sql.prepare("DELETE FROM categories WHERE id = ?1");
+            st.bind(1, id);
+            st.exec();
+        }
+    };
+    previous.clear();
     auto wiping = [&]() -> QCoro::Task<bool> {
         co_await host.services()->database().write(tables(DbTable::Categories), wipe);
         co_return true;
@@ -125,7 +126,9 @@ SampleLibrary fillLibrary(AppHost &host, bool arabic)
         std::optional<QString> iconKey = icon ? std::optional<QString>(QString::fromUtf8(icon)) : std::nullopt;
         std::optional<QString> colorHex = color ? std::optional<QString>(QString::fromUtf8(color)) : std::nullopt;
         auto task = service.create(name, parent, iconKey, colorHex);
-        return finish(std::move(task)).id;
+        const QString id = finish(std::move(task)).id;
+        previous.append(id);
+        return id;
     };
     SampleLibrary lib;
     lib.work = make("Work", "العمل", std::nullopt, "work", "#FF3B5BDB");
@@ -156,17 +159,17 @@ T finish(QCoro::Task<T> task)
 // A small library for the browsing screens: top-level categories in several
 // colours (one pinned, one with an emoji), and one category with
 // subcategories and links on three websites.
-struct SampleLibrary {
+struct BrowseLibrary {
     QString reading;
     QString articles;
     QString firstLink;
 };
 
-SampleLibrary fillLibrary(AppServices &services)
+BrowseLibrary fillBrowseLibrary(AppServices &services)
 {
     CategoryService &categories = services.categoryService();
     LinkService &links = services.linkService();
-    SampleLibrary out;
+    BrowseLibrary out;
     out.reading = finish(categories.create(QStringLiteral("Reading list"), std::nullopt, QStringLiteral("book"),
                                            QStringLiteral("#FF3B5BDB"))).id;
     finish(categories.setPinned(out.reading, true));
@@ -333,15 +336,15 @@ int main(int argc, char *argv[])
             }
         }
     }
-    const SampleLibrary sample = fillLibrary(*host.services());
+    const BrowseLibrary browse = fillBrowseLibrary(*host.services());
     SelectionController *readingSelection =
-        host.services()->selections().forScope(QStringLiteral("category:") + sample.reading);
+        host.services()->selections().forScope(QStringLiteral("category:") + browse.reading);
     const auto openReading = [&] {
         router->selectBranch(0);
         router->selectBranch(0);
         settle(50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        router->pushNamed(QStringLiteral("category"), {{QStringLiteral("id"), sample.reading}});
+        router->pushNamed(QStringLiteral("category"), {{QStringLiteral("id"), browse.reading}});
     };
     // Screens that left the stack are deleted later; without a running event
     // loop that needs asking for, or they would linger under the next picture.
@@ -404,11 +407,11 @@ int main(int argc, char *argv[])
                 // while a link is selected.
                 shoot(QStringLiteral("tiles-selected"), w, theme, lang, [&] {
                     openReading();
-                    readingSelection->toggleCategory(sample.articles);
+                    readingSelection->toggleCategory(browse.articles);
                 }, backHome);
                 shoot(QStringLiteral("tiles-blocked"), w, theme, lang, [&] {
                     openReading();
-                    readingSelection->toggleLink(sample.firstLink);
+                    readingSelection->toggleLink(browse.firstLink);
                 }, backHome);
                 shoot(QStringLiteral("shell-settings"), w, theme, lang, [&] { router->selectBranch(2); });
                 shoot(QStringLiteral("shell-category"), w, theme, lang, [&] {

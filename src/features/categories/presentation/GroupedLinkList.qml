@@ -58,10 +58,7 @@ ListView {
             Item {
                 objectName: "linkRow"
                 implicitHeight: tile.implicitHeight
-                ContentGroupRow {
-                    anchors.fill: parent
-                    position: row.position
-                }
+                // The tile draws its own grouped surface from its position.
                 LinkTile {
                     id: tile
                     width: parent.width
