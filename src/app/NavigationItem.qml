@@ -7,7 +7,7 @@ AbstractButton {
     id: item
     property int branch
     property bool selected
-    property string label: { AppHost.language; return NavigationDestinations.labelAt(branch) }
+    property string label: AppHost.language.length >= 0 ? NavigationDestinations.labelAt(branch) : ""
     implicitWidth: 80
     implicitHeight: 64
     focusPolicy: Qt.StrongFocus

@@ -7,7 +7,8 @@ import Quillbox
 Rectangle {
     id: root
     property string iconKey
-    property var palette: { Theme.dark; return Theme.neutralPalette() }
+    // Theme.dark is read so that a theme switch recomputes the palette.
+    property var palette: Theme.dark !== undefined ? Theme.neutralPalette() : null
     property bool large: false
     readonly property bool isEmoji: UiRules.emojiOf(iconKey) !== ""
     width: large ? 56 : 40

@@ -95,6 +95,20 @@ Item {
             tryCompare(model, "allIds", [apple, banana, cherry])
         }
 
+        // Texts computed in C++ follow a language switch on an open screen.
+        function test_countsFollowTheLanguage() {
+            const id = TestLibrary.createCategory("Words")
+            TestLibrary.createLink(id, "A link", "https://a.example")
+            tryVerify(() => findByName(home(), "categoryTile_" + id) !== null)
+            const counts = findByName(findByName(home(), "categoryTile_" + id), "categoryCounts")
+            tryCompare(counts, "text", "1 link")
+            AppHost.localeController.setLocale("ar")
+            tryCompare(AppHost, "language", "ar")
+            tryVerify(() => counts.text !== "1 link", 2000, "the counts label kept its English text")
+            AppHost.localeController.setLocale("en")
+            tryCompare(counts, "text", "1 link")
+        }
+
         function test_homeEmptyState() {
             const model = home().categoriesModel
             tryCompare(model, "count", 0)

@@ -222,7 +222,7 @@ ColumnLayout {
     AppText {
         objectName: "pickerEmpty"
         visible: panel.model && panel.model.ready && panel.model.count === 0
-        text: { AppHost.language; return panel.model ? panel.model.emptyText : "" }
+        text: AppHost.language.length >= 0 ? panel.model ? panel.model.emptyText : "" : ""
         textStyle: Theme.bodyLarge
         color: Theme.textOnSurfaceVariant
         horizontalAlignment: Text.AlignHCenter

@@ -9,7 +9,8 @@ Rectangle {
     id: root
     property string categoryId
     readonly property string viewKey: "category:" + categoryId
-    readonly property var palette: { Theme.dark; return Theme.categoryPalette(detail.colorHex) }
+    // Theme.dark is read so that a theme switch recomputes the palette.
+    readonly property var palette: Theme.dark !== undefined ? Theme.categoryPalette(detail.colorHex) : null
     readonly property SelectionController selection: CategoryActions.selection(viewKey)
     readonly property bool selecting: selection !== null && selection.active
 
@@ -61,7 +62,7 @@ Rectangle {
         palette: root.palette
         exists: detail.exists
         pinned: detail.pinned
-        countsText: { AppHost.language; return CategoryRules.countsLabel(detail.countsKnown, detail.links, detail.subs) }
+        countsText: AppHost.language.length >= 0 ? CategoryRules.countsLabel(detail.countsKnown, detail.links, detail.subs) : ""
     }
 
     CategorySelectionBar {

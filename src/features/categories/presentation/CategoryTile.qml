@@ -29,7 +29,8 @@ Item {
     readonly property bool selected: selection !== null && selection.count >= 0 && selection.containsCategory(categoryId)
     // A selection of links leaves no room for categories.
     readonly property bool blocked: selection !== null && selection.count >= 0 && !selection.allowsCategories()
-    readonly property var palette: { Theme.dark; return Theme.categoryPalette(category.colorHex || "") }
+    // Theme.dark is read so that a theme switch recomputes the palette.
+    readonly property var palette: Theme.dark !== undefined ? Theme.categoryPalette(category.colorHex || "") : null
 
     objectName: "categoryTile_" + categoryId
     implicitHeight: Math.max(72, content.implicitHeight + 24)
@@ -147,7 +148,7 @@ Item {
             AppText {
                 id: countsText
                 objectName: "categoryCounts"
-                text: { AppHost.language; return CategoryRules.countsLabel(root.countsKnown, root.links, root.subs) }
+                text: AppHost.language.length >= 0 ? CategoryRules.countsLabel(root.countsKnown, root.links, root.subs) : ""
                 textStyle: Theme.bodyMedium
                 color: root.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurfaceVariant
                 maximumLineCount: 1

@@ -63,7 +63,7 @@ Rectangle {
                         mirrorIconInRtl: true
                         // Qt's own wording for Back, from Qt's catalog.
                         readonly property string qtContext: "QShortcut"
-                        tooltip: { AppHost.language; return qsTranslate(qtContext, "Back") }
+                        tooltip: AppHost.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
                         onClicked: {
                             form.close()
                             if (AppHost.router)
