@@ -22,6 +22,8 @@
 
 #include <QCoroTask>
 #include <QDeadlineTimer>
+#include <QPointer>
+#include <QQuickItem>
 #include <QKeyEvent>
 #include <functional>
 #include <QDir>
@@ -585,5 +587,14 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("%d pictures in %s\n", saved, qPrintable(out));
+    std::fflush(stdout);
+    // Screens the pictures left behind can end up owned by the application
+    // object; they must go while the platform (and its fonts) still exists.
+    QList<QPointer<QObject>> leftovers;
+    for (QObject *child : app.children())
+        leftovers.append(child);
+    for (const QPointer<QObject> &child : leftovers)
+        if (child && qobject_cast<QQuickItem *>(child.data()))
+            delete child.data();
     return 0;
 }

@@ -166,23 +166,26 @@ QCoro::Task<bool> CategoryActions::trashAfterMovingContents(AppServices &service
     co_return ok;
 }
 
-void CategoryActions::move(const QString &id, const QString &targetId, const QJSValue &done)
-{
-    runMove(id, targetId, done);
-}
-
-QCoro::Task<> CategoryActions::runMove(QString id, QString targetId, QJSValue done)
+// Runs one operation and answers `done` with whether it succeeded (failures
+// were already shown), unless this object went away meanwhile.
+QCoro::Task<> CategoryActions::runAnswering(std::function<QCoro::Task<bool>(AppServices &)> operation, QJSValue done)
 {
     QPointer<CategoryActions> self(this);
     AppServices *s = services();
     bool ok = false;
     if (s) {
-        auto task = moveTo(*s, id, targetId);
+        auto task = operation(*s);
         ok = co_await task;
     }
     if (self)
         answer(done, QJSValue(ok));
 }
+
+void CategoryActions::move(const QString &id, const QString &targetId, const QJSValue &done)
+{
+    runAnswering([id, targetId](AppServices &s) { return moveTo(s, id, targetId); }, done);
+}
+
 
 void CategoryActions::deletionImpact(const QString &id, const QJSValue &done)
 {
@@ -217,61 +220,30 @@ QCoro::Task<> CategoryActions::runImpact(QString id, QJSValue done)
 
 void CategoryActions::deleteToTrash(const QString &id, const QJSValue &done)
 {
-    runTrash(id, done);
+    runAnswering([id](AppServices &s) { return trash(s, id); }, done);
 }
 
-QCoro::Task<> CategoryActions::runTrash(QString id, QJSValue done)
-{
-    QPointer<CategoryActions> self(this);
-    AppServices *s = services();
-    bool ok = false;
-    if (s) {
-        auto task = trash(*s, id);
-        ok = co_await task;
-    }
-    if (self)
-        answer(done, QJSValue(ok));
-}
 
 void CategoryActions::moveContentsThenDelete(const QString &id, const QString &targetId, const QJSValue &done)
 {
-    runMoveContents(id, targetId, done);
+    runAnswering([id, targetId](AppServices &s) { return trashAfterMovingContents(s, id, targetId); }, done);
 }
 
-QCoro::Task<> CategoryActions::runMoveContents(QString id, QString targetId, QJSValue done)
-{
-    QPointer<CategoryActions> self(this);
-    AppServices *s = services();
-    bool ok = false;
-    if (s) {
-        auto task = trashAfterMovingContents(*s, id, targetId);
-        ok = co_await task;
-    }
-    if (self)
-        answer(done, QJSValue(ok));
-}
 
 void CategoryActions::restore(const QString &id, const QJSValue &done)
 {
-    runRestore(id, done);
+    runAnswering(
+        [id](AppServices &s) -> QCoro::Task<bool> {
+            auto call = [&s, id]() -> QCoro::Task<> {
+                auto task = s.categoryService().restore(id);
+                co_await task;
+            };
+            auto reported = reporting(call);
+            co_return co_await reported;
+        },
+        done);
 }
 
-QCoro::Task<> CategoryActions::runRestore(QString id, QJSValue done)
-{
-    QPointer<CategoryActions> self(this);
-    AppServices *s = services();
-    bool ok = false;
-    if (s) {
-        auto call = [&]() -> QCoro::Task<> {
-            auto task = s->categoryService().restore(id);
-            co_await task;
-        };
-        auto reported = reporting(call);
-        ok = co_await reported;
-    }
-    if (self)
-        answer(done, QJSValue(ok));
-}
 
 bool CategoryActions::quickAddFromClipboard(const QString &preferredCategoryId)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QCoroTask>
 #include <QJSValue>
 #include <QObject>
@@ -61,9 +63,6 @@ signals:
 private:
     AppServices *services() const;
     void answer(const QJSValue &done, const QJSValue &value);
-    QCoro::Task<> runMove(QString id, QString targetId, QJSValue done);
+    QCoro::Task<> runAnswering(std::function<QCoro::Task<bool>(AppServices &)> operation, QJSValue done);
     QCoro::Task<> runImpact(QString id, QJSValue done);
-    QCoro::Task<> runTrash(QString id, QJSValue done);
-    QCoro::Task<> runMoveContents(QString id, QString targetId, QJSValue done);
-    QCoro::Task<> runRestore(QString id, QJSValue done);
 };
