@@ -9,6 +9,7 @@
 // only the store's list open.
 
 #include "library_generator.h"
+#include "ratio_reporter.h"
 
 #include "core/grouping/grouping.h"
 #include "features/categories/presentation/grouped_link_rows_model.h"
@@ -158,25 +159,6 @@ void BM_Edit_Rows(benchmark::State &state)
 }
 BENCHMARK(BM_Edit_Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        }
-    }
-    struct Times {
-        double real = 0;
-        double cpu = 0;
-    };
-    std::map<std::string, Times> times;
-};
 
 } // namespace
 

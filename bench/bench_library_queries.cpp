@@ -15,6 +15,7 @@
 // the raw twin runs the same write and then the same SELECT itself.
 
 #include "library_generator.h"
+#include "ratio_reporter.h"
 
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/categories/data/category_repository_sqlite.h"
@@ -311,25 +312,6 @@ void BM_Refresh_Raw(benchmark::State &state)
 }
 BENCHMARK(BM_Refresh_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        }
-    }
-    struct Times {
-        double real = 0;
-        double cpu = 0;
-    };
-    std::map<std::string, Times> times;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // (computed before timing) in the same run. After the runs, each case's time
 // is printed as a multiple of that baseline.
 
+#include "ratio_reporter.h"
 #include "core/grouping/grouping.h"
 #include "core/sorting/sorting.h"
 #include "core/utils/lower_case.h"
@@ -148,27 +149,6 @@ void BM_NormalizeUrls(benchmark::State &state)
 }
 BENCHMARK(BM_NormalizeUrls)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table and keeps each run's time for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median is used, else the one run.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                times[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        }
-    }
-    struct Times {
-        double real = 0;
-        double cpu = 0;
-    };
-    std::map<std::string, Times> times;
-};
 
 } // namespace
 
@@ -178,7 +158,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     fixture(); // build the library before any timing
-    RatioReporter reporter;
+    RatioReporter reporter(RatioReporter::Key::FullName);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto baseline = reporter.times.find("BM_StdSortKeysBaseline");

@@ -504,33 +504,27 @@ int main(int argc, char *argv[])
                     if (QObject *screen = formScreen())
                         QMetaObject::invokeMethod(screen, "chooseIcon");
                 }, backHome);
-                shoot(QStringLiteral("iconpicker-search"), w, theme, lang, [&] {
+                // A new category's form with its icon sheet open.
+                auto openIconPicker = [&] {
                     window->setProperty("page", QStringLiteral("shell"));
                     router->pushNamed(QStringLiteral("categoryForm"), {}, QVariantMap{});
                     settle(150);
                     if (QObject *screen = formScreen())
                         QMetaObject::invokeMethod(screen, "chooseIcon");
                     settle(100);
+                };
+                shoot(QStringLiteral("iconpicker-search"), w, theme, lang, [&] {
+                    openIconPicker();
                     if (QObject *search = findObject(window, QStringLiteral("iconSearch")))
                         search->setProperty("text", QStringLiteral("car"));
                 }, backHome);
                 shoot(QStringLiteral("iconpicker-noresults"), w, theme, lang, [&] {
-                    window->setProperty("page", QStringLiteral("shell"));
-                    router->pushNamed(QStringLiteral("categoryForm"), {}, QVariantMap{});
-                    settle(150);
-                    if (QObject *screen = formScreen())
-                        QMetaObject::invokeMethod(screen, "chooseIcon");
-                    settle(100);
+                    openIconPicker();
                     if (QObject *search = findObject(window, QStringLiteral("iconSearch")))
                         search->setProperty("text", QStringLiteral("zebra"));
                 }, backHome);
                 shoot(QStringLiteral("emojidialog"), w, theme, lang, [&] {
-                    window->setProperty("page", QStringLiteral("shell"));
-                    router->pushNamed(QStringLiteral("categoryForm"), {}, QVariantMap{});
-                    settle(150);
-                    if (QObject *screen = formScreen())
-                        QMetaObject::invokeMethod(screen, "chooseIcon");
-                    settle(100);
+                    openIconPicker();
                     if (QObject *tile = findObject(window, QStringLiteral("iconTileEmoji")))
                         QMetaObject::invokeMethod(tile, "clicked");
                     settle(100);
