@@ -24,13 +24,29 @@ Window {
         anchors.fill: parent
         LayoutMirroring.enabled: AppHost.rightToLeft
         LayoutMirroring.childrenInherit: true
+        // The running application compiles and builds in the background
+        // while the window already shows the splash, so the first frame
+        // waits for nothing but the settings read.
         Loader {
             id: content
             objectName: "rootLoader"
             anchors.fill: parent
+            asynchronous: true
+            active: AppHost.state === AppHost.Running
             // By URL, so a screen's imports are compiled only when it shows.
-            source: window.showFailure ? "StartupFailureScreen.qml"
-                : (AppHost.state === AppHost.Running ? "AppRoot.qml" : "")
+            source: "AppRoot.qml"
+        }
+        Loader {
+            objectName: "startSplashLoader"
+            anchors.fill: parent
+            active: !window.showFailure && content.status !== Loader.Ready
+            sourceComponent: SplashScreen { }
+        }
+        Loader {
+            objectName: "failureLoader"
+            anchors.fill: parent
+            active: window.showFailure
+            source: "StartupFailureScreen.qml"
         }
     }
 }

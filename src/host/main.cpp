@@ -11,11 +11,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
@@ -54,9 +54,13 @@ int main(int argc, char *argv[])
     instance.listen();
     trace("single instance");
 
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    AppFonts::registerAll();
-    trace("fonts");
+    // The style is named through the environment so that the controls
+    // library is loaded by the first screen that uses it, after the splash.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_STYLE"))
+        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // The font files are read, and the system's fonts indexed, on a second
+    // thread while the application and the QML engine are built.
+    std::thread fontFaces(&AppFonts::registerFaces);
 
     AppHost host(nullptr);
     AppHost::setInstance(&host);
@@ -68,6 +72,9 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    fontFaces.join();
+    AppFonts::applyDefaultFont();
+    trace("fonts");
     engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
