@@ -18,6 +18,7 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/view_preferences/application/view_preferences_controller.h"
 #include "features/view_preferences/data/view_preference_repository.h"
+#include "core/platform/process_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,6 +165,7 @@ BENCHMARK(BM_Edit_Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasurePr
 
 int main(int argc, char **argv)
 {
+    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -19,6 +19,7 @@
 
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/categories/data/category_repository_sqlite.h"
+#include "core/platform/process_memory.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -317,6 +318,7 @@ BENCHMARK(BM_Refresh_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Measure
 
 int main(int argc, char **argv)
 {
+    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

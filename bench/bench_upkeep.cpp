@@ -13,6 +13,7 @@
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/organization/domain/duplicate_report.h"
+#include "core/platform/process_memory.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -288,6 +289,7 @@ void printRatio(const char *label, const std::string &a, const std::string &b)
 
 int main(int argc, char **argv)
 {
+    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -5,6 +5,7 @@
 #include "app/app_host.h"
 #include "app/single_instance.h"
 #include "core/storage/data_directory.h"
+#include "core/platform/process_memory.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "startup %-22s %lld ms\n", stage, static_cast<long long>(sinceStart.elapsed()));
     };
 
+    ProcessMemory::keepFreedMemoryForReuse();
     QGuiApplication app(argc, argv);
     trace("gui application");
     QGuiApplication::setApplicationName(QStringLiteral("Quillbox"));

@@ -175,6 +175,14 @@ void AppDatabase::registerObserver(quint64 id, DbTables reads, ObserverRun run)
     }, Qt::QueuedConnection);
 }
 
+void AppDatabase::releaseOnWorker(std::shared_ptr<void> held)
+{
+    if (m_closed)
+        return;
+    QMetaObject::invokeMethod(m_worker, [held = std::move(held)]() mutable { held.reset(); },
+                              Qt::QueuedConnection);
+}
+
 void AppDatabase::unregisterObserver(quint64 id)
 {
     if (m_closed)

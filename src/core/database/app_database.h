@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 // The tables a statement reads or writes; change notification is per table.
 enum class DbTable : unsigned {
@@ -104,6 +105,13 @@ public:
     template <class T>
     std::shared_ptr<LiveQuery<T>> observe(const QString &key, DbTables reads,
                                           std::function<T(SqliteConnection &)> query);
+    // The same, but each run also gets the query's previous result (null on
+    // the first run) so it can keep what did not change. That result stays
+    // shared between the worker and the interface thread, so T must be an
+    // implicitly shared Qt container or another type that is cheap to copy.
+    template <class T>
+    std::shared_ptr<LiveQuery<T>> observeReusing(const QString &key, DbTables reads,
+                                                 std::function<T(SqliteConnection &, const T *previous)> query);
 
     // Blocks until every job sent so far has run. For tests and the CLI.
     void drain();
@@ -112,7 +120,13 @@ private:
     using Done = std::function<void(std::exception_ptr)>;
     using ObserverRun = std::function<std::function<void()>(SqliteConnection &)>;
 
+    template <class T>
+    std::shared_ptr<LiveQuery<T>> observeWith(const QString &key, DbTables reads,
+                                              std::function<T(SqliteConnection &, const T *)> query,
+                                              bool keepPrevious);
     void post(Job job, DbTables written, bool transactional, Done done);
+    // Drops the last reference to `held` on the worker thread.
+    void releaseOnWorker(std::shared_ptr<void> held);
     void registerObserver(quint64 id, DbTables reads, ObserverRun run);
     void unregisterObserver(quint64 id);
     void releaseLive(const QString &key, quint64 id);
@@ -179,6 +193,22 @@ template <class T>
 std::shared_ptr<LiveQuery<T>> AppDatabase::observe(const QString &key, DbTables reads,
                                                    std::function<T(SqliteConnection &)> query)
 {
+    return observeWith<T>(key, reads,
+                          [query = std::move(query)](SqliteConnection &c, const T *) { return query(c); }, false);
+}
+
+template <class T>
+std::shared_ptr<LiveQuery<T>> AppDatabase::observeReusing(const QString &key, DbTables reads,
+                                                          std::function<T(SqliteConnection &, const T *)> query)
+{
+    return observeWith<T>(key, reads, std::move(query), true);
+}
+
+template <class T>
+std::shared_ptr<LiveQuery<T>> AppDatabase::observeWith(const QString &key, DbTables reads,
+                                                       std::function<T(SqliteConnection &, const T *)> query,
+                                                       bool keepPrevious)
+{
     if (auto existing = m_live.value(key).lock())
         return std::static_pointer_cast<LiveQuery<T>>(existing);
     const quint64 id = m_nextObserverId++;
@@ -192,21 +222,36 @@ std::shared_ptr<LiveQuery<T>> AppDatabase::observe(const QString &key, DbTables 
     });
     m_live.insert(key, live);
     m_liveById.insert(id, raw);
-    ObserverRun run = [this, id, query = std::move(query)](SqliteConnection &c) -> std::function<void()> {
+    // `previous` lives in the run and is touched on the worker only.
+    ObserverRun run = [this, id, query = std::move(query), keepPrevious,
+                       previous = std::shared_ptr<const T>()](SqliteConnection &c) mutable -> std::function<void()> {
         std::shared_ptr<T> result;
         std::exception_ptr error;
         try {
-            result = std::make_shared<T>(query(c));
+            result = std::make_shared<T>(query(c, previous.get()));
         } catch (...) {
             error = std::current_exception();
         }
-        return [this, id, result, error] {
+        if (keepPrevious && result)
+            previous = result;
+        return [this, id, result, error, keepPrevious] {
             auto *q = static_cast<LiveQuery<T> *>(m_liveById.value(id));
             if (!q)
                 return;
             q->m_error = error;
             if (result) {
-                q->m_value = std::move(*result);
+                // A kept result is shared with the worker's next run, so it is
+                // copied (a reference for Qt containers), never moved from.
+                // The replaced result is released on the worker, where the
+                // rows it shares with the new one were last counted: dropping
+                // thousands of shared strings here would pull every count
+                // across to this thread's core and back.
+                if (keepPrevious) {
+                    releaseOnWorker(std::make_shared<std::optional<T>>(
+                        std::exchange(q->m_value, std::as_const(*result))));
+                } else {
+                    q->m_value = std::move(*result);
+                }
                 q->m_hasValue = true;
             }
             ++q->m_deliveries;

@@ -116,6 +116,33 @@ std::optional<QString> SqliteStatement::optText(int column) const
     return text(column);
 }
 
+bool SqliteStatement::textEquals(int column, const QString &value) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    if (!p)
+        return value.isNull();
+    const int n = sqlite3_column_bytes(m_stmt, column);
+    // UTF-16 never takes more code units than UTF-8 takes bytes.
+    if (value.size() > n)
+        return false;
+    const QChar *q = value.constData();
+    for (int i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        if (b >= 0x80)
+            return QtPrivate::equalStrings(QStringView(value).mid(i), QUtf8StringView(p + i, n - i));
+        if (i >= value.size() || q[i].unicode() != b)
+            return false;
+    }
+    return value.size() == n;
+}
+
+bool SqliteStatement::optTextEquals(int column, const std::optional<QString> &value) const
+{
+    if (isNull(column))
+        return !value.has_value();
+    return value.has_value() && textEquals(column, *value);
+}
+
 qint64 SqliteStatement::int64(int column) const
 {
     return sqlite3_column_int64(m_stmt, column);

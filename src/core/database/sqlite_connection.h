@@ -53,6 +53,10 @@ public:
     qint64 int64(int column) const;
     Instant instant(int column) const;
     std::optional<Instant> optInstant(int column) const;
+    // Whether the column holds exactly this text (NULL equals the null
+    // string only), compared without building a QString from the row.
+    bool textEquals(int column, const QString &value) const;
+    bool optTextEquals(int column, const std::optional<QString> &value) const;
 
 private:
     sqlite3 *m_db;

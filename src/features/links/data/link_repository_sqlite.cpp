@@ -19,13 +19,14 @@ std::optional<Instant> readMaxInstant(SqliteStatement &st)
 LiveLinks LinkRepositorySqlite::observeList(const QString &key, std::string sql,
                                             std::function<void(SqliteStatement &)> bind)
 {
-    std::function<LinkList(SqliteConnection &)> query = [sql = std::move(sql), bind = std::move(bind)](SqliteConnection &c) {
-        auto &st = c.prepare(sql);
-        if (bind)
-            bind(st);
-        return LinkRows::readAll(st);
-    };
-    return m_db.observe<LinkList>(key, tables(DbTable::Links), std::move(query));
+    std::function<LinkList(SqliteConnection &, const LinkList *)> query =
+        [sql = std::move(sql), bind = std::move(bind)](SqliteConnection &c, const LinkList *previous) {
+            auto &st = c.prepare(sql);
+            if (bind)
+                bind(st);
+            return LinkRows::readAll(st, previous);
+        };
+    return m_db.observeReusing<LinkList>(key, tables(DbTable::Links), std::move(query));
 }
 
 LiveCount LinkRepositorySqlite::observeCount(const QString &key, std::string sql)
@@ -53,11 +54,12 @@ LinkList LinkRepositorySqlite::inCategorySync(SqliteConnection &c, const QString
     return LinkRows::readAll(st);
 }
 
-LinkList LinkRepositorySqlite::watchInCategoryQuery(SqliteConnection &c, const QString &categoryId)
+LinkList LinkRepositorySqlite::watchInCategoryQuery(SqliteConnection &c, const QString &categoryId,
+                                                   const LinkList *previous)
 {
     auto &st = c.prepare(select("WHERE category_id = ?1 AND deleted_at IS NULL ORDER BY title ASC"));
     st.bind(1, categoryId);
-    return LinkRows::readAll(st);
+    return LinkRows::readAll(st, previous);
 }
 
 QCoro::Task<LinkList> LinkRepositorySqlite::inCategory(QString categoryId)
@@ -68,11 +70,12 @@ QCoro::Task<LinkList> LinkRepositorySqlite::inCategory(QString categoryId)
 
 LiveLinks LinkRepositorySqlite::watchInCategory(const QString &categoryId)
 {
-    std::function<LinkList(SqliteConnection &)> query = [categoryId](SqliteConnection &c) {
-        return watchInCategoryQuery(c, categoryId);
-    };
-    return m_db.observe<LinkList>(QStringLiteral("links.inCategory:") + categoryId, tables(DbTable::Links),
-                                  std::move(query));
+    std::function<LinkList(SqliteConnection &, const LinkList *)> query =
+        [categoryId](SqliteConnection &c, const LinkList *previous) {
+            return watchInCategoryQuery(c, categoryId, previous);
+        };
+    return m_db.observeReusing<LinkList>(QStringLiteral("links.inCategory:") + categoryId, tables(DbTable::Links),
+                                         std::move(query));
 }
 
 LiveLinks LinkRepositorySqlite::watchFavorites()

@@ -31,7 +31,8 @@ public:
     // Plain statement bodies, so services can run them inside their own
     // transaction on the worker.
     static LinkList inCategorySync(SqliteConnection &c, const QString &categoryId);
-    static LinkList watchInCategoryQuery(SqliteConnection &c, const QString &categoryId);
+    static LinkList watchInCategoryQuery(SqliteConnection &c, const QString &categoryId,
+                                         const LinkList *previous = nullptr);
     static LinkList searchSync(SqliteConnection &c, const QString &query);
 
 private:

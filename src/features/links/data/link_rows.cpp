@@ -1,5 +1,7 @@
 #include "features/links/data/link_rows.h"
 
+#include <QHash>
+
 Link LinkRows::read(const SqliteStatement &st)
 {
     Link l;
@@ -25,6 +27,59 @@ QList<Link> LinkRows::readAll(SqliteStatement &st)
     QList<Link> out;
     while (st.step())
         out.append(read(st));
+    return out;
+}
+
+namespace {
+
+bool sameRow(const SqliteStatement &st, const Link &l)
+{
+    // The id has been compared already.
+    return st.int64(12) == l.openCount && st.int64(8) == (l.isFavorite ? 1 : 0)
+        && st.textEquals(2, l.title) && st.textEquals(3, l.url) && st.textEquals(1, l.categoryId)
+        && st.optTextEquals(4, l.description) && st.optTextEquals(5, l.websiteName)
+        && st.optTextEquals(6, l.faviconUrl) && st.optTextEquals(7, l.faviconPath)
+        && st.instant(10) == l.updatedAt && st.instant(9) == l.createdAt
+        && st.optInstant(11) == l.lastOpenedAt && st.optInstant(13) == l.deletedAt;
+}
+
+} // namespace
+
+QList<Link> LinkRows::readAll(SqliteStatement &st, const QList<Link> *previous)
+{
+    if (!previous || previous->isEmpty())
+        return readAll(st);
+    const QList<Link> &before = *previous;
+    QList<Link> out;
+    out.reserve(before.size() + 1);
+    // Rows mostly come back in the same order: follow `before` with a
+    // cursor, and look a row up by id only where the order changed.
+    qsizetype cursor = 0;
+    QHash<QStringView, qsizetype> index;
+    auto lookUp = [&](const QString &id) -> qsizetype {
+        if (index.isEmpty()) {
+            index.reserve(before.size());
+            for (qsizetype i = 0; i < before.size(); ++i)
+                index.insert(QStringView(before.at(i).id), i);
+        }
+        return index.value(QStringView(id), -1);
+    };
+    while (st.step()) {
+        qsizetype at = -1;
+        if (cursor < before.size() && st.textEquals(0, before.at(cursor).id)) {
+            at = cursor;
+        } else {
+            at = lookUp(st.text(0));
+        }
+        if (at >= 0) {
+            cursor = at + 1;
+            if (sameRow(st, before.at(at))) {
+                out.append(before.at(at));
+                continue;
+            }
+        }
+        out.append(read(st));
+    }
     return out;
 }
 

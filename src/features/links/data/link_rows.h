@@ -15,6 +15,10 @@ inline constexpr const char *columns =
 
 Link read(const SqliteStatement &st);
 QList<Link> readAll(SqliteStatement &st);
+// The same rows, but a row equal in every column to one of `previous` (the
+// same statement's last result) is that link, shared rather than read again:
+// after a one-row write, a refresh of thousands of rows builds one new link.
+QList<Link> readAll(SqliteStatement &st, const QList<Link> *previous);
 // Insert-or-update of the whole row keyed by id.
 void upsert(SqliteConnection &db, const Link &link);
 } // namespace LinkRows

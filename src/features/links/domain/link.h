@@ -47,3 +47,7 @@ struct Link {
 
     friend bool operator==(const Link &, const Link &) = default;
 };
+
+// Every member is a Qt implicitly shared string, an optional of one, or plain
+// data, so a list of links can grow by moving bytes rather than elements.
+Q_DECLARE_TYPEINFO(Link, Q_RELOCATABLE_TYPE);
