@@ -212,7 +212,16 @@ QCoro::Task<> CliCommands::importBookmarks()
 {
     if (!m_args.dryRun)
         ensureLibraryNotOpenInApp();
-    QByteArray bytes = readFile(m_args.positional.first());
+    // A large export is read through a mapping of the file rather than
+    // copied into memory first; the mapping lives until the preview is done.
+    QFile source(m_args.positional.first());
+    QByteArray bytes;
+    if (source.open(QIODevice::ReadOnly) && !source.isSequential() && source.size() > 0) {
+        if (const uchar *mapped = source.map(0, source.size()))
+            bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(source.size()));
+    }
+    if (bytes.isNull())
+        bytes = readFile(m_args.positional.first());
 
     std::optional<QString> destination;
     if (m_args.into) {

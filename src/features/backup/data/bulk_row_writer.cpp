@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -28,16 +29,39 @@ const char *linkSql(BulkRowWriter::Conflict conflict)
 
 } // namespace
 
+// While rows are written by the ten thousand, the page cache may grow to this
+// many KiB: with the default 2 MiB, SQLite starts writing dirty pages out in
+// the middle of the transaction and reads them back for the next index
+// insert. The cache only takes what the rows need.
+constexpr int kBulkCacheKiB = 128 * 1024;
+
 BulkRowWriter::BulkRowWriter(SqliteConnection &connection, Conflict conflict)
     : m_connection(connection)
     , m_conflict(conflict)
 {
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(m_connection.handle(), "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        m_savedCacheSize = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    if (m_savedCacheSize)
+        setCacheSize(-kBulkCacheKiB);
 }
 
 BulkRowWriter::~BulkRowWriter()
 {
     sqlite3_finalize(m_category);
     sqlite3_finalize(m_link);
+    if (m_savedCacheSize)
+        setCacheSize(*m_savedCacheSize);
+}
+
+void BulkRowWriter::setCacheSize(int value)
+{
+    // A setting of the connection only: it cannot fail in a way that
+    // matters to the rows, so its result is not checked.
+    const std::string sql = "PRAGMA cache_size = " + std::to_string(value);
+    sqlite3_exec(m_connection.handle(), sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt *BulkRowWriter::prepare(const char *sql)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QStringEncoder>
 #include <array>
+#include <optional>
 
 struct sqlite3_stmt;
 
@@ -36,6 +37,7 @@ private:
     void bindInstant(sqlite3_stmt *st, int index, const Instant &instant);
     void bindInstant(sqlite3_stmt *st, int index, const std::optional<Instant> &instant);
     void run(sqlite3_stmt *st);
+    void setCacheSize(int value);
 
     SqliteConnection &m_connection;
     Conflict m_conflict;
@@ -53,4 +55,6 @@ private:
     // the row being written is ever replaced before the row has run.
     std::array<CachedInstant, 8> m_instants;
     std::size_t m_nextInstant = 0;
+    // The connection's own page cache setting, put back when done.
+    std::optional<int> m_savedCacheSize;
 };
