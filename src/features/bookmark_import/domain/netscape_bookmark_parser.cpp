@@ -1,6 +1,6 @@
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
-#include "features/bookmark_import/domain/bookmark_icon_stripper.h"
+#include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -288,12 +288,12 @@ BookmarkFolder parseNetscapeBookmarks(const QString &html)
     return parseNetscapeBookmarksUtf8(html.toUtf8());
 }
 
-BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool emptyIconsFirst)
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst)
 {
-    QByteArray withoutIcons;
-    if (emptyIconsFirst) {
-        withoutIcons = withoutBookmarkIcons(html);
-        html = withoutIcons;
+    QByteArray stripped;
+    if (stripUnreadFirst) {
+        stripped = withoutUnreadAttributes(html);
+        html = stripped;
     }
     // The tree lives in the pool and is released with it, never walked to
     // be freed.

@@ -16,7 +16,7 @@ BookmarkFolder parseNetscapeBookmarks(const QString &html);
 
 // As above, straight from the file's bytes: malformed UTF-8 is replaced by
 // the HTML parser, never refused, and no UTF-16 copy of a large file is made.
-// The inline site icons are emptied before parsing (withoutBookmarkIcons):
-// nothing read from the file depends on them. `emptyIconsFirst` false parses
-// the bytes exactly as given.
-BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool emptyIconsFirst = true);
+// Attributes the reader never looks at, inline site icons first, are taken
+// out before parsing (withoutUnreadAttributes). `stripUnreadFirst` false
+// parses the bytes exactly as given.
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst = true);

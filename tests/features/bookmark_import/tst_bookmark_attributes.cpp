@@ -1,8 +1,9 @@
-// Emptying the inline site icons of a bookmark export before parsing: the
-// parsed document must be the same as without it in every node, text and
-// attribute, except that ICON and ICON_URI values of start tags become empty;
-// and so the bookmark tree must be the same.
-#include "features/bookmark_import/domain/bookmark_icon_stripper.h"
+// Taking the attributes an import never reads out of a bookmark export before
+// parsing: the parsed document must be the same as without it in every node,
+// text and attribute, except that links keep only their href and ICON and
+// ICON_URI values on other start tags become empty; and so the bookmark tree
+// must be the same.
+#include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <QFile>
@@ -30,8 +31,21 @@ bool isIconAttribute(const char *name)
     return qstrcmp(name, "icon") == 0 || qstrcmp(name, "icon_uri") == 0;
 }
 
+// The attributes of an element as name=value lines; of a link, only href.
+QStringList attributeLines(const GumboElement &e, bool hrefOnly)
+{
+    QStringList out;
+    for (unsigned i = 0; i < e.attributes.length; ++i) {
+        const auto *x = static_cast<const GumboAttribute *>(e.attributes.data[i]);
+        if (!hrefOnly || qstrcmp(x->name, "href") == 0)
+            out << QString::fromUtf8(x->name) + u'=' + QString::fromUtf8(x->value);
+    }
+    return out;
+}
+
 // Compares the two documents node by node. Answers the first difference, or
-// an empty text; counts the icon values that were emptied.
+// an empty text; counts the link attributes dropped and the icon values
+// emptied.
 QString difference(const GumboNode *a, const GumboNode *b, int &emptied, const QString &path = QStringLiteral("/"))
 {
     if (a->type != b->type)
@@ -58,9 +72,21 @@ QString difference(const GumboNode *a, const GumboNode *b, int &emptied, const Q
                 if (QByteArray(na.data, int(na.length)).toLower() != QByteArray(nb.data, int(nb.length)).toLower())
                     return path + QStringLiteral(": unknown tag differs");
             }
-            if (ea.attributes.length != eb.attributes.length)
+            if (ea.tag == GUMBO_TAG_A) {
+                // Stripped to its href, or (past markup the scan stops at)
+                // left exactly as it was.
+                const QStringList kept = attributeLines(ea, true);
+                const QStringList now = attributeLines(eb, false);
+                if (now != attributeLines(ea, false)) {
+                    if (kept != now)
+                        return path + QStringLiteral(": link attributes [%1] became [%2]")
+                                          .arg(kept.join(u' '), now.join(u' '));
+                    emptied += int(ea.attributes.length) - int(kept.size());
+                }
+            } else if (ea.attributes.length != eb.attributes.length) {
                 return path + QStringLiteral(": %1 vs %2 attributes").arg(ea.attributes.length).arg(eb.attributes.length);
-            for (unsigned i = 0; i < ea.attributes.length; ++i) {
+            }
+            for (unsigned i = 0; ea.tag != GUMBO_TAG_A && i < ea.attributes.length; ++i) {
                 const auto *x = static_cast<const GumboAttribute *>(ea.attributes.data[i]);
                 const auto *y = static_cast<const GumboAttribute *>(eb.attributes.data[i]);
                 if (qstrcmp(x->name, y->name) != 0)
@@ -133,17 +159,17 @@ QByteArray generatedExport()
 
 } // namespace
 
-class TstBookmarkIcons : public QObject {
+class TstBookmarkAttributes : public QObject {
     Q_OBJECT
 
 private slots:
-    void sameDocumentWithoutIcons_data();
-    void sameDocumentWithoutIcons();
+    void sameDocumentWithoutUnreadAttributes_data();
+    void sameDocumentWithoutUnreadAttributes();
     void exactBytes_data();
     void exactBytes();
 };
 
-void TstBookmarkIcons::sameDocumentWithoutIcons_data()
+void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
 {
     QTest::addColumn<QByteArray>("html");
     QTest::addColumn<int>("emptied");
@@ -151,13 +177,15 @@ void TstBookmarkIcons::sameDocumentWithoutIcons_data()
     const QByteArray head = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n<DL><p>\n";
     auto file = [&](const QByteArray &body) { return head + body + "\n</DL><p>\n"; };
 
-    QTest::newRow("firefox export") << readFixture("firefox_bookmarks.html") << 7;
-    QTest::newRow("chromium export") << readFixture("chromium_bookmarks.html") << 0;
-    QTest::newRow("large generated export") << generatedExport() << 1332;
+    // Real exports: every link carries ADD_DATE and the like (-1: some).
+    QTest::newRow("firefox export") << readFixture("firefox_bookmarks.html") << -1;
+    QTest::newRow("chromium export") << readFixture("chromium_bookmarks.html") << -1;
+    // Each of its 1,000 links has ADD_DATE; two in three have both icons.
+    QTest::newRow("large generated export") << generatedExport() << 1000 + 1332;
     QTest::newRow("'>' inside the icon value")
-        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:x>y<z\" ADD_DATE=\"1\">A</A>") << 1;
+        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:x>y<z\" ADD_DATE=\"1\">A</A>") << 2;
     QTest::newRow("double quote inside a single-quoted icon")
-        << file("<DT><A HREF=\"https://a.example/\" ICON='da\"ta>' ADD_DATE='2'>A</A>") << 1;
+        << file("<DT><A HREF=\"https://a.example/\" ICON='da\"ta>' ADD_DATE='2'>A</A>") << 2;
     QTest::newRow("single quote inside a double-quoted icon")
         << file("<DT><A ICON=\"it's\" HREF=\"https://a.example/\">A</A>") << 1;
     QTest::newRow("lower and mixed case names")
@@ -166,19 +194,42 @@ void TstBookmarkIcons::sameDocumentWithoutIcons_data()
     QTest::newRow("unquoted values")
         << file("<DT><A ICON=data:abc\"def HREF=https://a.example/ ADD_DATE=3>A</A>"
                 "<DT><A HREF=https://b.example/ ICON=data:xyz>B</A>")
-        << 2;
+        << 3;
     QTest::newRow("spaces and line breaks around '='")
         << file("<DT><A HREF=\"https://a.example/\" ICON \r\n=\t \"data:aaaa\">A</A>") << 1;
     QTest::newRow("no space between attributes")
-        << file("<DT><A HREF=\"https://a.example/\"ICON=\"data:aaaa\"ADD_DATE=\"4\">A</A>") << 1;
+        << file("<DT><A HREF=\"https://a.example/\"ICON=\"data:aaaa\"ADD_DATE=\"4\">A</A>") << 2;
     QTest::newRow("slash before the attribute")
         << file("<DT><A/ICON=\"data:aaaa\"/HREF=\"https://a.example/\">A</A>") << 1;
     QTest::newRow("the first of two icons counts")
         << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:one\" ICON=\"data:two\">A</A>") << 1;
-    QTest::newRow("icon text elsewhere is kept")
+    QTest::newRow("icon text in a link's address and text is kept")
         << file("<DT><A HREF=\"https://a.example/?ICON=%22x%22\" TITLE='ICON=\"keep\"' XICON=\"keep\" "
                 "ICONS=\"keep\" DATA-ICON=\"keep\">ICON=\"not an attribute\" &lt;a icon=\"text\"&gt;</A>")
+        << 4;
+    QTest::newRow("icon-like names on other tags are kept")
+        << file("<DT><H3 XICON=\"keep\" ICONS=\"keep\" DATA-ICON=\"keep\">F</H3><DL><p></DL>") << 0;
+    QTest::newRow("every link attribute but href goes")
+        << file("<DT><A HREF=\"https://a.example/\" ADD_DATE=\"1\" LAST_MODIFIED=\"2\" TAGS=\"x,y\" "
+                "SHORTCUTURL=\"s\" FOLDED>A</A>")
+        << 5;
+    QTest::newRow("href in any case and place")
+        << file("<DT><A ADD_DATE=1 hReF=\"https://a.example/\" LAST_MODIFIED=2>A</A>") << 2;
+    QTest::newRow("'=' and no value before '>'") << file("<DT><A HREF=\"https://a.example/\" FOLDED=>A</A>") << 1;
+    QTest::newRow("folder headings keep their attributes")
+        << file("<DT><H3 ADD_DATE=\"1\" PERSONAL_TOOLBAR_FOLDER=\"true\">F</H3><DL><p>"
+                "<DT><A HREF=\"https://a.example/\">A</A></DL><p>")
         << 0;
+    // The parser copies a link left open where it reopens it; each copy
+    // counts as a link of its own.
+    QTest::newRow("links left open")
+        << file("<DT><A HREF=\"https://a.example/\" ADD_DATE=\"1\">A<DT><A HREF=\"https://b.example/\" "
+                "ADD_DATE=\"2\">B<p><b><A HREF=\"https://c.example/\" ADD_DATE=\"3\">C")
+        << 5;
+    QTest::newRow("a link left open across a table")
+        << file("<DT><A HREF=\"https://a.example/\" ADD_DATE=1>A<table><tr><td><A HREF=\"https://b.example/\" "
+                "X=1>B</td></tr></table><A HREF=\"https://c.example/\" Y=2>C")
+        << 4;
     QTest::newRow("tags inside comments, title and textarea are text")
         << file("<!-- <DT><A HREF=\"https://c.example/\" ICON=\"data:c\"> --!> -->"
                 "<!--> <A ICON=\"data:d\"> <!---> <A ICON=\"data:e\">"
@@ -199,19 +250,22 @@ void TstBookmarkIcons::sameDocumentWithoutIcons_data()
         << 1;
 }
 
-void TstBookmarkIcons::sameDocumentWithoutIcons()
+void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes()
 {
     QFETCH(QByteArray, html);
     QFETCH(int, emptied);
 
-    const QByteArray stripped = withoutBookmarkIcons(html);
+    const QByteArray stripped = withoutUnreadAttributes(html);
     const Parsed original = parse(html);
     const Parsed changed = parse(stripped);
     int count = 0;
     const QString diff = difference(original->document, changed->document, count);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    QCOMPARE(count, emptied);
-    if (emptied > 0)
+    if (emptied < 0)
+        QVERIFY(count > 0);
+    else
+        QCOMPARE(count, emptied);
+    if (emptied != 0)
         QVERIFY(stripped.size() < html.size());
     else
         QCOMPARE(stripped, html);
@@ -221,24 +275,33 @@ void TstBookmarkIcons::sameDocumentWithoutIcons()
     QCOMPARE(parseNetscapeBookmarksUtf8(html), verbatim);
 }
 
-void TstBookmarkIcons::exactBytes_data()
+void TstBookmarkAttributes::exactBytes_data()
 {
     QTest::addColumn<QByteArray>("html");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("double-quoted") << QByteArray("<A ICON=\"data:x>y\" B=1>") << QByteArray("<A ICON=\"\" B=1>");
-    QTest::newRow("single-quoted") << QByteArray("<a icon='da\"ta'>t") << QByteArray("<a icon=\"\">t");
-    QTest::newRow("unquoted, then '>'") << QByteArray("<A ICON=data:abc>t") << QByteArray("<A ICON=\"\">t");
-    QTest::newRow("unquoted, then a space") << QByteArray("<A ICON_URI=https://x/f.ico HREF=h>")
-                                            << QByteArray("<A ICON_URI=\"\" HREF=h>");
-    QTest::newRow("short values stay") << QByteArray("<A ICON=\"\" ICON_URI=ab>") << QByteArray("<A ICON=\"\" ICON_URI=ab>");
+    // Icons on tags other than links are emptied.
+    QTest::newRow("double-quoted") << QByteArray("<H3 ICON=\"data:x>y\" B=1>") << QByteArray("<H3 ICON=\"\" B=1>");
+    QTest::newRow("single-quoted") << QByteArray("<dt icon='da\"ta'>t") << QByteArray("<dt icon=\"\">t");
+    QTest::newRow("unquoted, then '>'") << QByteArray("<DT ICON=data:abc>t") << QByteArray("<DT ICON=\"\">t");
+    QTest::newRow("unquoted, then a space") << QByteArray("<H3 ICON_URI=https://x/f.ico HREF=h>")
+                                            << QByteArray("<H3 ICON_URI=\"\" HREF=h>");
+    QTest::newRow("short values stay") << QByteArray("<H3 ICON=\"\" ICON_URI=ab>") << QByteArray("<H3 ICON=\"\" ICON_URI=ab>");
+    // A link keeps its href and the spaces around what went.
+    QTest::newRow("link, quoted") << QByteArray("<A HREF=\"h\" ADD_DATE=\"1\" ICON='x'>t")
+                                  << QByteArray("<A HREF=\"h\"  >t");
+    QTest::newRow("link, unquoted first") << QByteArray("<a add_date=1 href=h>") << QByteArray("<a  href=h>");
+    QTest::newRow("link, no value") << QByteArray("<A FOLDED HREF=h>") << QByteArray("<A  HREF=h>");
+    QTest::newRow("link, '=' then '>'") << QByteArray("<A HREF=h X=>") << QByteArray("<A HREF=h >");
+    QTest::newRow("other tags starting with a") << QByteArray("<ABBR TITLE=\"x\"><AREA HREF=h ALT=x>")
+                                                << QByteArray("<ABBR TITLE=\"x\"><AREA HREF=h ALT=x>");
 }
 
-void TstBookmarkIcons::exactBytes()
+void TstBookmarkAttributes::exactBytes()
 {
     QFETCH(QByteArray, html);
     QFETCH(QByteArray, expected);
-    QCOMPARE(withoutBookmarkIcons(html), expected);
+    QCOMPARE(withoutUnreadAttributes(html), expected);
 }
 
-QTEST_GUILESS_MAIN(TstBookmarkIcons)
-#include "tst_bookmark_icons.moc"
+QTEST_GUILESS_MAIN(TstBookmarkAttributes)
+#include "tst_bookmark_attributes.moc"

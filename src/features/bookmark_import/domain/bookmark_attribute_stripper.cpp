@@ -1,4 +1,4 @@
-#include "features/bookmark_import/domain/bookmark_icon_stripper.h"
+#include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -142,7 +142,8 @@ private:
         const char *nameEnd = m_p;
         if (start && nameIsOneOf(nameBegin, nameEnd, {"script", "plaintext", "svg", "math", "select", "frameset"}))
             return false;
-        if (!attributes(start)) {
+        const bool anchor = start && equalsLower(nameBegin, nameEnd, "a");
+        if (!attributes(start, anchor)) {
             m_p = m_end; // the input ended inside the tag: the rest belongs to it
             return true;
         }
@@ -152,8 +153,9 @@ private:
         return true;
     }
 
-    // From after the tag name to after its ">". False when the input ends first.
-    bool attributes(bool start)
+    // From after the tag name to after its ">". False when the input ends
+    // first. On a link's start tag every attribute but href is dropped.
+    bool attributes(bool start, bool anchor)
     {
         while (m_p < m_end) {
             // Before an attribute name.
@@ -170,6 +172,7 @@ private:
             while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>' && *m_p != '=')
                 ++m_p;
             const char *nameEnd = m_p;
+            const bool unread = anchor && !equalsLower(nameBegin, nameEnd, "href");
             // After the name: whitespace, then "=" or another attribute.
             const char *q = m_p;
             while (q < m_end && isSpace(*q))
@@ -177,6 +180,8 @@ private:
             if (q >= m_end)
                 return false;
             if (*q != '=') {
+                if (unread)
+                    drop(nameBegin, nameEnd);
                 m_p = q;
                 continue;
             }
@@ -186,6 +191,8 @@ private:
             if (q >= m_end)
                 return false;
             if (*q == '>') { // "=" with no value
+                if (unread)
+                    drop(nameBegin, q);
                 m_p = q + 1;
                 return true;
             }
@@ -201,11 +208,20 @@ private:
                 while (valueEnd < m_end && !isSpace(*valueEnd) && *valueEnd != '>')
                     ++valueEnd;
             }
-            if (start && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
+            if (unread)
+                drop(nameBegin, valueEnd);
+            else if (start && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
                 replaceWithEmptyValue(valueBegin, valueEnd);
             m_p = valueEnd;
         }
         return false;
+    }
+
+    // Leaves [begin, end) out of the output.
+    void drop(const char *begin, const char *end)
+    {
+        m_out.append(m_copied, qsizetype(begin - m_copied));
+        m_copied = end;
     }
 
     void replaceWithEmptyValue(const char *valueBegin, const char *valueEnd)
@@ -224,7 +240,7 @@ private:
 
 } // namespace
 
-QByteArray withoutBookmarkIcons(QByteArrayView html)
+QByteArray withoutUnreadAttributes(QByteArrayView html)
 {
     Stripper stripper(html.data(), html.data() + html.size());
     return stripper.run();
