@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <gumbo.h>
+#include <sys/mman.h>
 
 #include <array>
 #include <bit>
@@ -62,9 +63,14 @@ public:
         }
         const std::size_t need = kHeader + classSize(cls);
         if (std::size_t(m_end - m_next) < need) {
-            auto *slab = static_cast<char *>(std::malloc(kSlabSize));
+            auto *slab = static_cast<char *>(std::aligned_alloc(kHugePageSize, kSlabSize));
             if (!slab)
                 throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+            // A large tree fills its slabs page by page; in huge pages that is
+            // one page fault per 2 MiB rather than one per 4 KiB.
+            madvise(slab, kSlabSize, MADV_HUGEPAGE);
+#endif
             m_slabs.push_back(slab);
             m_next = slab;
             m_end = slab + kSlabSize;
@@ -96,6 +102,7 @@ public:
 private:
     // 16 bytes keep every block aligned as malloc's are.
     static constexpr std::size_t kHeader = 16;
+    static constexpr std::size_t kHugePageSize = std::size_t(2) << 20;
     static constexpr std::size_t kSlabSize = std::size_t(4) << 20;
     static constexpr std::size_t kLargestClassSize = 65536;
     static constexpr unsigned kClasses = 48;
