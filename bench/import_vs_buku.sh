@@ -6,9 +6,10 @@
 #     (gumbo parse + raw SQLite insert, bench_import_floor);
 #   - quillbox-cli export / restore against the floor (raw SQLite read/write
 #     + nlohmann-json's own serialise/parse of the same document).
-# Wall time and peak memory come from /usr/bin/time -v.
+# Wall time and peak memory come from /usr/bin/time -v; each figure is the
+# median of RUNS runs (default 3), each from an empty library.
 #
-#   bench/import_vs_buku.sh [BUILD_DIR]    (default: ./build, RelWithDebInfo)
+#   [RUNS=N] bench/import_vs_buku.sh [BUILD_DIR]    (default: ./build, RelWithDebInfo)
 #
 # Targets: import >= 6x faster than buku and <= 1.5x the floor, peak memory
 # <= 6x the file size, export and restore each <= 3x their floor.
@@ -37,20 +38,34 @@ fi
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-# measure NAME COMMAND... : runs once, records wall seconds, CPU seconds
-# (user + system) and peak KiB. On a shared machine the CPU time is the
-# steadier figure; both are printed and the targets are checked on both.
+# measure NAME COMMAND... : runs RUNS times (default 3; the paths in FRESH are
+# removed before each run, so every import starts from an empty library) and
+# records the median wall seconds, the median CPU seconds (user + system) and
+# the largest peak KiB. On a shared machine a single run can be off by a
+# fifth either way; the median of a few is steadier, and the CPU time more so.
+RUNS="${RUNS:-3}"
 declare -A SECS CPU RSS IMPORT_BYTES
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 measure() {
   local name="$1"; shift
-  /usr/bin/time -v -o "$WORK/$name.time" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" || {
-    echo "$name failed:" >&2; cat "$WORK/$name.err" >&2; exit 1; }
-  SECS[$name]=$(awk -F': ' '/Elapsed \(wall clock\)/ {
-      n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s }' "$WORK/$name.time")
-  CPU[$name]=$(awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$WORK/$name.time")
-  RSS[$name]=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$WORK/$name.time")
-  printf '  %-16s wall %7.2f s  cpu %7.2f s  peak %8.1f MiB\n' "$name" "${SECS[$name]}" "${CPU[$name]}" \
-    "$(echo "${RSS[$name]} / 1024" | bc -l)"
+  local secs=() cpus=() peak=0 run
+  for run in $(seq "$RUNS"); do
+    # shellcheck disable=SC2086
+    [ -n "${FRESH:-}" ] && rm -rf $FRESH
+    /usr/bin/time -v -o "$WORK/$name.time" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" || {
+      echo "$name failed:" >&2; cat "$WORK/$name.err" >&2; exit 1; }
+    secs+=("$(awk -F': ' '/Elapsed \(wall clock\)/ {
+        n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s }' "$WORK/$name.time")")
+    cpus+=("$(awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$WORK/$name.time")")
+    local rss
+    rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$WORK/$name.time")
+    ((rss > peak)) && peak=$rss
+  done
+  SECS[$name]=$(median "${secs[@]}")
+  CPU[$name]=$(median "${cpus[@]}")
+  RSS[$name]=$peak
+  printf '  %-16s wall %7.2f s  cpu %7.2f s  peak %8.1f MiB   (median of %d: %s s)\n' "$name" "${SECS[$name]}" \
+    "${CPU[$name]}" "$(echo "${RSS[$name]} / 1024" | bc -l)" "$RUNS" "${secs[*]}"
 }
 ratio() { echo "$1 / $2" | bc -l; }
 verdict() { # value op target
@@ -68,14 +83,14 @@ for size in 10k 100k; do
   bytes=$(stat -c %s "$file")
   echo
   echo "== import of $size bookmarks ($(echo "$bytes / 1048576" | bc -l | xargs printf '%.1f') MiB) =="
-  measure "quillbox-$size" "$CLI" --data-dir "$WORK/q-$size" import-bookmarks "$file" --top-level
+  FRESH="$WORK/q-$size" measure "quillbox-$size" "$CLI" --data-dir "$WORK/q-$size" import-bookmarks "$file" --top-level
   mkdir -p "$WORK/buku-$size"
   # buku asks three questions on a plain import: no auto-tag, no merging of
   # tags, no folder tags — its fastest mode. --nostdin (first) keeps it from
   # taking the piped answers as bookmarks to add.
-  measure "buku-$size" env XDG_DATA_HOME="$WORK/buku-$size" sh -c \
+  FRESH="$WORK/buku-$size/buku" measure "buku-$size" env XDG_DATA_HOME="$WORK/buku-$size" sh -c \
     "printf 'n\nn\nn\n' | buku --nostdin -i '$file'"
-  measure "floor-$size" "$FLOOR" import "$file" "$WORK/floor-$size.sqlite"
+  FRESH="$WORK/floor-$size.sqlite*" measure "floor-$size" "$FLOOR" import "$file" "$WORK/floor-$size.sqlite"
   q_links=$(count_links "$WORK/q-$size/quill_keeper.sqlite")
   b_links=$(sqlite3 "$WORK/buku-$size/buku/bookmarks.db" "SELECT COUNT(*) FROM bookmarks")
   f_links=$(count_links "$WORK/floor-$size.sqlite")
@@ -89,8 +104,8 @@ echo "== export and restore of the 100k library =="
 LIB="$WORK/q-100k"
 measure export "$CLI" --data-dir "$LIB" export "$WORK/export.json"
 measure floor-export "$FLOOR" export "$LIB/quill_keeper.sqlite" "$WORK/floor-export.json"
-measure restore "$CLI" --data-dir "$WORK/q-restore" restore "$WORK/export.json" --yes
-measure floor-restore "$FLOOR" restore "$WORK/export.json" "$WORK/floor-restore.sqlite"
+FRESH="$WORK/q-restore" measure restore "$CLI" --data-dir "$WORK/q-restore" restore "$WORK/export.json" --yes
+FRESH="$WORK/floor-restore.sqlite*" measure floor-restore "$FLOOR" restore "$WORK/export.json" "$WORK/floor-restore.sqlite"
 echo "  floor phases: $(cat "$WORK/floor-export.err") / $(cat "$WORK/floor-restore.err")"
 echo "  restored links: $(count_links "$WORK/q-restore/quill_keeper.sqlite") of $(count_links "$LIB/quill_keeper.sqlite")"
 
@@ -113,5 +128,9 @@ row "import 100k: quillbox / floor" quillbox-100k floor-100k '<=' 1.5
 printf '  %-28s %6.2fx %s   (target <= 6)\n' "import 100k: peak / file" "$memory" "$(verdict "$memory" '<=' 6)"
 row "export 100k: quillbox / floor" export floor-export '<=' 3
 row "restore 100k: quillbox / floor" restore floor-restore '<=' 3
-row "import 10k: buku / quillbox" buku-10k quillbox-10k '>=' 6
-row "import 10k: quillbox / floor" quillbox-10k floor-10k '<=' 1.5
+# The targets are for 100,000 bookmarks; at 10,000, starting the process and
+# opening the library weigh as much as the import itself.
+info() { printf '  %-28s wall %6.2fx   cpu %6.2fx   (no target)\n' "$1" \
+  "$(ratio "${SECS[$2]}" "${SECS[$3]}")" "$(ratio "${CPU[$2]}" "${CPU[$3]}")"; }
+info "import 10k: buku / quillbox" buku-10k quillbox-10k
+info "import 10k: quillbox / floor" quillbox-10k floor-10k
