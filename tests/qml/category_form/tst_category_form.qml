@@ -46,6 +46,12 @@ Item {
             const item = findInWindow(name)
             return item !== null && item.visible
         }
+        // Shown and done fading in: a click during the popup's entry
+        // transition can be lost on a busy machine.
+        function pickerOpen() {
+            const panel = findInWindow("categoryPickerPanel")
+            return panel !== null && panel.visible && panel.parent !== null && panel.parent.opacity === 1
+        }
 
         function stored() {
             probe.load([])
@@ -250,7 +256,7 @@ Item {
             const home = TestLibrary.createCategory("Home")
             const screen = openForm({ categoryId: edited })
             mouseClick(findByName(screen, "parentCard"))
-            tryVerify(() => visibleInWindow("categoryPickerPanel"), 3000)
+            tryVerify(() => pickerOpen(), 3000)
             compare(findInWindow("pickerTitle").text, "Select parent")
             compare(findInWindow("pickerConfirm").text, "Select this folder")
             tryVerify(() => pickerRowIds().length === 2, 3000)
@@ -276,7 +282,7 @@ Item {
             const screen = openForm({ parentId: work })
             tryCompare(findByName(screen, "parentCardSubtitle"), "text", "Work")
             mouseClick(findByName(screen, "parentCard"))
-            tryVerify(() => visibleInWindow("categoryPickerPanel"), 3000)
+            tryVerify(() => pickerOpen(), 3000)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !visibleInWindow("categoryPickerPanel"))
             compare(screen.controller.parentId, work)
@@ -288,7 +294,7 @@ Item {
             let answer = "none yet"
             CategoryPicker.show({ title: "Move link to…", confirmLabel: "Move here", allowTopLevel: false,
                                   blockedIds: [inside] }, r => answer = r)
-            tryVerify(() => visibleInWindow("categoryPickerPanel"), 3000)
+            tryVerify(() => pickerOpen(), 3000)
             tryVerify(() => pickerRowIds().length === 1, 3000)
             verify(!findInWindow("pickerConfirm").enabled)
             verify(visibleInWindow("pickerInvalidNote"))
@@ -315,7 +321,7 @@ Item {
             const inner = TestLibrary.createCategory("Inner", b)
             let answer = "none yet"
             CategoryPicker.show({ title: "Move here?", confirmLabel: "Move here", allowTopLevel: true }, r => answer = r)
-            tryVerify(() => visibleInWindow("categoryPickerPanel"), 3000)
+            tryVerify(() => pickerOpen(), 3000)
             const rows = findInWindow("pickerRows")
             // The first row takes the focus; arrows move, Return opens.
             tryVerify(() => rows.activeFocus)
@@ -349,7 +355,7 @@ Item {
             let answer = "none yet"
             CategoryPicker.show({ title: "Choose a category", confirmLabel: "Select this folder",
                                   allowTopLevel: false }, r => answer = r)
-            tryVerify(() => visibleInWindow("categoryPickerPanel"), 3000)
+            tryVerify(() => pickerOpen(), 3000)
             // The panel fills the popup's width; the popup's own item holds it.
             const panel = findInWindow("categoryPickerPanel")
             const popup = panel.parent
@@ -365,7 +371,7 @@ Item {
             top.width = 1000
             CategoryPicker.show({ title: "Import into…", confirmLabel: "Select this folder",
                                   allowTopLevel: true }, r => answer = r)
-            tryVerify(() => visibleInWindow("categoryPickerPanel"), 3000)
+            tryVerify(() => pickerOpen(), 3000)
             tryCompare(popup, "width", 520)
             verify(popup.y > 0 && popup.y + popup.height < top.height)
             tryVerify(() => findInWindow("pickerConfirm").enabled)
