@@ -39,11 +39,10 @@ BulkRowWriter::BulkRowWriter(SqliteConnection &connection, Conflict conflict)
     : m_connection(connection)
     , m_conflict(conflict)
 {
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(m_connection.handle(), "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK
-        && sqlite3_step(st) == SQLITE_ROW)
-        m_savedCacheSize = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
+    auto &st = m_connection.prepare("PRAGMA cache_size");
+    if (st.step())
+        m_savedCacheSize = int(st.int64(0));
+    st.reset();
     if (m_savedCacheSize)
         setCacheSize(-kBulkCacheKiB);
 }

@@ -1,5 +1,7 @@
 #include "features/capture/domain/page_html.h"
 
+#include "core/utils/parse_pool.h"
+
 #include <gumbo.h>
 
 #include <QDeadlineTimer>
@@ -12,30 +14,13 @@
 
 namespace {
 
-// Every block the parser holds is kept on a list, so that the whole tree can
-// be released at once, also after a parse was given up half-way.
-struct alignas(std::max_align_t) BlockHeader {
-    BlockHeader *previous;
-    BlockHeader *next;
-};
-
+// The pool releases the whole tree at once, also after a parse was given up
+// half-way.
 struct Arena {
-    BlockHeader blocks{&blocks, &blocks}; // circular list with a sentinel
+    ParsePool pool;
     QDeadlineTimer deadline{QDeadlineTimer::Forever};
     unsigned allocations = 0;
     std::jmp_buf escape;
-
-    Arena() = default;
-    Arena(const Arena &) = delete;
-    Arena &operator=(const Arena &) = delete;
-    ~Arena()
-    {
-        for (BlockHeader *block = blocks.next; block != &blocks;) {
-            BlockHeader *next = block->next;
-            std::free(block);
-            block = next;
-        }
-    }
 };
 
 void *arenaAllocate(void *userdata, size_t size)
@@ -44,24 +29,12 @@ void *arenaAllocate(void *userdata, size_t size)
     // The clock is read every 256 blocks: often enough, and cheap.
     if ((++arena->allocations & 0xFF) == 0 && arena->deadline.hasExpired())
         std::longjmp(arena->escape, 1); // only parser (C) frames lie between here and the setjmp
-    auto *block = static_cast<BlockHeader *>(std::malloc(sizeof(BlockHeader) + size));
-    if (!block)
-        std::abort();
-    block->previous = &arena->blocks;
-    block->next = arena->blocks.next;
-    arena->blocks.next->previous = block;
-    arena->blocks.next = block;
-    return block + 1;
+    return arena->pool.allocate(size);
 }
 
-void arenaFree(void *, void *pointer)
+void arenaFree(void *userdata, void *pointer)
 {
-    if (!pointer)
-        return;
-    BlockHeader *block = static_cast<BlockHeader *>(pointer) - 1;
-    block->previous->next = block->next;
-    block->next->previous = block->previous;
-    std::free(block);
+    static_cast<Arena *>(userdata)->pool.release(pointer);
 }
 
 // Kept free of objects with destructors: the jump back lands here.
@@ -90,8 +63,8 @@ struct PageHtml::Output {
         options.max_errors = 0; // parse errors are not needed; don't record them
         output = parseInArena(&options, utf8.constData(), size_t(utf8.size()), &arena);
     }
-    // The arena releases the tree block by block rather than by walking it,
-    // which would recurse once per level of nesting.
+    // The pool releases the tree at once rather than by walking it, which
+    // would recurse once per level of nesting.
 };
 
 namespace {
