@@ -5,6 +5,7 @@
 #include "app/app_translations.h"
 #include "core/controls/app_messages.h"
 #include "core/storage/data_directory.h"
+#include "core/storage/library_lock.h"
 #include "core/theme/theme.h"
 #include "features/settings/application/locale_codes.h"
 #include "features/settings/domain/settings_keys.h"
@@ -13,9 +14,11 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QPalette>
+#include <sqlite3.h>
 
 namespace {
 AppHost *s_instance = nullptr;
+constexpr int kLibraryLockWaitMs = 8000;
 
 QString describe(std::exception_ptr e)
 {
@@ -32,7 +35,22 @@ QString describe(std::exception_ptr e)
 AppHost::AppHost(QObject *parent) : QObject(parent)
 {
     m_factory = [] {
-        return std::make_unique<AppDatabase>([] { return DataDirectory::databaseFilePath(); });
+        // The window holds the library's writer lock for as long as the
+        // library is open, so quillbox-cli never replaces or adds records
+        // behind its back. Taken on the database thread, where the file is
+        // opened: a command that is still writing delays the start a little
+        // instead of the two writing at once.
+        auto lock = std::make_shared<std::unique_ptr<LibraryLock>>();
+        return std::make_unique<AppDatabase>([lock] {
+            const QString path = DataDirectory::databaseFilePath();
+            if (!*lock) {
+                *lock = LibraryLock::acquire(DataDirectory::path(), kLibraryLockWaitMs);
+                if (!*lock)
+                    throw DatabaseError(SQLITE_BUSY, "quillbox-cli is changing this library; try again when it "
+                                                     "has finished: " + path.toStdString());
+            }
+            return path;
+        });
     };
     m_theme = new Theme(this);
     Theme::setInstance(m_theme);

@@ -2,16 +2,58 @@
 
 #include "core/storage/data_directory.h"
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
+#include <sys/socket.h>
 #include <unistd.h>
 #endif
 
 namespace {
 const char activateMessage[] = "activate\n";
 const char whichLibraryMessage[] = "library\n";
+// Every message and answer is one short line; a peer that sends more
+// without ending its line is not one of ours.
+constexpr qint64 kMaxLine = 4096;
+
+// Only a key of plain characters may name the socket: it becomes part of a
+// file name in the runtime folder.
+bool isPlainKey(const QString &key)
+{
+    if (key.isEmpty() || key.size() > 64)
+        return false;
+    for (QChar ch : key) {
+        const char16_t c = ch.unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
+              || c == u'_'))
+            return false;
+    }
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+// The peer's user, from the kernel: a socket of ours answers only its own user.
+bool peerIsSameUser(QLocalSocket *peer)
+{
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    const auto fd = static_cast<int>(peer->socketDescriptor());
+    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
+}
+#else
+bool peerIsSameUser(QLocalSocket *) { return true; }
+#endif
+
+// True when a live instance accepts a connection on the socket.
+bool someoneAnswers(const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    return socket.waitForConnected(500);
+}
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
@@ -20,15 +62,16 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::serverName()
 {
-    QString key = qEnvironmentVariable("QUILLBOX_INSTANCE_KEY");
-    if (key.isEmpty())
-        key = QStringLiteral("{6D2F1A74-3C8B-4E19-9F5D-0B7A2E4C81D6}");
-#ifdef Q_OS_UNIX
-    const QString user = QString::number(::getuid());
-#else
-    QString user = qEnvironmentVariable("USERNAME");
-#endif
-    return QStringLiteral("Quillbox.SingleInstance.%1.%2").arg(key, user);
+    // The user's runtime folder is private to the user (0700, created by the
+    // session, or by Qt under the temporary folder with the same rights), so
+    // no other account can place a socket where ours is looked for.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    const QString key = qEnvironmentVariable("QUILLBOX_INSTANCE_KEY");
+    const QString file = isPlainKey(key) ? QStringLiteral("quillbox-%1.instance").arg(key)
+                                         : QStringLiteral("quillbox.instance");
+    return QDir(dir).filePath(file);
 }
 
 bool SingleInstance::notifyRunningInstance()
@@ -46,26 +89,45 @@ bool SingleInstance::notifyRunningInstance()
 bool SingleInstance::listen()
 {
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(serverName())) {
-        // A socket left behind by a crashed instance: nobody answered above.
-        QLocalServer::removeServer(serverName());
-        if (!m_server->listen(serverName()))
+    // No socket options: with them Qt renames a fresh socket over the path,
+    // which would also replace a live instance's socket. A plain bind fails
+    // while the file exists, and the private folder keeps other users out.
+    const QString name = serverName();
+    if (!m_server->listen(name)) {
+        // Another instance that started at the same moment owns the socket:
+        // leave it alone. Only a socket nobody answers on is left over from
+        // an instance that ended without cleaning up, and may be replaced.
+        if (someoneAnswers(name))
+            return false;
+        QLocalServer::removeServer(name);
+        if (!m_server->listen(name))
             return false;
     }
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *peer = m_server->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            if (!peerIsSameUser(peer)) {
+                peer->abort();
+                peer->deleteLater();
+                continue;
+            }
+            peer->setReadBufferSize(kMaxLine);
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
                 while (peer->canReadLine()) {
-                    const QByteArray line = peer->readLine();
+                    const QByteArray line = peer->readLine(kMaxLine);
                     if (line == activateMessage) {
                         emit activationRequested();
                     } else if (line == whichLibraryMessage) {
                         peer->write(DataDirectory::pathOrEmpty().toUtf8() + '\n');
                         peer->flush();
+                    } else {
+                        // Anything else ends the conversation.
+                        peer->abort();
+                        return;
                     }
                 }
+                if (peer->bytesAvailable() >= kMaxLine)
+                    peer->abort();
             });
         }
     });
@@ -78,11 +140,12 @@ QString SingleInstance::runningInstanceDatabase(int timeoutMs)
     socket.connectToServer(serverName());
     if (!socket.waitForConnected(timeoutMs))
         return {};
+    socket.setReadBufferSize(kMaxLine);
     socket.write(whichLibraryMessage);
     socket.waitForBytesWritten(timeoutMs);
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs))
+        if (socket.bytesAvailable() >= kMaxLine || !socket.waitForReadyRead(timeoutMs))
             return {};
     }
-    return QString::fromUtf8(socket.readLine()).trimmed();
+    return QString::fromUtf8(socket.readLine(kMaxLine)).trimmed();
 }

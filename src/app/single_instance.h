@@ -14,13 +14,16 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The per-user socket name. QUILLBOX_INSTANCE_KEY replaces the fixed part
-    // (tests run side by side without meeting the user's own instance).
+    // The socket's path in the user's private runtime folder.
+    // QUILLBOX_INSTANCE_KEY (letters, digits, "-" and "_") gives it another
+    // name, so tests run side by side without meeting the user's instance.
     static QString serverName();
 
     // True when another instance answered and was asked to activate.
     bool notifyRunningInstance();
-    // Starts listening; false when listening is impossible (the app still runs).
+    // Starts listening; false when listening is impossible (the app still
+    // runs) or another instance already listens (nothing is removed then).
+    // Only one-line messages of the same user are answered.
     bool listen();
 
     // Asks the running instance whether it is open on `databasePath`, for

@@ -6,6 +6,7 @@
 #include "cli/cli_output.h"
 #include "core/errors/domain_exception.h"
 #include "core/storage/data_directory.h"
+#include "core/storage/library_lock.h"
 #include "core/utils/clock.h"
 #include "core/utils/ids.h"
 #include "core/utils/url_helpers.h"
@@ -36,6 +37,9 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// How long a write waits for another quillbox-cli command that holds the
+// library's writer lock.
+constexpr int kOtherWriterWaitMs = 30000;
 // Imports with at least this many records show their progress on stderr.
 constexpr qsizetype kLongImport = 10000;
 // A link lives in a category; `add` without --category files it here.
@@ -155,13 +159,27 @@ QCoro::Task<> CliCommands::run()
 
 void CliCommands::ensureLibraryNotOpenInApp() const
 {
-    const QString running = SingleInstance::runningInstanceDatabase();
-    if (running.isEmpty())
-        return;
+    // The writer's lock decides, not the question to the window: between a
+    // question and the first write the window could start. Once taken, the
+    // lock is held until the command ends, and the window waits for it.
     const QString mine = DataDirectory::path();
-    if (sameFolder(running, mine))
-        throw CliError::user(QStringLiteral("Quillbox is open on this library (%1). Close the window, then run "
-                                            "\"%2\" again.")
+    try {
+        m_lock = LibraryLock::acquire(mine, 0);
+        if (m_lock)
+            return;
+        const QString running = SingleInstance::runningInstanceDatabase();
+        if (!running.isEmpty() && sameFolder(running, mine))
+            throw CliError::user(QStringLiteral("Quillbox is open on this library (%1). Close the window, then run "
+                                                "\"%2\" again.")
+                                     .arg(QDir::toNativeSeparators(mine), m_args.command));
+        // Another quillbox-cli command is writing: wait for it a while.
+        m_lock = LibraryLock::acquire(mine, kOtherWriterWaitMs);
+    } catch (const std::runtime_error &e) {
+        throw CliError::data(QString::fromUtf8(e.what()));
+    }
+    if (!m_lock)
+        throw CliError::user(QStringLiteral("Another program is changing this library (%1). Run \"%2\" again when "
+                                            "it has finished.")
                                  .arg(QDir::toNativeSeparators(mine), m_args.command));
 }
 

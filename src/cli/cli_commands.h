@@ -2,6 +2,7 @@
 
 #include "cli/cli_arguments.h"
 #include "core/database/app_database.h"
+#include "core/storage/library_lock.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -26,9 +27,11 @@ private:
     QCoro::Task<> duplicates();
     QCoro::Task<> stats();
 
-    // Refuses a write while the Quillbox window is open on the same library.
+    // Takes the library's writer lock for the rest of the command; refuses
+    // while the Quillbox window is open on the same library.
     void ensureLibraryNotOpenInApp() const;
 
     const CliArguments &m_args;
     AppDatabase &m_db;
+    mutable std::unique_ptr<LibraryLock> m_lock;
 };

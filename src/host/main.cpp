@@ -53,7 +53,10 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.notifyRunningInstance())
         return 0;
-    instance.listen();
+    // Another instance may have started at the same moment and won the
+    // socket: hand over to it as if it had answered first.
+    if (!instance.listen() && instance.notifyRunningInstance())
+        return 0;
     trace("single instance");
 
     // The style is named through the environment so that the controls

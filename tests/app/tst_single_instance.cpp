@@ -3,16 +3,106 @@
 #include "app/single_instance.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QSignalSpy>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 class TstSingleInstance : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void secondStartExitsZeroWhileFirstRuns();
+    void socketIsPrivateToTheUser();
+    void staleSocketIsReplacedLiveOneIsNot();
+    void strayMessagesAreDroppedAndTheInstanceKeepsAnswering_data();
+    void strayMessagesAreDroppedAndTheInstanceKeepsAnswering();
 };
+
+void TstSingleInstance::init()
+{
+    qputenv("QUILLBOX_INSTANCE_KEY", QStringLiteral("unit-%1").arg(QCoreApplication::applicationPid()).toUtf8());
+}
+
+void TstSingleInstance::socketIsPrivateToTheUser()
+{
+    SingleInstance instance;
+    QVERIFY(instance.listen());
+    const QFileInfo socket(SingleInstance::serverName());
+    QVERIFY2(socket.exists(), qPrintable(socket.filePath()));
+    // In a folder only the user may enter, and the socket itself the user's.
+    const QFileInfo folder(socket.absolutePath());
+    QCOMPARE(folder.ownerId(), uint(::getuid()));
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                     | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+    QCOMPARE(socket.permissions() & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    // A key that is not a plain name never reaches the path.
+    qputenv("QUILLBOX_INSTANCE_KEY", "../../tmp/evil");
+    QVERIFY(!SingleInstance::serverName().contains(".."));
+}
+
+void TstSingleInstance::staleSocketIsReplacedLiveOneIsNot()
+{
+    const QString name = SingleInstance::serverName();
+    QFile::remove(name);
+    // A socket file left by an instance that was killed: bound, then closed
+    // without being removed, so nobody answers on it.
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    qstrncpy(addr.sun_path, QFile::encodeName(name).constData(), sizeof addr.sun_path);
+    QCOMPARE(::bind(s, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ::close(s);
+    QVERIFY(QFile::exists(name));
+    SingleInstance first;
+    QVERIFY(first.listen()); // the dead socket was replaced
+
+    SingleInstance second;
+    QVERIFY(!second.listen()); // a live one is left alone...
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    QVERIFY(probe.waitForConnected(1000)); // ...and still answers
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    QVERIFY(second.notifyRunningInstance());
+    QVERIFY(activated.wait(2000));
+}
+
+void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("unknown line") << QByteArray("open /etc/passwd\n");
+    QTest::newRow("long line") << QByteArray(100000, 'a') + '\n';
+    QTest::newRow("no line end") << QByteArray(100000, 'b');
+    QTest::newRow("binary") << QByteArray("\0\xff\x01activate\n", 12);
+}
+
+void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering()
+{
+    QFETCH(QByteArray, message);
+    SingleInstance instance;
+    QVERIFY(instance.listen());
+    QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+    QLocalSocket stray;
+    stray.connectToServer(SingleInstance::serverName());
+    QVERIFY(stray.waitForConnected(1000));
+    stray.write(message);
+    stray.flush();
+    // The instance hangs up on it and is not activated by it.
+    QTRY_COMPARE_WITH_TIMEOUT(stray.state(), QLocalSocket::UnconnectedState, 3000);
+    QCOMPARE(activated.count(), 0);
+    // A proper message still works afterwards.
+    SingleInstance other;
+    QVERIFY(other.notifyRunningInstance());
+    QVERIFY(activated.wait(2000));
+}
 
 void TstSingleInstance::secondStartExitsZeroWhileFirstRuns()
 {

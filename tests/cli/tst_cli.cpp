@@ -2,7 +2,9 @@
 // JSON output, the confirmation a restore needs, and the refusal to write
 // while the Quillbox window has the same library open.
 #include "app/single_instance.h"
+#include "core/database/app_database.h"
 #include "core/storage/data_directory.h"
+#include "core/storage/library_lock.h"
 #include "support/async_test.h"
 #include "support/test_http_server.h"
 
@@ -274,8 +276,11 @@ private slots:
         const QString backup = open.filePath(QStringLiteral("b.json"));
         RUN_OK(cli({"export", backup}, open.path()));
 
-        // This process plays the running app, open on `open`.
+        // This process plays the running app, open on `open`: it holds the
+        // library's writer lock and answers on the single-instance socket.
         DataDirectory::setOverride(open.path());
+        const std::unique_ptr<LibraryLock> held = LibraryLock::acquire(open.path(), 0);
+        QVERIFY(held);
         SingleInstance app;
         QVERIFY(app.listen());
 
@@ -296,6 +301,113 @@ private slots:
         // Another library is not the app's business.
         RUN_OK(cli({"add", "https://b.example/", "--title", "B"}, other.path()));
         DataDirectory::setOverride(QString());
+    }
+
+    void exportsAndListsWhileTheAppWritesAllSucceed()
+    {
+        // This process plays the window: it holds the writer lock and writes
+        // a category with one link in each of many small transactions, while
+        // quillbox-cli reads the same file over and over. No command may fail
+        // or see half a write, and no edit may be lost.
+        QTemporaryDir dir;
+        RUN_OK(cli({"stats"}, dir.path())); // creates the library
+        const std::unique_ptr<LibraryLock> held = LibraryLock::acquire(dir.path(), 0);
+        QVERIFY(held);
+        const QString file = QDir(dir.path()).filePath(DataDirectory::databaseFileName);
+        AppDatabase db([file] { return file; });
+
+        constexpr int kWrites = 300;
+        const QList<QStringList> reads = {{"export"}, {"list", "--json"}, {"stats", "--json"}};
+        std::vector<std::unique_ptr<QProcess>> running;
+        QStringList failures;
+        int finishedReads = 0;
+        int lastExportedLinks = -1;
+        auto startRead = [&](int n) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli"),
+                     QStringList{"--data-dir", dir.path()} + reads[n % reads.size()]);
+            running.push_back(std::move(p));
+        };
+        auto collect = [&] {
+            for (auto it = running.begin(); it != running.end();) {
+                QProcess &p = **it;
+                if (p.state() != QProcess::NotRunning) {
+                    ++it;
+                    continue;
+                }
+                const QByteArray out = p.readAllStandardOutput();
+                if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+                    failures << QStringLiteral("%1 exited %2: %3")
+                                    .arg(p.arguments().join(u' '))
+                                    .arg(p.exitCode())
+                                    .arg(QString::fromUtf8(p.readAllStandardError()));
+                } else if (p.arguments().contains(QStringLiteral("export"))) {
+                    const QJsonObject doc = QJsonDocument::fromJson(out).object();
+                    const QJsonArray categories = doc.value("categories").toArray();
+                    const QJsonArray links = doc.value("links").toArray();
+                    // Each write adds one of each: a backup with unequal counts
+                    // read the two tables at different moments.
+                    if (categories.size() != links.size() || links.size() < lastExportedLinks)
+                        failures << QStringLiteral("export saw %1 categories, %2 links (before: %3)")
+                                        .arg(categories.size())
+                                        .arg(links.size())
+                                        .arg(lastExportedLinks);
+                    lastExportedLinks = int(links.size());
+                }
+                ++finishedReads;
+                it = running.erase(it);
+            }
+        };
+        int started = 0;
+        for (int i = 0; i < kWrites; ++i) {
+            collect();
+            while (running.size() < 2)
+                startRead(started++);
+            auto job = [i](SqliteConnection &c) {
+                const std::string n = std::to_string(i);
+                c.exec(("INSERT INTO categories (id, name, created_at, updated_at) VALUES ('c" + n + "', 'C" + n
+                        + "', '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z')")
+                           .c_str());
+                c.exec(("INSERT INTO links (id, category_id, title, url, created_at, updated_at) VALUES ('l" + n
+                        + "', 'c" + n + "', 'L" + n + "', 'https://e.example/" + n
+                        + "', '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z')")
+                           .c_str());
+            };
+            TestAsync::await(db.write(DbTable::Links | DbTable::Categories, std::move(job)), 60000);
+        }
+        TestAsync::waitUntil([&] {
+            collect();
+            return running.empty();
+        }, 120000);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+        QVERIFY2(finishedReads >= 6, qPrintable(QString::number(finishedReads)));
+        db.close();
+        QCOMPARE(cli({"stats", "--json"}, dir.path()).json().object().value("links").toInt(), kWrites);
+    }
+
+    void concurrentCliWritersAllLand()
+    {
+        // Several write commands started at once take turns on the writer
+        // lock: every one succeeds and every link is there afterwards.
+        QTemporaryDir dir;
+        RUN_OK(cli({"stats"}, dir.path()));
+        constexpr int kWriters = 6;
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int i = 0; i < kWriters; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli"),
+                     {"--data-dir", dir.path(), "add", QStringLiteral("https://w%1.example/").arg(i), "--title",
+                      QStringLiteral("W%1").arg(i), "--category", "Shared/Deep"});
+            writers.push_back(std::move(p));
+        }
+        for (auto &p : writers) {
+            QVERIFY(p->waitForFinished(60000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        }
+        const QJsonObject stats = cli({"stats", "--json"}, dir.path()).json().object();
+        QCOMPARE(stats.value("links").toInt(), kWriters);
+        // One "Shared" and one "Deep" although every command created the path.
+        QCOMPARE(stats.value("categories").toInt(), 2);
     }
 };
 

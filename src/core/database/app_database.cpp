@@ -7,6 +7,13 @@
 
 #include <map>
 
+namespace {
+// How long one statement waits for the other process's lock, and how many
+// times a job that still found the library locked is run again.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyAttempts = 4;
+} // namespace
+
 // Lives on the database thread. Owns the connection and the observer list.
 class DatabaseWorker : public QObject {
 public:
@@ -31,6 +38,9 @@ public:
             sqlite3_close_v2(handle);
             throw DatabaseError(rc, msg + " (SQLite code " + std::to_string(rc) + "): " + path.toStdString());
         }
+        // The window and quillbox-cli share the file: a statement that meets
+        // the other's lock waits for it rather than failing at once.
+        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
         auto conn = std::make_unique<SqliteConnection>(handle);
         try {
             Schema::ensureCurrent(*conn);
@@ -43,14 +53,29 @@ public:
     void run(const AppDatabase::Job &job, DbTables written, bool transactional, const AppDatabase::Done &done)
     {
         std::exception_ptr error;
-        try {
-            SqliteConnection &c = connection();
-            if (transactional)
-                c.transaction([&] { job(c); });
-            else
-                job(c);
-        } catch (...) {
-            error = std::current_exception();
+        for (int attempt = 1;; ++attempt) {
+            error = nullptr;
+            try {
+                SqliteConnection &c = connection();
+                if (transactional)
+                    c.transaction([&] { job(c); });
+                else
+                    job(c);
+            } catch (const DatabaseError &e) {
+                error = std::current_exception();
+                // Still locked by the other process after the busy wait (a
+                // long import or export in quillbox-cli): the transaction was
+                // rolled back whole, so running the job again from the start
+                // is safe, and better than dropping the user's edit.
+                if ((e.code() & 0xff) == SQLITE_BUSY && attempt < kBusyAttempts) {
+                    if (m_connection)
+                        m_connection->releaseStatements();
+                    continue;
+                }
+            } catch (...) {
+                error = std::current_exception();
+            }
+            break;
         }
         if (m_connection)
             m_connection->releaseStatements();

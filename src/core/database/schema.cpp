@@ -2,6 +2,9 @@
 
 #include "core/database/sqlite_connection.h"
 
+#include <sqlite3.h>
+#include <string>
+
 namespace {
 
 constexpr const char *createCategories =
@@ -68,6 +71,13 @@ void Schema::ensureCurrent(SqliteConnection &db)
     const int version = db.userVersion();
     if (version == schemaVersion)
         return;
+    // A newer program changed the file in ways this one cannot know: writing
+    // to it, or stamping the older version back, could damage it.
+    if (version > schemaVersion)
+        throw DatabaseError(SQLITE_CANTOPEN,
+                            "This library was saved by a newer version of Quillbox (library format "
+                                + std::to_string(version) + "; this version reads up to "
+                                + std::to_string(schemaVersion) + "). Update Quillbox to open it");
     db.transaction([&] {
         if (version == 0) {
             db.exec(createCategories);
@@ -84,7 +94,6 @@ void Schema::ensureCurrent(SqliteConnection &db)
             db.exec("ALTER TABLE \"categories\" ADD COLUMN \"pinned_at\" TEXT NULL");
             db.exec(indexes[2]);
         }
-        // Above the current version: no step; the version is written back below.
         db.setUserVersion(schemaVersion);
     });
 }

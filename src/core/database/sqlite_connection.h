@@ -106,6 +106,24 @@ public:
         }
     }
 
+    // Runs fn inside one read transaction, so that several queries see the
+    // library as it was at one moment even while another process writes.
+    template <typename F>
+    auto snapshot(F &&fn) -> decltype(fn())
+    {
+        exec("BEGIN DEFERRED");
+        try {
+            auto result = fn();
+            releaseStatements();
+            exec("COMMIT");
+            return result;
+        } catch (...) {
+            releaseStatements();
+            rollbackQuietly();
+            throw;
+        }
+    }
+
     void rollbackQuietly() noexcept;
 
     [[noreturn]] static void raise(sqlite3 *db, int code, const char *context = nullptr);

@@ -8,6 +8,10 @@
 
 #include <QtTest>
 
+#include <sqlite3.h>
+#include <chrono>
+#include <thread>
+
 using TestAsync::await;
 
 class TstDatabase : public QObject {
@@ -18,6 +22,8 @@ private slots:
     void migratesOlderFiles_data();
     void migratesOlderFiles();
     void notADatabaseIsReportedAndLeftAlone();
+    void newerLibraryIsRefusedAndLeftAlone();
+    void writeWaitsForAnotherProcessLock();
     void instantRead_data();
     void instantRead();
     void instantWrite_data();
@@ -82,8 +88,6 @@ void TstDatabase::migratesOlderFiles_data()
                  "INSERT INTO view_preferences VALUES ('home', 'sort', 'name:desc');"
                  "PRAGMA user_version = 2;"
         << 1 << true;
-    QTest::newRow("version 4 is left as it is")
-        << QString(v1Schema) + "PRAGMA user_version = 4;" << -1 << false;
 }
 
 void TstDatabase::migratesOlderFiles()
@@ -137,6 +141,55 @@ void TstDatabase::notADatabaseIsReportedAndLeftAlone()
     QFile f(lib.path());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), garbage);
+}
+
+void TstDatabase::newerLibraryIsRefusedAndLeftAlone()
+{
+    // A file a later version wrote: nothing is created, altered or stamped.
+    TempLibrary lib;
+    lib.rawExec(QString(v1Schema) + "PRAGMA user_version = 4;");
+    const QString schemaBefore = lib.rawScalar("SELECT group_concat(sql, ';') FROM sqlite_master");
+    LinkRepositorySqlite links(*lib.db);
+    try {
+        await(links.all());
+        QFAIL("a library of a newer version must be refused");
+    } catch (const DatabaseError &e) {
+        QVERIFY2(QString(e.what()).contains("newer version of Quillbox"), e.what());
+    }
+    lib.db->close();
+    QCOMPARE(lib.rawScalar("PRAGMA user_version"), QString("4"));
+    QCOMPARE(lib.rawScalar("SELECT group_concat(sql, ';') FROM sqlite_master"), schemaBefore);
+    QCOMPARE(lib.rawScalar("SELECT count(*) FROM links"), QString("1"));
+}
+
+void TstDatabase::writeWaitsForAnotherProcessLock()
+{
+    // Another connection (in real use, quillbox-cli) holds the write lock for
+    // a moment: the library's write waits for it instead of failing.
+    TempLibrary lib;
+    LinkRepositorySqlite links(*lib.db);
+    QCOMPARE(await(links.all()).size(), 0);
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(lib.path().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const Link waited = Fixtures::link("l1", "c1", "Waited");
+    try {
+        await(links.upsert(waited), 20000);
+    } catch (const std::exception &e) {
+        release.join();
+        sqlite3_close(other);
+        QFAIL(e.what());
+    }
+    release.join();
+    sqlite3_close(other);
+    QVERIFY(timer.elapsed() >= 600);
+    QCOMPARE(lib.rawScalar("SELECT title FROM links WHERE id = 'l1'"), QString("Waited"));
 }
 
 void TstDatabase::instantRead_data()

@@ -255,6 +255,63 @@ private slots:
                                 "2021-01-03T22:00:00.000Z"));
     }
 
+    void sharedAndDistinctInstantsSurviveARoundTrip()
+    {
+        // One instant shared by every row (a bookmark import stamps them all),
+        // next to columns that differ from row to row across a dozen days: a
+        // writer that reuses formatted instants must never bind one column's
+        // text to another, nor free a text a pending row still points at.
+        const Instant shared = Instant::fromUtc(2023, 3, 4, 5, 6, 7, 890000);
+        CategoryList categories;
+        for (int i = 0; i < 12; ++i) {
+            Category c = Fixtures::category(QStringLiteral("c%1").arg(i), std::nullopt, QStringLiteral("C%1").arg(i));
+            c.createdAt = shared;
+            c.updatedAt = shared.plusDays(i + 1).plusSeconds(i);
+            c.lastOpenedAt = shared.plusDays(20 + i);
+            c.pinnedAt = (i % 3) ? std::optional<Instant>(shared.plusDays(40 + i).plusMicros(i)) : std::nullopt;
+            categories.append(c);
+        }
+        LinkList links;
+        for (int i = 0; i < 40; ++i) {
+            Link l = Fixtures::link(QStringLiteral("l%1").arg(i, 2, 10, QLatin1Char('0')),
+                                    QStringLiteral("c%1").arg(i % 12), QStringLiteral("Link %1").arg(i));
+            l.createdAt = shared;
+            l.updatedAt = shared.plusDays(60 + i).plusSeconds(7 * i);
+            l.lastOpenedAt = shared.plusDays(100 + i % 12).plusMicros(1 + i);
+            l.openCount = i;
+            links.append(l);
+        }
+        TempLibrary source;
+        CategoryRepositorySqlite sourceCategories(*source.db);
+        LinkRepositorySqlite sourceLinks(*source.db);
+        TestAsync::await(sourceCategories.upsertAll(categories));
+        TestAsync::await(sourceLinks.upsertAll(links));
+        const QByteArray exported = exportOf(*source.db);
+
+        TempLibrary target;
+        BackupService service(*target.db);
+        TestAsync::await(service.importBackup(exported));
+
+        auto text = [](const std::optional<Instant> &i) { return i ? i->toIsoString() : QStringLiteral("<null>"); };
+        for (const Category &c : categories) {
+            QCOMPARE(target.rawScalar(QStringLiteral("SELECT created_at || ' ' || updated_at || ' ' || "
+                                                     "last_opened_at || ' ' || ifnull(pinned_at, '<null>') "
+                                                     "FROM categories WHERE id = '%1'")
+                                          .arg(c.id)),
+                     QStringList({text(c.createdAt), text(c.updatedAt), text(c.lastOpenedAt), text(c.pinnedAt)})
+                         .join(u' '));
+        }
+        for (const Link &l : links) {
+            QCOMPARE(target.rawScalar(QStringLiteral("SELECT created_at || ' ' || updated_at || ' ' || "
+                                                     "last_opened_at || ' ' || open_count FROM links WHERE id = '%1'")
+                                          .arg(l.id)),
+                     QStringList({text(l.createdAt), text(l.updatedAt), text(l.lastOpenedAt),
+                                  QString::number(l.openCount)})
+                         .join(u' '));
+        }
+        QCOMPARE(contentOf(exportOf(*target.db)), contentOf(exported));
+    }
+
     void preconditionRunsInsideTheTransactionOnTheWorker()
     {
         TempLibrary lib;

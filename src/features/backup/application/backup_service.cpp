@@ -62,7 +62,8 @@ void writeLibrary(SqliteConnection &c, const BackupData &data)
 QCoro::Task<QByteArray> BackupService::exportBackup()
 {
     auto job = [](SqliteConnection &c) {
-        BackupData data = readLibrary(c);
+        // One snapshot: quillbox-cli may export while the window writes.
+        BackupData data = c.snapshot([&] { return readLibrary(c); });
         data.schemaVersion = kBackupSchemaVersion;
         data.exportedAt = systemUtcNow();
         // Encoded on the worker as well: the interface thread only receives bytes.

@@ -94,18 +94,12 @@ void BulkRowWriter::bindText(sqlite3_stmt *st, int index, const std::optional<QS
 
 void BulkRowWriter::bindInstant(sqlite3_stmt *st, int index, const Instant &instant)
 {
-    const CachedInstant *hit = nullptr;
-    for (const CachedInstant &c : m_instants) {
-        if (!c.text.isEmpty() && c.micros == instant.micros())
-            hit = &c;
-    }
-    if (!hit) {
-        CachedInstant &slot = m_instants[m_nextInstant++ % m_instants.size()];
+    CachedInstant &slot = m_instants[static_cast<std::size_t>(index)];
+    if (slot.text.isEmpty() || slot.micros != instant.micros()) {
         slot.micros = instant.micros();
         slot.text = instant.toIsoString().toLatin1(); // the form is ASCII
-        hit = &slot;
     }
-    sqlite3_bind_text(st, index, hit->text.constData(), static_cast<int>(hit->text.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, index, slot.text.constData(), static_cast<int>(slot.text.size()), SQLITE_STATIC);
 }
 
 void BulkRowWriter::bindInstant(sqlite3_stmt *st, int index, const std::optional<Instant> &instant)

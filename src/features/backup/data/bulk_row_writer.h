@@ -46,15 +46,16 @@ private:
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
     std::array<QByteArray, 16> m_buffers;
     // Rows written together usually share their instants (an import stamps
-    // every record with one time; created and updated are often equal).
+    // every record with one time; a restore repeats a column's value from row
+    // to row), so each instant column keeps the last text it bound and only
+    // formats a new one when its value changed. The text lives in the
+    // column's own slot: nothing bound in the row being written can be
+    // replaced or freed before the row has run.
     struct CachedInstant {
         std::int64_t micros = 0;
         QByteArray text;
     };
-    // More slots than instant columns in a row (five), so no instant bound in
-    // the row being written is ever replaced before the row has run.
-    std::array<CachedInstant, 8> m_instants;
-    std::size_t m_nextInstant = 0;
+    std::array<CachedInstant, 16> m_instants;
     // The connection's own page cache setting, put back when done.
     std::optional<int> m_savedCacheSize;
 };
