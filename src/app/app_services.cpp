@@ -76,7 +76,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_categorySuggestions = new CategorySuggestionService(*m_categories, *m_links, this);
     m_selections = new SelectionControllers(this);
     m_recentSearches = new RecentSearchesController(*m_settings, this);
-    m_authenticator = new DeviceAuthenticator(PamServiceConfig::fromEnvironment(), this);
+    m_authenticator = new DeviceAuthenticator(PamServiceConfig::fromBuild(), this);
     m_appLock = new AppLockController(*m_settings, *m_authenticator, this);
     m_visibilityListener = new AppVisibilityListener(*m_appLock, this);
     m_visibilityListener->attachToApplication();

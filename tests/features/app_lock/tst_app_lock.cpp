@@ -4,6 +4,8 @@
 // starts, so those cases run this same executable again as a helper process
 // (QUILLBOX_PAM_HELPER set) with the wrapper's environment, and read its
 // report from standard output.
+#include "app/app_services.h"
+#include "build_config.h"
 #include "core/utils/clock.h"
 #include "features/app_lock/application/app_lock_controller.h"
 #include "features/app_lock/application/app_visibility_listener.h"
@@ -12,6 +14,7 @@
 #include "features/app_lock/domain/lock_policy.h"
 #include "features/settings/data/settings_repository.h"
 #include "support/async_test.h"
+#include "support/pam_test_config.h"
 #include "support/temp_library.h"
 
 #include <QProcess>
@@ -82,11 +85,41 @@ int runHelper(const QString &scenario)
 {
     setClockForTesting([] { return fakeNow; });
     ScriptedPrompt prompt(qEnvironmentVariable("QUILLBOX_PAM_TEST_ANSWERS").split(u',', Qt::SkipEmptyParts));
-    DeviceAuthenticator authenticator;
+    // "built" keeps the application's own configuration, whatever the
+    // environment says; every other scenario verifies with the test's service.
+    DeviceAuthenticator authenticator(scenario == QStringLiteral("built") ? PamServiceConfig::fromBuild()
+                                                                           : pamServiceConfigFromTestEnvironment());
     authenticator.setPasswordPrompt(&prompt);
     report("available", yesNo(authenticator.isAvailable()));
 
-    if (scenario == QStringLiteral("authenticate")) {
+    if (scenario == QStringLiteral("startup")) {
+        // The stored flag says "off", but the settings cannot be read at all.
+        TempLibrary lib;
+        {
+            SettingsRepositorySqlite settings(*lib.db);
+            await(settings.set("app_lock_enabled", "false"));
+            lib.db->drain();
+        }
+        lib.rawExec("ALTER TABLE settings_entries RENAME TO settings_elsewhere");
+        const QString file = lib.path();
+        AppServices services(std::make_unique<AppDatabase>([file] { return file; }), ThemeMode::System,
+                             AppLanguage::None);
+        services.authenticator().setServiceConfig(pamServiceConfigFromTestEnvironment());
+        services.authenticator().setPasswordPrompt(&prompt);
+        services.startupTask().setMinimumDurationMs(0);
+        services.startupTask().start();
+        const bool started = TestAsync::waitUntil([&] { return !services.startupTask().running(); });
+        report("started", yesNo(started));
+        report("lockedAtStart", yesNo(services.lockStatus().locked()));
+        report("enabled", yesNo(services.appLock().isEnabled()));
+        report("locationAtStart", services.router().location());
+        for (int attempt = 1; services.appLock().isLocked() && attempt <= 2; ++attempt) {
+            const AuthOutcome outcome = await(services.appLock().unlock(AppLockTexts::unlockReason()));
+            report(QStringLiteral("outcome%1").arg(attempt), outcomeName(outcome));
+            report(QStringLiteral("locked%1").arg(attempt), yesNo(services.lockStatus().locked()));
+        }
+        report("location", services.router().location());
+    } else if (scenario == QStringLiteral("authenticate") || scenario == QStringLiteral("built")) {
         report("outcome", outcomeName(await(authenticator.authenticate(AppLockTexts::unlockReason()))));
     } else {
         TempLibrary lib;
@@ -168,9 +201,16 @@ private slots:
     void pamUnlock_data();
     void pamUnlock();
     void pamToggleNeedsVerificationBothWays();
+    void pamStartupWithUnreadableSettingsStartsLocked();
+    void pamServiceComesFromTheBuildNotTheEnvironment();
 
 private:
+    // `stack` is what the test service's modules are: "matrix" checks the
+    // password file, "nopassdb" is pam_matrix without one (it answers that
+    // authentication information is unavailable), "nomodule" names a module
+    // that cannot be loaded.
     QMap<QString, QString> runHelper(const QString &scenario, const QString &service, const QString &answers,
+                                     const QString &stack = QStringLiteral("matrix"),
                                      const QString &passdbUser = QString());
 };
 
@@ -241,6 +281,9 @@ void TstAppLock::controllerLoads_data()
                                     << int(LockTimeout::immediately);
     QTest::newRow("True is not true") << std::optional<QString>("True") << std::optional<QString>("1m") << false
                                       << int(LockTimeout::oneMinute);
+    // The stored flag is "false", but cannot be read: the lock fails closed.
+    QTest::newRow("unreadable settings") << std::optional<QString>("false") << std::optional<QString>("15m") << true
+                                         << int(LockTimeout::immediately);
 }
 
 void TstAppLock::controllerLoads()
@@ -255,6 +298,11 @@ void TstAppLock::controllerLoads()
         await(settings.set("app_lock_enabled", *enabled));
     if (timeout)
         await(settings.set("app_lock_timeout", *timeout));
+    if (QByteArray(QTest::currentDataTag()) == "unreadable settings") {
+        lib.db->drain();
+        lib.rawExec("ALTER TABLE settings_entries RENAME TO settings_elsewhere");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(settings.get("app_lock_enabled")));
+    }
     DeviceAuthenticator authenticator(PamServiceConfig{{}, {}});
     AppLockController controller(settings, authenticator);
     QVERIFY(!controller.isLocked()); // not loaded: the flag reads false
@@ -345,7 +393,7 @@ void TstAppLock::serviceLookup()
 }
 
 QMap<QString, QString> TstAppLock::runHelper(const QString &scenario, const QString &service, const QString &answers,
-                                               const QString &passdbUser)
+                                               const QString &stack, const QString &passdbUser)
 {
     QMap<QString, QString> result;
     const QString wrapper = firstExisting({"/usr/lib/x86_64-linux-gnu/libpam_wrapper.so", "/usr/lib/libpam_wrapper.so",
@@ -371,10 +419,16 @@ QMap<QString, QString> TstAppLock::runHelper(const QString &scenario, const QStr
         QFile f(services + "/quillbox-test");
         if (!f.open(QIODevice::WriteOnly))
             return result;
-        for (const char *type : {"auth", "account", "password", "session"})
-            f.write(passdbUser == QStringLiteral("!nopassdb")
-                        ? QStringLiteral("%1 required %2\n").arg(type, matrix).toUtf8()
-                        : QStringLiteral("%1 required %2 passdb=%3\n").arg(type, matrix, passdb).toUtf8());
+        for (const char *type : {"auth", "account", "password", "session"}) {
+            QString line;
+            if (stack == QStringLiteral("nopassdb"))
+                line = QStringLiteral("%1 required %2\n").arg(type, matrix);
+            else if (stack == QStringLiteral("nomodule"))
+                line = QStringLiteral("%1 required %2\n").arg(type, dir.filePath("pam_gone.so"));
+            else
+                line = QStringLiteral("%1 required %2 passdb=%3\n").arg(type, matrix, passdb);
+            f.write(line.toUtf8());
+        }
     }
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -408,32 +462,38 @@ void TstAppLock::pamAuthenticate_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("stack");
     QTest::addColumn<QString>("passdbUser");
     QTest::addColumn<QString>("available");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("prompts");
-    QTest::newRow("right password") << "quillbox-test" << "secret" << "" << "1" << "success" << "1";
-    QTest::newRow("wrong password") << "quillbox-test" << "guess" << "" << "1" << "failed" << "1";
-    QTest::newRow("empty password") << "quillbox-test" << "!empty" << "" << "1" << "failed" << "1";
+    QTest::newRow("right password") << "quillbox-test" << "secret" << "matrix" << "" << "1" << "success" << "1";
+    QTest::newRow("wrong password") << "quillbox-test" << "guess" << "matrix" << "" << "1" << "failed" << "1";
+    QTest::newRow("empty password") << "quillbox-test" << "!empty" << "matrix" << "" << "1" << "failed" << "1";
     // pam_matrix then reports missing authentication information; a
     // cancelled prompt must still read as failed, never as unavailable.
-    QTest::newRow("cancelled prompt") << "quillbox-test" << "!cancel" << "" << "1" << "failed" << "1";
-    QTest::newRow("missing service") << "no-such-service" << "secret" << "" << "0" << "unavailable" << "0";
-    QTest::newRow("user not in the password file") << "quillbox-test" << "secret" << "someone-else" << "1"
-                                                   << "failed" << "1";
-    QTest::newRow("no credential store") << "quillbox-test" << "secret" << "!nopassdb" << "1" << "unavailable"
-                                         << "0";
+    QTest::newRow("cancelled prompt") << "quillbox-test" << "!cancel" << "matrix" << "" << "1" << "failed" << "1";
+    QTest::newRow("missing service") << "no-such-service" << "secret" << "matrix" << "" << "0" << "unavailable"
+                                     << "0";
+    QTest::newRow("user not in the password file")
+        << "quillbox-test" << "secret" << "matrix" << "someone-else" << "1" << "failed" << "1";
+    // The service is installed; its module only cannot answer right now.
+    QTest::newRow("authentication information unavailable")
+        << "quillbox-test" << "secret" << "nopassdb" << "" << "1" << "failed" << "0";
+    QTest::newRow("module cannot be loaded") << "quillbox-test" << "secret" << "nomodule" << "" << "1" << "failed"
+                                             << "0";
 }
 
 void TstAppLock::pamAuthenticate()
 {
     QFETCH(QString, service);
     QFETCH(QString, answers);
+    QFETCH(QString, stack);
     QFETCH(QString, passdbUser);
     QFETCH(QString, available);
     QFETCH(QString, outcome);
     QFETCH(QString, prompts);
-    const auto r = runHelper("authenticate", service, answers, passdbUser);
+    const auto r = runHelper("authenticate", service, answers, stack, passdbUser);
     QCOMPARE(r.value("available"), available);
     QCOMPARE(r.value("outcome"), outcome);
     QCOMPARE(r.value("prompts"), prompts);
@@ -445,28 +505,42 @@ void TstAppLock::pamUnlock_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QString>("passdbUser");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("locked");
     QTest::addColumn<QString>("enabled");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("verified") << "quillbox-test" << "secret" << "success" << "0" << "1" << "0" << "true";
-    QTest::newRow("wrong password stays locked") << "quillbox-test" << "nope" << "failed" << "1" << "1" << "0"
-                                                 << "true";
+    QTest::newRow("verified") << "quillbox-test" << "secret" << "matrix" << "" << "success" << "0" << "1" << "0"
+                              << "true";
+    QTest::newRow("wrong password stays locked")
+        << "quillbox-test" << "nope" << "matrix" << "" << "failed" << "1" << "1" << "0" << "true";
+    QTest::newRow("cancelled prompt stays locked")
+        << "quillbox-test" << "!cancel" << "matrix" << "" << "failed" << "1" << "1" << "0" << "true";
+    // Passing trouble of an installed service never turns the lock off.
+    QTest::newRow("authentication information unavailable stays locked")
+        << "quillbox-test" << "secret" << "nopassdb" << "" << "failed" << "1" << "1" << "0" << "true";
+    QTest::newRow("module cannot be loaded stays locked")
+        << "quillbox-test" << "secret" << "nomodule" << "" << "failed" << "1" << "1" << "0" << "true";
+    QTest::newRow("unknown user stays locked")
+        << "quillbox-test" << "secret" << "matrix" << "someone-else" << "failed" << "1" << "1" << "0" << "true";
     QTest::newRow("missing service turns the lock off")
-        << "no-such-service" << "secret" << "unavailable" << "0" << "0" << "1" << "false";
+        << "no-such-service" << "secret" << "matrix" << "" << "unavailable" << "0" << "0" << "1" << "false";
 }
 
 void TstAppLock::pamUnlock()
 {
     QFETCH(QString, service);
     QFETCH(QString, answers);
+    QFETCH(QString, stack);
+    QFETCH(QString, passdbUser);
     QFETCH(QString, outcome);
     QFETCH(QString, locked);
     QFETCH(QString, enabled);
     QFETCH(QString, notice);
     QFETCH(QString, stored);
-    const auto r = runHelper("unlock", service, answers);
+    const auto r = runHelper("unlock", service, answers, stack, passdbUser);
     QCOMPARE(r.value("lockedAtStart"), QString("1"));
     QCOMPARE(r.value("outcome"), outcome);
     QCOMPARE(r.value("locked"), locked);
@@ -491,6 +565,36 @@ void TstAppLock::pamToggleNeedsVerificationBothWays()
     QCOMPARE(r.value("prompts"), QString("4"));
     QCOMPARE(r.value("reasons"), QString("Confirm to turn on App Lock|Confirm to turn on App Lock|"
                                          "Confirm to turn off App Lock|Confirm to turn off App Lock"));
+}
+
+void TstAppLock::pamStartupWithUnreadableSettingsStartsLocked()
+{
+    // The whole start-up of the window's services, with real PAM behind the
+    // lock: a wrong password keeps it locked, the right one lets the owner in.
+    const auto r = runHelper("startup", "quillbox-test", "nope,secret");
+    QCOMPARE(r.value("started"), QString("1"));
+    QCOMPARE(r.value("lockedAtStart"), QString("1"));
+    QCOMPARE(r.value("enabled"), QString("1"));
+    QCOMPARE(r.value("locationAtStart"), QString("/lock"));
+    QCOMPARE(r.value("outcome1"), QString("failed"));
+    QCOMPARE(r.value("locked1"), QString("1"));
+    QCOMPARE(r.value("outcome2"), QString("success"));
+    QCOMPARE(r.value("locked2"), QString("0"));
+    QCOMPARE(r.value("location"), QString("/home"));
+    QCOMPARE(r.value("prompts"), QString("2"));
+}
+
+void TstAppLock::pamServiceComesFromTheBuildNotTheEnvironment()
+{
+    // The environment names a service that would accept "secret"; the
+    // application's own configuration must not use it.
+    const auto r = runHelper("built", "quillbox-test", "secret");
+    QVERIFY(!r.isEmpty());
+    QVERIFY2(r.value("outcome") != QString("success"), qPrintable(r.value("outcome")));
+    QCOMPARE(PamServiceConfig::fromBuild().services.value(0), QString(QUILLBOX_PAM_SERVICE));
+    QCOMPARE(PamServiceConfig::fromBuild().directories, QStringList({"/etc/pam.d", "/usr/lib/pam.d"}));
+    // The same service reached through the test's configuration does accept it.
+    QCOMPARE(runHelper("authenticate", "quillbox-test", "secret").value("outcome"), QString("success"));
 }
 
 int main(int argc, char **argv)

@@ -26,27 +26,28 @@ bool AppLockController::isAuthenticationAvailable()
 QCoro::Task<> AppLockController::load()
 {
     m_loading = true;
-    std::exception_ptr error;
+    bool enabledKnown = false;
     std::optional<QString> enabledText;
     std::optional<QString> timeoutText;
     try {
         const QString enabledKey = SettingsKeys::appLockEnabled;
         const QString timeoutKey = SettingsKeys::appLockTimeout;
         enabledText = co_await m_settings.get(enabledKey);
+        enabledKnown = true;
         timeoutText = co_await m_settings.get(timeoutKey);
     } catch (...) {
-        error = std::current_exception();
+        // An unreadable timeout reads as "immediately", the strictest one.
+        timeoutText.reset();
     }
     m_loading = false;
-    if (error) {
-        emit stateChanged(); // wakes the operations waiting for the state
-        std::rethrow_exception(error);
-    }
     if (m_state) {
         emit stateChanged(); // loaded meanwhile by another call
         co_return;
     }
-    const bool enabled = enabledText == QStringLiteral("true");
+    // When it is unknown whether the user turned the lock on, it counts as
+    // on: an unreadable library never opens without its owner, and a
+    // successful verification still lets them in.
+    const bool enabled = !enabledKnown || enabledText == QStringLiteral("true");
     setState(AppLockState{enabled, LockTimeouts::fromCode(timeoutText), enabled, std::nullopt});
 }
 

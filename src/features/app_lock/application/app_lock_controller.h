@@ -29,7 +29,7 @@ public:
 
     const std::optional<AppLockState> &state() const { return m_state; }
     bool isLoaded() const { return m_state.has_value(); }
-    // False while the state is loading or failed to load.
+    // False while the state is loading.
     bool isLocked() const { return m_state && m_state->locked; }
     bool isEnabled() const { return m_state && m_state->enabled; }
     bool hasNotice() const { return m_state && m_state->notice.has_value(); }
@@ -39,7 +39,8 @@ public:
     bool isAuthenticationAvailable();
 
     // Reads "app_lock_enabled" and "app_lock_timeout"; an enabled lock
-    // starts locked. Raises when the settings cannot be read.
+    // starts locked. When the settings cannot be read the lock counts as on
+    // (locked, "immediately"): it fails closed and never raises.
     QCoro::Task<> load();
 
     void appBackgrounded();

@@ -30,10 +30,6 @@ struct Conversation {
     PasswordPrompt *prompt;
     QString reason;
     std::shared_ptr<DeviceAuthenticator::Shared> shared;
-    // Set when a prompt went unanswered. Modules may then report that they
-    // lack authentication information, which must not read as a device
-    // without a credential: a cancelled prompt would turn the lock off.
-    std::atomic<bool> unanswered{false};
 };
 
 QCoro::Task<> askOnInterfaceThread(PasswordPrompt *prompt, QString reason, QString message, bool echo,
@@ -109,7 +105,6 @@ int quillboxPamConversation(int count, const struct pam_message **messages,
             const QString text = QString::fromUtf8(m->msg ? m->msg : "");
             Answer answer = askFromWorker(*conv, text, m->msg_style == PAM_PROMPT_ECHO_ON);
             if (!answer) {
-                conv->unanswered = true;
                 dropResponses(out, count);
                 return PAM_CONV_ERR;
             }
@@ -186,15 +181,7 @@ bool DeviceAuthenticator::isAvailable()
 
 AuthOutcome DeviceAuthenticator::outcomeFor(int pamResult)
 {
-    switch (pamResult) {
-    case PAM_SUCCESS:
-        return AuthOutcome::success;
-    case PAM_USER_UNKNOWN:
-    case PAM_AUTHINFO_UNAVAIL:
-        return AuthOutcome::unavailable;
-    default:
-        return AuthOutcome::failed;
-    }
+    return pamResult == PAM_SUCCESS ? AuthOutcome::success : AuthOutcome::failed;
 }
 
 QCoro::Task<AuthOutcome> DeviceAuthenticator::authenticate(QString reason)
@@ -228,7 +215,5 @@ QCoro::Task<AuthOutcome> DeviceAuthenticator::authenticate(QString reason)
     } catch (...) {
         rc = PAM_ABORT;
     }
-    if (conv->unanswered)
-        co_return AuthOutcome::failed;
     co_return outcomeFor(rc);
 }

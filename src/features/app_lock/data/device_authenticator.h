@@ -15,21 +15,27 @@
 class DeviceAuthenticator : public QObject, public Authenticator {
     Q_OBJECT
 public:
-    explicit DeviceAuthenticator(PamServiceConfig config = PamServiceConfig::fromEnvironment(),
+    explicit DeviceAuthenticator(PamServiceConfig config = PamServiceConfig::fromBuild(),
                                  QObject *parent = nullptr);
     ~DeviceAuthenticator() override;
 
     // The prompt is supplied by the lock screen; without one nothing can be
     // asked and verification fails.
     void setPasswordPrompt(PasswordPrompt *prompt) { m_prompt = prompt; }
+    // Used from the next verification on (tests point it at their own services).
+    void setServiceConfig(PamServiceConfig config) { m_config = std::move(config); }
 
-    // True when a PAM service is configured and the current user is known.
+    // True when a PAM service is installed and the current user is known.
     bool isAvailable() override;
+    // Unavailable only when no configured service is installed or the user
+    // has no name; otherwise whatever PAM answers (see outcomeFor).
     QCoro::Task<AuthOutcome> authenticate(QString reason) override;
 
-    // How a PAM result reads as an outcome: success; the module has no
-    // credential for the user (unknown user, no authentication information)
-    // is unavailable; every other result is failed.
+    // How a PAM result reads as an outcome: success, or else failed. Errors
+    // such as missing authentication information, an unknown user or a
+    // module that cannot be loaded are often passing (a directory service
+    // down, a cancelled prompt), and reading them as "this device cannot
+    // verify its owner" would turn the lock off for good.
     static AuthOutcome outcomeFor(int pamResult);
     static QString currentUserName();
 

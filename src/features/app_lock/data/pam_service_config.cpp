@@ -1,22 +1,19 @@
 #include "features/app_lock/data/pam_service_config.h"
 
+#include "build_config.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-PamServiceConfig PamServiceConfig::fromEnvironment()
+PamServiceConfig PamServiceConfig::fromBuild()
 {
     PamServiceConfig config;
-    const QString configured = qEnvironmentVariable("QUILLBOX_PAM_SERVICE");
-    if (!configured.isEmpty())
-        config.services = {configured};
-    else
-        config.services = {QStringLiteral("quillbox"), QStringLiteral("login")};
-
-    const QString wrapperDir = qEnvironmentVariable("PAM_WRAPPER_SERVICE_DIR");
-    if (qEnvironmentVariable("PAM_WRAPPER") == QStringLiteral("1") && !wrapperDir.isEmpty())
-        config.directories = {wrapperDir};
-    else
-        config.directories = {QStringLiteral("/etc/pam.d"), QStringLiteral("/usr/lib/pam.d")};
+    for (const char *name : {QUILLBOX_PAM_SERVICE, QUILLBOX_PAM_FALLBACK_SERVICE}) {
+        const QString service = QString::fromUtf8(name);
+        if (!service.isEmpty() && !config.services.contains(service))
+            config.services << service;
+    }
+    config.directories = {QStringLiteral("/etc/pam.d"), QStringLiteral("/usr/lib/pam.d")};
     return config;
 }
 

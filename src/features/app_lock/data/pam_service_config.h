@@ -5,16 +5,16 @@
 #include <optional>
 
 // Which PAM service verifies the owner, and where service files are looked
-// up. By default the application's own "quillbox" service, else the system's
-// standard "login" service. QUILLBOX_PAM_SERVICE names a single service
-// instead (tests, and systems that want a dedicated one). When PAM calls are
-// redirected by pam_wrapper (PAM_WRAPPER=1), its service folder is the one
-// that counts, as it is the one PAM will read.
+// up. The names are fixed when the application is built (by default its own
+// "quillbox" service, else the system's standard "login" service) and never
+// read from the environment: whoever can set the application's environment
+// must not be able to point the lock at a service that lets anyone in.
 struct PamServiceConfig {
     QStringList services;
     QStringList directories;
 
-    static PamServiceConfig fromEnvironment();
+    // The build's services, looked up where the system's PAM reads them.
+    static PamServiceConfig fromBuild();
     // A service name is a plain file name: letters, digits, ".", "_", "-",
     // not starting with ".". Anything else is never looked up.
     static bool isValidServiceName(const QString &name);
