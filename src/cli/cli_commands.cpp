@@ -198,7 +198,7 @@ QCoro::Task<> CliCommands::restore()
     try {
         bytes = readBackupFile(file);
     } catch (const BackupTooLargeException &e) {
-        throw CliError::user(QStringLiteral("Cannot restore %1: %2").arg(path, QString::fromUtf8(e.what())));
+        throw CliError::data(QStringLiteral("Cannot restore %1: %2").arg(path, QString::fromUtf8(e.what())));
     } catch (const std::runtime_error &e) {
         throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(e.what())));
     }

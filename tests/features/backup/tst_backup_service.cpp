@@ -349,6 +349,28 @@ private slots:
         QCOMPARE(dumpLibrary(lib.path()), before);
     }
 
+    void largeDocumentIsDecodedWhileTheEventLoopRuns()
+    {
+        // Some MiB of links: decoding takes a noticeable while.
+        QString links;
+        for (int i = 0; i < 20000; ++i)
+            links += (i ? QStringLiteral(", ") : QString()) + linkJson(QStringLiteral("k%1").arg(i));
+        QByteArray document = documentWith(links);
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start();
+        // Decoding on the calling thread would finish inside this call, with
+        // no event handled; off it, the timer keeps firing while we wait.
+        auto decoding = BackupService::decodeOffThread(std::move(document));
+        const int ticksAtCall = ticks;
+        const std::shared_ptr<const BackupData> data = TestAsync::await(std::move(decoding), 60000);
+        QCOMPARE(ticksAtCall, 0);
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+        QCOMPARE(data->links.size(), 20000);
+    }
+
     void backupFileReadStopsAtTheLimit_data()
     {
         QTest::addColumn<bool>("sequential");
