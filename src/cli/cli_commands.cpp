@@ -12,6 +12,7 @@
 #include "core/utils/url_helpers.h"
 #include "core/utils/url_normalizer.h"
 #include "features/backup/application/backup_service.h"
+#include "features/backup/data/backup_files.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
 #include "features/capture/data/http_metadata_service.h"
@@ -207,7 +208,18 @@ QCoro::Task<> CliCommands::restore()
         throw CliError::user(QStringLiteral("restore replaces every category, link and setting of the library and "
                                             "cannot be undone; add --yes to go ahead."));
     ensureLibraryNotOpenInApp();
-    QByteArray bytes = readFile(m_args.positional.first());
+    const QString path = m_args.positional.first();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    try {
+        bytes = readBackupFile(file);
+    } catch (const BackupTooLargeException &e) {
+        throw CliError::data(QStringLiteral("Cannot restore %1: %2").arg(path, QString::fromUtf8(e.what())));
+    } catch (const std::runtime_error &e) {
+        throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(e.what())));
+    }
     BackupService service(m_db);
     auto task = service.importBackup(std::move(bytes));
     co_await task;

@@ -5,6 +5,7 @@
 #include "core/database/app_database.h"
 #include "core/storage/data_directory.h"
 #include "core/storage/library_lock.h"
+#include "features/backup/domain/backup_too_large_exception.h"
 #include "support/async_test.h"
 #include "support/test_http_server.h"
 
@@ -123,6 +124,22 @@ private slots:
         const Run restore = cli({"restore", bad, "--yes"}, dir.filePath("lib"));
         QCOMPARE(restore.code, 2);
         QVERIFY2(restore.err.contains("This backup was created by a newer version of the app."), qPrintable(diag(restore)));
+
+        // A file over the backup size limit is refused before it is read, and
+        // the library keeps what it had.
+        RUN_OK(cli({"add", "https://kept.example/", "--title", "Kept"}, dir.filePath("lib")));
+        const QString huge = dir.filePath(QStringLiteral("huge.json"));
+        QFile h(huge);
+        QVERIFY(h.open(QIODevice::WriteOnly));
+        h.write("{\"schemaVersion\": 3, \"categories\": [], \"links\": []}");
+        QVERIFY(h.resize(kMaxBackupDocumentBytes + 1)); // sparse: costs no disk
+        h.close();
+        const Run tooLarge = cli({"restore", huge, "--yes"}, dir.filePath("lib"));
+        QCOMPARE(tooLarge.code, 2);
+        QVERIFY2(tooLarge.err.contains("larger than"), qPrintable(diag(tooLarge)));
+        const Run kept = cli({"stats", "--json"}, dir.filePath("lib"));
+        RUN_OK(kept);
+        QCOMPARE(kept.json().object().value("links").toInt(), 1);
 
         // A data folder that cannot be a folder.
         const Run stats = cli({"stats"}, bad + QStringLiteral("/inside"));

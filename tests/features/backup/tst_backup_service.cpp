@@ -3,6 +3,7 @@
 // precondition that says no, a database error, the process killed in the
 // middle of the write — leaves the library exactly as it was.
 #include "features/backup/application/backup_service.h"
+#include "features/backup/data/backup_files.h"
 #include "features/backup/domain/backup_codec.h"
 #include "features/backup/domain/backup_format_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
@@ -13,6 +14,7 @@
 #include "support/async_test.h"
 #include "support/temp_library.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -384,6 +386,88 @@ private slots:
         }
         QVERIFY(!asked); // decoding fails before the database is touched
         QCOMPARE(dumpLibrary(lib.path()), before);
+    }
+
+    void documentOverTheSizeLimitIsRefusedUnread()
+    {
+        TempLibrary lib;
+        seed(*lib.db);
+        lib.db->drain();
+        const QStringList before = dumpLibrary(lib.path());
+        // A valid document padded with blanks past the limit.
+        QByteArray document = documentWith(linkJson("k1"));
+        document.append(QByteArray(kMaxBackupDocumentBytes + 1 - document.size(), ' '));
+        BackupService service(*lib.db);
+        bool asked = false;
+        BackupService::Precondition precondition = [&](SqliteConnection &) { return asked = true; };
+        QVERIFY_THROWS_EXCEPTION(BackupTooLargeException,
+                                 TestAsync::await(service.importBackup(std::move(document), precondition)));
+        QVERIFY(!asked);
+        QCOMPARE(dumpLibrary(lib.path()), before);
+    }
+
+    void largeDocumentIsDecodedWhileTheEventLoopRuns()
+    {
+        // Some MiB of links: decoding takes a noticeable while.
+        QString links;
+        for (int i = 0; i < 20000; ++i)
+            links += (i ? QStringLiteral(", ") : QString()) + linkJson(QStringLiteral("k%1").arg(i));
+        QByteArray document = documentWith(links);
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start();
+        // Decoding on the calling thread would finish inside this call, with
+        // no event handled; off it, the timer keeps firing while we wait.
+        auto decoding = BackupService::decodeOffThread(std::move(document));
+        const int ticksAtCall = ticks;
+        const std::shared_ptr<const BackupData> data = TestAsync::await(std::move(decoding), 60000);
+        QCOMPARE(ticksAtCall, 0);
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+        QCOMPARE(data->links.size(), 20000);
+    }
+
+    void backupFileReadStopsAtTheLimit_data()
+    {
+        QTest::addColumn<bool>("sequential");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("accepted");
+        for (const bool sequential : {false, true}) {
+            const char *kind = sequential ? "pipe" : "file";
+            QTest::addRow("%s at the limit", kind) << sequential << 4096 << true;
+            QTest::addRow("%s one byte over", kind) << sequential << 4097 << false;
+            QTest::addRow("%s empty", kind) << sequential << 0 << true;
+        }
+    }
+
+    void backupFileReadStopsAtTheLimit()
+    {
+        QFETCH(bool, sequential);
+        QFETCH(int, size);
+        QFETCH(bool, accepted);
+        const QByteArray content(size, 'x');
+        QTemporaryDir dir;
+        QFile file(dir.filePath("backup.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        // A pipe cannot tell its size up front; only what it delivers counts.
+        QProcess cat;
+        QIODevice *device = &file;
+        if (sequential) {
+            cat.start(QStringLiteral("cat"), {file.fileName()});
+            QVERIFY(cat.waitForFinished(10000));
+            device = &cat;
+        } else {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+        }
+        QCOMPARE(device->isSequential(), sequential);
+        if (accepted) {
+            QCOMPARE(readBackupFile(*device, 4096), content);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(BackupTooLargeException, readBackupFile(*device, 4096));
+        }
     }
 
     void databaseErrorDuringTheWriteRollsEverythingBack()

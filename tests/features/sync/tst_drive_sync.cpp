@@ -1,5 +1,6 @@
 #include "core/utils/clock.h"
 #include "features/backup/application/backup_service.h"
+#include "features/backup/data/backup_files.h"
 #include "features/backup/domain/backup_codec.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/links/data/link_repository_sqlite.h"
@@ -14,6 +15,7 @@
 #include "support/scripted_browser.h"
 #include "support/temp_library.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 
@@ -34,7 +36,7 @@ struct Rig {
     std::unique_ptr<DesktopDriveAuth> auth;
     std::unique_ptr<DriveSyncService> sync;
 
-    explicit Rig(bool signIn = true, bool configured = true)
+    explicit Rig(bool signIn = true, bool configured = true, int requestTimeLimitMs = 0)
     {
         GoogleConfig c;
         c.clientId = configured ? google.clientId : QString();
@@ -44,6 +46,8 @@ struct Rig {
         c.revocationUrl = google.revocationUrl();
         c.driveBaseUrl = google.baseUrl();
         auth = std::make_unique<DesktopDriveAuth>(c, secrets, browser);
+        if (requestTimeLimitMs > 0)
+            auth->setRequestTimeLimitMs(requestTimeLimitMs);
         sync = std::make_unique<DriveSyncService>(*auth, c.driveBaseUrl, backup, *library.db, links, categories,
                                                   settings);
         if (signIn) {
@@ -93,6 +97,34 @@ struct Rig {
         google.files.append(file);
         return google.files.last();
     }
+    // A remote backup file as another computer uploads it: `links` named
+    // l-<tag><n>, every row stamped `stamped`, uploaded at `exportedAt`.
+    FakeGoogleServer::File &putRemote(const QString &tag, Instant exportedAt, Instant stamped, int links = 1)
+    {
+        BackupData data;
+        data.schemaVersion = kBackupSchemaVersion;
+        data.exportedAt = exportedAt;
+        Category category = Fixtures::category("c-" + tag, std::nullopt, "Remote " + tag);
+        category.updatedAt = stamped;
+        data.categories.append(category);
+        for (int i = 0; i < links; ++i) {
+            Link link = Fixtures::link(QStringLiteral("l-%1%2").arg(tag).arg(i), "c-" + tag, "Remote " + tag);
+            link.updatedAt = stamped;
+            data.links.append(link);
+        }
+        if (google.files.isEmpty()) {
+            FakeGoogleServer::File file;
+            file.id = QStringLiteral("f-remote");
+            file.name = fileName;
+            google.files.append(file);
+        }
+        FakeGoogleServer::File &file = google.files.first();
+        file.appProperties.insert(QStringLiteral("exportedAt"), exportedAt.toIsoString());
+        file.content = encodeBackupUtf8(data);
+        return file;
+    }
+    QString backupFolder() const { return library.dir.filePath(QStringLiteral("backups")); }
+    QStringList backupFiles() const { return BackupFolder(backupFolder()).files(); }
     int downloads() const
     {
         int n = 0;
@@ -116,6 +148,15 @@ private slots:
     void newerRemoteSchemaFailsAndChangesNothing();
     void failedUploadStoresNoInstant();
     void unavailableOrSignedOut();
+
+    void localEditAfterPullFromClockAheadPushes_data();
+    void localEditAfterPullFromClockAheadPushes();
+    void editDuringDownloadBelowPulledStampsStopsThePull();
+    void pullsKeepTheLastFiveLibrariesAsBackups();
+    void silentServerEndsTheSync_data();
+    void silentServerEndsTheSync();
+    void silentTokenEndpointEndsTheRestore();
+    void oversizedRemoteDocumentIsRefused();
 };
 
 void TestDriveSync::firstSyncPushesThenIsUpToDate()
@@ -274,6 +315,199 @@ void TestDriveSync::unavailableOrSignedOut()
         QCOMPARE(rig.syncNow(), SyncOutcome::failed);
         setClockForTesting({});
     }
+}
+
+void TestDriveSync::localEditAfterPullFromClockAheadPushes_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<SyncOutcome>("next");
+    QTest::newRow("no edit") << "none" << SyncOutcome::upToDate;
+    QTest::newRow("edit a pulled link") << "edit" << SyncOutcome::pushed;
+    QTest::newRow("add a link") << "add" << SyncOutcome::pushed;
+    QTest::newRow("rename the pulled category") << "category" << SyncOutcome::pushed;
+}
+
+// The other computer's clock runs three hours ahead: the pulled rows and the
+// stored last-synced instant are later than any edit made here for hours.
+void TestDriveSync::localEditAfterPullFromClockAheadPushes()
+{
+    QFETCH(QString, edit);
+    QFETCH(SyncOutcome, next);
+    Rig rig;
+    const Instant ahead = systemUtcNow().plusSeconds(3 * 3600);
+    rig.putRemote("r", ahead, ahead.plusSeconds(-60), 3);
+    QCOMPARE(rig.syncNow(), SyncOutcome::pulled);
+    QCOMPARE(rig.linkIds(), (QStringList{"l-r0", "l-r1", "l-r2"}));
+
+    const Instant now = systemUtcNow();
+    if (edit == QLatin1String("edit")) {
+        Link link = TestAsync::await(rig.links.all(true)).first();
+        link.title = QStringLiteral("Edited here");
+        link.updatedAt = now;
+        TestAsync::await(rig.links.upsert(link));
+    } else if (edit == QLatin1String("add")) {
+        Link link = Fixtures::link("l-here", "c-r", "Added here");
+        link.updatedAt = now;
+        TestAsync::await(rig.links.upsert(link));
+    } else if (edit == QLatin1String("category")) {
+        Category category = Fixtures::category("c-r", std::nullopt, "Renamed here");
+        category.updatedAt = now;
+        TestAsync::await(rig.categories.upsert(category));
+    }
+    QCOMPARE(rig.syncNow(), next);
+    if (next == SyncOutcome::pushed) {
+        const BackupData uploaded = decodeBackupUtf8(rig.google.files.first().content);
+        const bool carriesEdit = std::any_of(uploaded.links.cbegin(), uploaded.links.cend(), [](const Link &l) {
+            return l.title == QLatin1String("Edited here") || l.id == QLatin1String("l-here");
+        }) || (uploaded.categories.size() == 1 && uploaded.categories.first().name == QLatin1String("Renamed here"));
+        QVERIFY(carriesEdit);
+    }
+    // Settled either way: the library still holds stamps from the future,
+    // and they do not count as changes again.
+    QCOMPARE(rig.syncNow(), SyncOutcome::upToDate);
+}
+
+void TestDriveSync::editDuringDownloadBelowPulledStampsStopsThePull()
+{
+    Rig rig;
+    const Instant ahead = systemUtcNow().plusSeconds(3 * 3600);
+    rig.putRemote("r", ahead, ahead.plusSeconds(-60), 2);
+    QCOMPARE(rig.syncNow(), SyncOutcome::pulled);
+
+    // The other computer uploads again; while that is downloading, a pulled
+    // link is edited here with a stamp older than the library's newest.
+    rig.putRemote("s", ahead.plusSeconds(3600), ahead.plusSeconds(3500), 1);
+    rig.google.downloadDelayMs = 1500;
+    const int before = rig.downloads();
+    auto running = rig.sync->syncNow();
+    QVERIFY(TestAsync::waitUntil([&] { return rig.downloads() == before + 1; }));
+    Link link = TestAsync::await(rig.links.all(true)).first();
+    link.title = QStringLiteral("Edited during the download");
+    link.updatedAt = systemUtcNow();
+    TestAsync::await(rig.links.upsert(link));
+    QCOMPARE(TestAsync::await(std::move(running)).outcome, SyncOutcome::localChanged);
+    QCOMPARE(rig.linkIds(), (QStringList{"l-r0", "l-r1"}));
+    QCOMPARE(TestAsync::await(rig.links.findById(link.id))->title, QStringLiteral("Edited during the download"));
+}
+
+void TestDriveSync::pullsKeepTheLastFiveLibrariesAsBackups()
+{
+    Rig rig;
+    rig.addLink("l-initial", Instant::fromUtc(2024, 6, 1));
+    TestAsync::await(rig.settings.set(SettingsKeys::themeMode, QStringLiteral("light")));
+    QByteArray beforeLastPull;
+    for (int i = 1; i <= 6; ++i) {
+        if (i == 6)
+            beforeLastPull = TestAsync::await(rig.backup.exportBackup());
+        const Instant exported = Instant::fromUtc(2025, 2, i, 8);
+        rig.putRemote(QStringLiteral("r%1-").arg(i), exported, exported.plusSeconds(-60));
+        QCOMPARE(rig.syncNow(), SyncOutcome::pulled);
+    }
+    QCOMPARE(rig.linkIds(), QStringList{"l-r6-0"});
+
+    const QStringList kept = rig.backupFiles();
+    QCOMPARE(kept.size(), 5);
+    // Oldest first: the libraries before pulls 2 to 6. The very first one,
+    // with the link made here, is gone.
+    for (int i = 0; i < kept.size(); ++i) {
+        QFile file(kept[i]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const BackupData data = decodeBackupUtf8(file.readAll());
+        QCOMPARE(data.links.size(), 1);
+        QCOMPARE(data.links.first().id, QStringLiteral("l-r%1-0").arg(i + 1));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    }
+    QCOMPARE(QDir(rig.backupFolder()).entryList(QDir::Files).size(), 5); // no temporary files left
+
+    // The newest copy restores the library as it was before the last pull.
+    QFile newest(kept.last());
+    QVERIFY(newest.open(QIODevice::ReadOnly));
+    const QByteArray copy = newest.readAll();
+    BackupData expected = decodeBackupUtf8(beforeLastPull);
+    BackupData actual = decodeBackupUtf8(copy);
+    actual.exportedAt = expected.exportedAt = Instant();
+    QCOMPARE(actual, expected);
+    TestAsync::await(rig.backup.importBackup(copy));
+    QCOMPARE(rig.linkIds(), QStringList{"l-r5-0"});
+
+    // Files of other names in the folder are never removed.
+    QFile mine(QDir(rig.backupFolder()).filePath("my_notes.json"));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.close();
+    rig.putRemote("r7-", Instant::fromUtc(2025, 3, 1), Instant::fromUtc(2025, 3, 1));
+    QCOMPARE(rig.syncNow(), SyncOutcome::pulled);
+    QCOMPARE(rig.backupFiles().size(), 5);
+    QVERIFY(mine.exists());
+}
+
+void TestDriveSync::silentServerEndsTheSync_data()
+{
+    QTest::addColumn<QString>("silent");
+    QTest::newRow("file list") << "list";
+    QTest::newRow("download") << "download";
+    QTest::newRow("token renewal") << "token";
+}
+
+void TestDriveSync::silentServerEndsTheSync()
+{
+    QFETCH(QString, silent);
+    constexpr int limitMs = 300;
+    Rig rig(true, true, limitMs);
+    rig.addLink("l-local", Instant::fromUtc(2024, 6, 1));
+    rig.addRemote("f1", "remote", "2025-02-01T08:00:00.000Z");
+    if (silent == QLatin1String("list")) {
+        rig.google.listDelayMs = -1;
+    } else if (silent == QLatin1String("download")) {
+        rig.google.downloadDelayMs = -1;
+    } else {
+        const Instant later = systemUtcNow().plusSeconds(7200); // the access token has expired
+        setClockForTesting([later] { return later; });
+        rig.google.refreshDelayMs = -1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const SyncOutcome outcome = TestAsync::await(rig.sync->syncNow(), 10000).outcome;
+    const qint64 elapsed = timer.elapsed();
+    setClockForTesting({});
+    QCOMPARE(outcome, SyncOutcome::failed);
+    QVERIFY2(elapsed < 5 * limitMs + 1000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(rig.linkIds(), QStringList{"l-local"});
+    QCOMPARE(rig.lastSyncedText(), std::optional<QString>());
+}
+
+void TestDriveSync::silentTokenEndpointEndsTheRestore()
+{
+    constexpr int limitMs = 300;
+    Rig rig(false, true, limitMs);
+    const QString stored = StoredDriveSession{rig.google.grantRefreshToken(),
+                                              {QStringLiteral("https://www.googleapis.com/auth/drive.file")}}
+                               .encode();
+    rig.secrets.value = stored;
+    rig.google.refreshDelayMs = -1;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!TestAsync::await(rig.auth->restoreSession(), 10000));
+    QVERIFY2(timer.elapsed() < 5 * limitMs + 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!rig.auth->isSignedIn());
+    QCOMPARE(rig.secrets.value, std::optional<QString>(stored)); // kept for the next attempt
+}
+
+void TestDriveSync::oversizedRemoteDocumentIsRefused()
+{
+    Rig rig;
+    rig.addLink("l-local", Instant::fromUtc(2024, 6, 1));
+    const FakeGoogleServer::File &remote = rig.putRemote("big", Instant::fromUtc(2025, 2, 1), Instant::fromUtc(2025, 2, 1), 40);
+    const qint64 size = remote.content.size();
+    rig.sync->setDocumentSizeLimit(size - 1);
+    QCOMPARE(rig.syncNow(), SyncOutcome::failed);
+    QCOMPARE(rig.linkIds(), QStringList{"l-local"});
+    QCOMPARE(rig.lastSyncedText(), std::optional<QString>());
+    QVERIFY(!QFileInfo::exists(rig.backupFolder()));
+
+    // At the limit it is taken.
+    rig.sync->setDocumentSizeLimit(size);
+    QCOMPARE(rig.syncNow(), SyncOutcome::pulled);
+    QCOMPARE(rig.linkIds().size(), 40);
 }
 
 QTEST_GUILESS_MAIN(TestDriveSync)

@@ -3,12 +3,17 @@
 #include "core/utils/clock.h"
 #include "features/backup/data/bulk_row_writer.h"
 #include "features/backup/domain/backup_codec.h"
+#include "features/backup/domain/backup_too_large_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
 #include "features/categories/data/category_rows.h"
 #include "features/links/data/link_rows.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/view_preferences/data/view_preference_repository.h"
 
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
 #include <memory>
 
 namespace {
@@ -72,13 +77,44 @@ QCoro::Task<QByteArray> BackupService::exportBackup()
     co_return co_await m_db.read(std::move(job));
 }
 
-QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondition)
+QCoro::Task<std::shared_ptr<const BackupData>> BackupService::decodeOffThread(QByteArray json)
+{
+    if (json.size() > kMaxBackupDocumentBytes)
+        throw BackupTooLargeException();
+    // A large document takes a while to decode, so it is decoded on a pool
+    // thread while the interface keeps running.
+    struct Decoded {
+        std::shared_ptr<const BackupData> data;
+        std::exception_ptr error;
+    };
+    auto decode = [json = std::move(json)]() {
+        Decoded out;
+        try {
+            out.data = std::make_shared<const BackupData>(decodeBackupUtf8(json));
+        } catch (...) {
+            out.error = std::current_exception();
+        }
+        return out;
+    };
+    const Decoded decoded = co_await QtConcurrent::run(std::move(decode));
+    if (decoded.error)
+        std::rethrow_exception(decoded.error);
+    co_return decoded.data;
+}
+
+QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondition, AfterWrite afterWrite)
 {
     // Decoding comes first and touches nothing: a bad document leaves the
     // library as it is.
-    auto data = std::make_shared<const BackupData>(decodeBackupUtf8(json));
-    json = QByteArray(); // the text is no longer needed; free it before the write
-    auto job = [data, precondition = std::move(precondition)](SqliteConnection &c) {
+    std::shared_ptr<const BackupData> data = co_await decodeOffThread(std::move(json));
+    co_await importDecoded(std::move(data), std::move(precondition), std::move(afterWrite));
+}
+
+QCoro::Task<> BackupService::importDecoded(std::shared_ptr<const BackupData> data, Precondition precondition,
+                                           AfterWrite afterWrite)
+{
+    auto job = [data = std::move(data), precondition = std::move(precondition),
+                afterWrite = std::move(afterWrite)](SqliteConnection &c) {
         if (precondition && !precondition(c))
             throw ImportAbortedException();
         c.prepare("DELETE FROM links").exec();
@@ -86,6 +122,8 @@ QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondi
         c.prepare("DELETE FROM settings_entries").exec();
         c.prepare("DELETE FROM view_preferences").exec();
         writeLibrary(c, *data);
+        if (afterWrite)
+            afterWrite(c);
     };
     co_await m_db.write(kAllTables, std::move(job));
 }

@@ -6,6 +6,9 @@
 #include <QCoroTask>
 #include <QString>
 #include <functional>
+#include <memory>
+
+struct BackupData;
 
 // Exports the whole library as one JSON backup document and restores a
 // library from one, replacing everything.
@@ -15,16 +18,28 @@ public:
     // anything is deleted; answering false aborts the restore with
     // ImportAbortedException and nothing changes.
     using Precondition = std::function<bool(SqliteConnection &)>;
+    // Run inside the restore transaction, on the database worker, after the
+    // document's records are written: sees exactly the restored library, with
+    // no other write in between.
+    using AfterWrite = std::function<void(SqliteConnection &)>;
 
     explicit BackupService(AppDatabase &db) : m_db(db) {}
 
     // The active library (trash left out), settings and view preferences as
     // the backup document's JSON text (UTF-8).
     QCoro::Task<QByteArray> exportBackup();
-    // Decodes `json` first (BackupFormatException, nothing touched), then in
-    // one transaction: asks `precondition`, clears the four tables and writes
-    // the document's records.
-    QCoro::Task<> importBackup(QByteArray json, Precondition precondition = {});
+    // Decodes `json` first, off the interface thread (BackupFormatException,
+    // or BackupTooLargeException over the size limit; nothing touched), then
+    // in one transaction: asks `precondition`, clears the four tables, writes
+    // the document's records and runs `afterWrite`.
+    QCoro::Task<> importBackup(QByteArray json, Precondition precondition = {}, AfterWrite afterWrite = {});
+
+    // The two halves of importBackup, for a caller with work in between.
+    // decodeOffThread raises as importBackup's decoding does; importDecoded
+    // runs the transaction.
+    static QCoro::Task<std::shared_ptr<const BackupData>> decodeOffThread(QByteArray json);
+    QCoro::Task<> importDecoded(std::shared_ptr<const BackupData> data, Precondition precondition = {},
+                                AfterWrite afterWrite = {});
 
 private:
     AppDatabase &m_db;

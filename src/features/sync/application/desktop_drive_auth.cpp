@@ -88,7 +88,7 @@ QCoro::Task<bool> DesktopDriveAuth::runRestore()
     bool refreshed = false;
     bool grantRejected = false;
     try {
-        credentials = co_await endpoint.refresh(std::move(refreshToken), std::move(scopes));
+        credentials = co_await endpoint.refresh(std::move(refreshToken), std::move(scopes), m_requestTimeLimitMs);
         refreshed = true;
     } catch (const TokenEndpointException &e) {
         grantRejected = e.grantRejected();
@@ -104,7 +104,7 @@ QCoro::Task<bool> DesktopDriveAuth::runRestore()
     if (isSignedIn())
         co_return true; // an interactive sign-in finished meanwhile and wins
     m_plain = std::move(plain);
-    m_client = std::make_unique<AuthorizedClient>(*m_plain, m_config, std::move(credentials));
+    m_client = std::make_unique<AuthorizedClient>(*m_plain, m_config, std::move(credentials), m_requestTimeLimitMs);
     co_return true;
 }
 
@@ -147,7 +147,7 @@ QCoro::Task<bool> DesktopDriveAuth::signIn()
     // A new sign-in replaces whatever client there was.
     m_client.reset();
     m_plain = std::move(plain);
-    m_client = std::make_unique<AuthorizedClient>(*m_plain, m_config, credentials);
+    m_client = std::make_unique<AuthorizedClient>(*m_plain, m_config, credentials, m_requestTimeLimitMs);
 
     if (!credentials.refreshToken.isEmpty()) {
         StoredDriveSession session{credentials.refreshToken, credentials.scopes};

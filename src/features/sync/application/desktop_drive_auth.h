@@ -2,6 +2,7 @@
 
 #include "features/sync/application/drive_auth.h"
 #include "features/sync/data/google_config.h"
+#include "features/sync/data/http_exchange.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,8 @@ public:
 
     void setSignInTimeLimitMs(int ms) { m_signInTimeLimitMs = ms; }
     void setRevokeTimeLimitMs(int ms) { m_revokeTimeLimitMs = ms; }
+    // How long a token or Drive request may wait on a silent server.
+    void setRequestTimeLimitMs(int ms) { m_requestTimeLimitMs = ms; }
 
     static QStringList requiredScopes();
 
@@ -59,6 +62,7 @@ private:
     UrlLauncher &m_launcher;
     int m_signInTimeLimitMs = defaultSignInTimeLimitMs;
     int m_revokeTimeLimitMs = defaultRevokeTimeLimitMs;
+    int m_requestTimeLimitMs = kGoogleIdleTimeLimitMs;
     NetworkPtr m_plain;
     std::unique_ptr<AuthorizedClient> m_client;
     bool m_restoring = false;

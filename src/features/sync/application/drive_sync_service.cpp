@@ -12,6 +12,21 @@
 #include "features/sync/data/drive_client.h"
 #include "features/sync/domain/remote_snapshot.h"
 #include "features/sync/domain/sync_direction.h"
+#include "features/backup/data/backup_files.h"
+#include "features/backup/domain/backup_data.h"
+#include "features/sync/data/local_change_mark.h"
+
+#include <QCoroFuture>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <sqlite3.h>
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
 
 DriveSyncService::DriveSyncService(DriveAuth &auth, QUrl driveBaseUrl, BackupService &backup, AppDatabase &db,
                                    LinkRepository &links, CategoryRepository &categories, SettingsRepository &settings)
@@ -52,16 +67,23 @@ QCoro::Task<Instant> DriveSyncService::localModified()
     co_return latest;
 }
 
+namespace {
+std::optional<Instant> parseLastSynced(const std::optional<QString> &stored)
+{
+    if (!stored)
+        return std::nullopt;
+    const std::optional<Instant> parsed = Instant::parse(*stored);
+    if (!parsed || *parsed == Instant())
+        return std::nullopt;
+    return parsed;
+}
+} // namespace
+
 QCoro::Task<std::optional<Instant>> DriveSyncService::lastSyncedAt()
 {
     QString key = SettingsKeys::syncLastSyncedAt;
     const std::optional<QString> stored = co_await m_settings.get(std::move(key));
-    if (!stored)
-        co_return std::nullopt;
-    const std::optional<Instant> parsed = Instant::parse(*stored);
-    if (!parsed || *parsed == Instant())
-        co_return std::nullopt;
-    co_return parsed;
+    co_return parseLastSynced(stored);
 }
 
 QCoro::Task<SyncResult> DriveSyncService::syncNow()
@@ -75,6 +97,29 @@ QCoro::Task<SyncResult> DriveSyncService::syncNow()
     }
 }
 
+QCoro::Task<QString> DriveSyncService::libraryFolder()
+{
+    if (m_libraryFolder.isEmpty()) {
+        auto job = [](SqliteConnection &c) {
+            const char *file = sqlite3_db_filename(c.handle(), "main");
+            return file && *file ? QFileInfo(QString::fromUtf8(file)).absolutePath() : QString();
+        };
+        m_libraryFolder = co_await m_db.read(std::move(job));
+    }
+    // A copy: co_return of a member may move out of it.
+    QString folder = m_libraryFolder;
+    co_return folder;
+}
+
+void DriveSyncService::rememberSync(const QString &lastSyncedAt, const LocalChangeMark &mark)
+{
+    if (m_libraryFolder.isEmpty())
+        return;
+    // A marker that cannot be written leaves the old one, which names another
+    // sync and so is ignored: the next sync then goes by the stamps alone.
+    SyncMarker{lastSyncedAt, mark}.save(QDir(m_libraryFolder).filePath(markerFileName));
+}
+
 QCoro::Task<SyncResult> DriveSyncService::run()
 {
     if (!m_auth.syncAvailable())
@@ -86,48 +131,122 @@ QCoro::Task<SyncResult> DriveSyncService::run()
 
     const QList<DriveFile> files = co_await drive.findBackupFiles();
     const std::optional<DriveFile> remote = selectRemoteSnapshot(files);
-
-    SyncDirection direction = SyncDirection::push;
-    Instant local;
-    Instant remoteInstant;
-    if (remote) {
-        local = co_await localModified();
-        remoteInstant = remoteModifiedInstant(*remote);
-        const Instant lastSynced = (co_await lastSyncedAt()).value_or(Instant());
-        direction = resolveSyncDirection(lastSynced, local, remoteInstant);
+    if (!remote) {
+        std::optional<QString> newFile;
+        co_await push(drive, std::move(newFile));
+        co_return SyncResult{SyncOutcome::pushed};
     }
 
-    switch (direction) {
+    const Instant local = co_await localModified();
+    const Instant remoteInstant = remoteModifiedInstant(*remote);
+    QString key = SettingsKeys::syncLastSyncedAt;
+    const std::optional<QString> storedLastSynced = co_await m_settings.get(std::move(key));
+    const Instant lastSynced = parseLastSynced(storedLastSynced).value_or(Instant());
+
+    // This computer's marker of the last sync, when it belongs to the stored
+    // last-synced instant (a restore may have brought another one).
+    const QString folder = co_await libraryFolder();
+    std::optional<SyncMarker> marker;
+    if (!folder.isEmpty() && storedLastSynced) {
+        marker = SyncMarker::load(QDir(folder).filePath(markerFileName));
+        if (marker && marker->lastSyncedAt != *storedLastSynced)
+            marker.reset();
+    }
+    const Instant checkedAt = systemUtcNow();
+    auto inspect = [marker, checkedAt](SqliteConnection &c) {
+        const bool changedSinceSync = marker && marker->mark.changedIn(c);
+        return std::make_pair(changedSinceSync, LocalChangeMark::take(c, checkedAt));
+    };
+    const auto [changedSinceSync, checked] = co_await m_db.read(std::move(inspect));
+
+    // The last-synced instant may come from another computer's clock (a pull
+    // stores the remote file's instant), so local edits are not compared with
+    // it when this computer has its own marker of that sync.
+    const bool localChanged = marker ? changedSinceSync : local > lastSynced;
+    const bool remoteChanged = remoteInstant > lastSynced;
+    switch (decideSyncDirection(localChanged, remoteChanged, local, remoteInstant)) {
     case SyncDirection::upToDate:
         co_return SyncResult{SyncOutcome::upToDate};
     case SyncDirection::push: {
-        QByteArray document = co_await m_backup.exportBackup();
-        const Instant pushedAt = systemUtcNow();
-        QString exportedAt = pushedAt.toIsoString();
-        if (remote) {
-            QString id = *remote->id;
-            co_await drive.update(std::move(id), std::move(document), exportedAt);
-        } else {
-            co_await drive.create(std::move(document), exportedAt);
-        }
-        QString key = SettingsKeys::syncLastSyncedAt;
-        co_await m_settings.set(std::move(key), std::move(exportedAt));
+        std::optional<QString> id = remote->id;
+        co_await push(drive, std::move(id));
         co_return SyncResult{SyncOutcome::pushed};
     }
     case SyncDirection::pull: {
         QString id = *remote->id;
-        QByteArray document = co_await drive.download(std::move(id));
-        // A link or category changed while the file was downloading stops
-        // the pull; the restore's transaction then changes nothing.
-        BackupService::Precondition unchanged = [local](SqliteConnection &c) {
-            return localModifiedInstant(c) == local;
-        };
-        co_await m_backup.importBackup(std::move(document), std::move(unchanged));
-        QString key = SettingsKeys::syncLastSyncedAt;
-        QString value = remoteInstant.toIsoString();
-        co_await m_settings.set(std::move(key), std::move(value));
+        co_await pull(drive, std::move(id), remoteInstant, local, checked);
         co_return SyncResult{SyncOutcome::pulled};
     }
     }
     co_return SyncResult{SyncOutcome::failed};
+}
+
+QCoro::Task<> DriveSyncService::push(DriveClient &drive, std::optional<QString> fileId)
+{
+    co_await libraryFolder();
+    // Marked before the export: a row edited after this is either in the
+    // upload and absorbed by the mark, or changes it and is pushed next time.
+    const Instant markedAt = systemUtcNow();
+    auto markJob = [markedAt](SqliteConnection &c) { return LocalChangeMark::take(c, markedAt); };
+    const LocalChangeMark mark = co_await m_db.read(std::move(markJob));
+
+    QByteArray document = co_await m_backup.exportBackup();
+    const Instant pushedAt = systemUtcNow();
+    QString exportedAt = pushedAt.toIsoString();
+    if (fileId) {
+        QString id = *fileId;
+        co_await drive.update(std::move(id), std::move(document), exportedAt);
+    } else {
+        co_await drive.create(std::move(document), exportedAt);
+    }
+    QString key = SettingsKeys::syncLastSyncedAt;
+    QString value = exportedAt;
+    co_await m_settings.set(std::move(key), std::move(value));
+    rememberSync(exportedAt, mark);
+}
+
+QCoro::Task<> DriveSyncService::pull(DriveClient &drive, QString fileId, Instant remoteInstant, Instant local,
+                                     LocalChangeMark checked)
+{
+    QByteArray document = co_await drive.download(std::move(fileId), m_documentSizeLimit);
+    std::shared_ptr<const BackupData> data = co_await BackupService::decodeOffThread(std::move(document));
+
+    // The library about to be replaced is kept as a backup document first, so
+    // a pull the user regrets can be undone with "Import data". Without that
+    // copy nothing is replaced.
+    const QString folder = co_await libraryFolder();
+    if (folder.isEmpty())
+        throw std::runtime_error("the library has no folder to keep a backup in");
+    QByteArray current = co_await m_backup.exportBackup();
+    auto keep = [backups = QDir(folder).filePath(backupFolderName), current = std::move(current),
+                 now = QDateTime::currentDateTime()]() -> std::exception_ptr {
+        try {
+            BackupFolder(backups, keptPullBackups).keep(current, now);
+            return {};
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    if (const std::exception_ptr failed = co_await QtConcurrent::run(std::move(keep)))
+        std::rethrow_exception(failed);
+
+    // A link or category changed while the file was downloading stops the
+    // pull; the restore's transaction then changes nothing. The newest stamp
+    // alone misses an edit stamped earlier than rows from a clock running
+    // ahead, so the rows stamped since the decision are compared as well.
+    BackupService::Precondition unchanged = [local, checked](SqliteConnection &c) {
+        return localModifiedInstant(c) == local && !checked.changedIn(c);
+    };
+    // Marked inside the restore's transaction: every later local edit is
+    // stamped after this moment on this computer's clock.
+    auto pulledMark = std::make_shared<LocalChangeMark>();
+    BackupService::AfterWrite mark = [pulledMark](SqliteConnection &c) {
+        *pulledMark = LocalChangeMark::take(c, systemUtcNow());
+    };
+    co_await m_backup.importDecoded(std::move(data), std::move(unchanged), std::move(mark));
+    QString key = SettingsKeys::syncLastSyncedAt;
+    const QString lastSynced = remoteInstant.toIsoString();
+    QString value = lastSynced;
+    co_await m_settings.set(std::move(key), std::move(value));
+    rememberSync(lastSynced, *pulledMark);
 }

@@ -16,11 +16,17 @@ public:
     // out while a request is on the way.
     static constexpr qint64 expiryMarginSeconds = 30;
 
-    AuthorizedClient(QNetworkAccessManager &nam, GoogleConfig config, OAuthCredentials credentials);
+    // `idleTimeLimitMs` bounds the wait for a silent server: the token
+    // renewal as a whole, every other request while no bytes move.
+    AuthorizedClient(QNetworkAccessManager &nam, GoogleConfig config, OAuthCredentials credentials,
+                     int idleTimeLimitMs = kGoogleIdleTimeLimitMs);
 
     // Raises TokenEndpointException when an expired token cannot be renewed;
-    // other failures come back as the response.
+    // other failures (time-outs too) come back as the response.
     QCoro::Task<HttpResponse> send(QByteArray verb, QNetworkRequest request, QByteArray body);
+    // As send, refusing an answer longer than `maxBodyBytes` (tooLarge set).
+    QCoro::Task<HttpResponse> sendCapped(QByteArray verb, QNetworkRequest request, QByteArray body,
+                                         qint64 maxBodyBytes);
 
     const OAuthCredentials &credentials() const { return m_credentials; }
     QNetworkAccessManager &network() { return m_nam; }
@@ -31,4 +37,5 @@ private:
     QNetworkAccessManager &m_nam;
     GoogleConfig m_config;
     OAuthCredentials m_credentials;
+    int m_idleTimeLimitMs;
 };

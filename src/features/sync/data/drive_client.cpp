@@ -37,6 +37,14 @@ QByteArray metadataJson(const std::optional<QString> &name, const QString &expor
     meta["appProperties"] = {{RemoteSnapshot::exportedAtProperty, exportedAt.toStdString()}};
     return QByteArray::fromStdString(meta.dump());
 }
+
+void checkAnswer(const HttpResponse &response)
+{
+    if (response.tooLarge)
+        throw DriveAnswerTooLargeException();
+    if (!response.isSuccess())
+        throw DriveRequestException(response.status, response.timedOut);
+}
 } // namespace
 
 QUrl DriveClient::url(const QString &path, const QList<QPair<QString, QString>> &query) const
@@ -63,9 +71,9 @@ QCoro::Task<QList<DriveFile>> DriveClient::findBackupFiles()
     QByteArray verb("GET");
     // Named, not a default argument: a temporary inside co_await is unsafe with GCC 12.
     QByteArray noBody;
-    const HttpResponse response = co_await m_client.send(std::move(verb), std::move(request), std::move(noBody));
-    if (!response.isSuccess())
-        throw DriveRequestException(response.status);
+    const HttpResponse response = co_await m_client.sendCapped(std::move(verb), std::move(request), std::move(noBody),
+                                                               maxMetadataAnswerBytes);
+    checkAnswer(response);
     const nlohmann::json doc = nlohmann::json::parse(response.body.constData(),
                                                      response.body.constData() + response.body.size(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
@@ -112,9 +120,9 @@ QCoro::Task<> DriveClient::upload(QByteArray verb, QString path, QByteArray meta
     QNetworkRequest request(url(path, {{QStringLiteral("uploadType"), QStringLiteral("multipart")},
                                        {QStringLiteral("alt"), QStringLiteral("json")}}));
     request.setRawHeader("Content-Type", "multipart/related; boundary=" + boundary);
-    const HttpResponse response = co_await m_client.send(std::move(verb), std::move(request), std::move(body));
-    if (!response.isSuccess())
-        throw DriveRequestException(response.status);
+    const HttpResponse response = co_await m_client.sendCapped(std::move(verb), std::move(request), std::move(body),
+                                                               maxMetadataAnswerBytes);
+    checkAnswer(response);
 }
 
 QCoro::Task<> DriveClient::create(QByteArray content, QString exportedAt)
@@ -133,15 +141,15 @@ QCoro::Task<> DriveClient::update(QString id, QByteArray content, QString export
     co_await upload(std::move(verb), std::move(path), std::move(metadata), std::move(content));
 }
 
-QCoro::Task<QByteArray> DriveClient::download(QString id)
+QCoro::Task<QByteArray> DriveClient::download(QString id, qint64 maxBytes)
 {
     QNetworkRequest request(url(QStringLiteral("drive/v3/files/") + QString::fromLatin1(QUrl::toPercentEncoding(id)),
                                 {{QStringLiteral("alt"), QStringLiteral("media")}}));
     QByteArray verb("GET");
     // Named, not a default argument: a temporary inside co_await is unsafe with GCC 12.
     QByteArray noBody;
-    const HttpResponse response = co_await m_client.send(std::move(verb), std::move(request), std::move(noBody));
-    if (!response.isSuccess())
-        throw DriveRequestException(response.status);
+    const HttpResponse response = co_await m_client.sendCapped(std::move(verb), std::move(request), std::move(noBody),
+                                                               maxBytes);
+    checkAnswer(response);
     co_return response.body;
 }

@@ -10,7 +10,8 @@
 class AuthorizedClient;
 
 // The Drive v3 requests sync makes, over an authorised client. Failed
-// requests raise DriveRequestException (or the client's token error).
+// requests raise DriveRequestException (or the client's token error), an
+// answer over its size limit DriveAnswerTooLargeException.
 class DriveClient {
 public:
     DriveClient(AuthorizedClient &client, QUrl baseUrl) : m_client(client), m_baseUrl(std::move(baseUrl)) {}
@@ -21,8 +22,12 @@ public:
     QCoro::Task<> create(QByteArray content, QString exportedAt);
     // Replaces the content and the "exportedAt" property of file `id`; the name stays.
     QCoro::Task<> update(QString id, QByteArray content, QString exportedAt);
-    // The complete content of file `id`.
-    QCoro::Task<QByteArray> download(QString id);
+    // The complete content of file `id`; raises DriveAnswerTooLargeException
+    // as soon as it is known to be longer than `maxBytes`.
+    QCoro::Task<QByteArray> download(QString id, qint64 maxBytes);
+
+    // A file listing or an upload's answer is a little metadata.
+    static constexpr qint64 maxMetadataAnswerBytes = 4 * 1024 * 1024;
 
     // A multipart/related body: JSON metadata, then the media.
     static QByteArray multipartBody(const QByteArray &metadata, const QByteArray &media, const QByteArray &boundary);

@@ -46,7 +46,7 @@ QCoro::Task<OAuthCredentials> GoogleTokenEndpoint::exchangeCode(QByteArray code,
     co_return co_await requestToken(std::move(form), std::move(scopes), timeoutMs);
 }
 
-QCoro::Task<OAuthCredentials> GoogleTokenEndpoint::refresh(QString refreshToken, QStringList scopes)
+QCoro::Task<OAuthCredentials> GoogleTokenEndpoint::refresh(QString refreshToken, QStringList scopes, int timeoutMs)
 {
     QByteArray form = formEncode({
         {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
@@ -54,7 +54,7 @@ QCoro::Task<OAuthCredentials> GoogleTokenEndpoint::refresh(QString refreshToken,
         {QStringLiteral("client_id"), m_config.clientId},
         {QStringLiteral("client_secret"), m_config.clientSecret},
     });
-    OAuthCredentials credentials = co_await requestToken(std::move(form), scopes, -1);
+    OAuthCredentials credentials = co_await requestToken(std::move(form), scopes, timeoutMs);
     // A refresh keeps the grant it refreshed; the stored scopes stand.
     if (credentials.refreshToken.isEmpty())
         credentials.refreshToken = refreshToken;
@@ -76,7 +76,10 @@ QCoro::Task<OAuthCredentials> GoogleTokenEndpoint::requestToken(QByteArray form,
     QNetworkRequest request = formRequest(m_config.tokenUrl);
     QByteArray verb("POST");
     const Instant asked = systemUtcNow();
-    const HttpResponse response = co_await sendHttp(m_nam, std::move(verb), std::move(request), std::move(form), timeoutMs);
+    HttpLimits limits;
+    limits.totalMs = timeoutMs;
+    limits.maxBodyBytes = maxAnswerBytes;
+    const HttpResponse response = co_await sendHttp(m_nam, std::move(verb), std::move(request), std::move(form), limits);
     if (!response.isSuccess())
         throw TokenEndpointException(response.status, response.timedOut);
     const nlohmann::json doc = nlohmann::json::parse(response.body.constData(),

@@ -12,12 +12,32 @@ struct HttpResponse {
     int status = 0;
     QByteArray body;
     bool timedOut = false;
+    // The answer was longer than the request allowed; the body is dropped.
+    bool tooLarge = false;
 
-    bool isSuccess() const { return status >= 200 && status < 300; }
+    bool isSuccess() const { return !timedOut && !tooLarge && status >= 200 && status < 300; }
 };
 
-// Sends one request and waits for its complete answer; never raises. A
-// positive `timeoutMs` aborts the request after that time (timedOut set).
+// Bounds of one exchange; a value below zero means no bound.
+struct HttpLimits {
+    int totalMs = -1;         // the whole exchange
+    int idleMs = -1;          // the longest wait with no bytes moving either way
+    qint64 maxBodyBytes = -1; // the answer's body
+};
+
+// How long a request to Google may sit with nothing arriving, and how long a
+// whole transfer may take: the server may be unreachable or stalled, and a
+// sync must end rather than show "syncing" forever.
+inline constexpr int kGoogleIdleTimeLimitMs = 30 * 1000;
+inline constexpr int kGoogleTotalTimeLimitMs = 10 * 60 * 1000;
+
+// Sends one request and waits for its complete answer; never raises. The
+// request is aborted when a time limit runs out (timedOut set) or the answer
+// grows past maxBodyBytes (tooLarge set).
+QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager &nam, QByteArray verb, QNetworkRequest request,
+                                   QByteArray body, HttpLimits limits);
+
+// As above with a limit on the whole exchange only (`timeoutMs` <= 0: none).
 QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager &nam, QByteArray verb, QNetworkRequest request,
                                    QByteArray body, int timeoutMs);
 

@@ -1,9 +1,8 @@
 #include "features/sync/domain/sync_direction.h"
 
-SyncDirection resolveSyncDirection(Instant lastSynced, Instant localModified, Instant remoteModified)
+SyncDirection decideSyncDirection(bool localChanged, bool remoteChanged, Instant localModified,
+                                  Instant remoteModified)
 {
-    const bool localChanged = localModified > lastSynced;
-    const bool remoteChanged = remoteModified > lastSynced;
     if (!localChanged && !remoteChanged)
         return SyncDirection::upToDate;
     if (remoteChanged && !localChanged)
@@ -11,4 +10,9 @@ SyncDirection resolveSyncDirection(Instant lastSynced, Instant localModified, In
     if (localChanged && !remoteChanged)
         return SyncDirection::push;
     return remoteModified > localModified ? SyncDirection::pull : SyncDirection::push;
+}
+
+SyncDirection resolveSyncDirection(Instant lastSynced, Instant localModified, Instant remoteModified)
+{
+    return decideSyncDirection(localModified > lastSynced, remoteModified > lastSynced, localModified, remoteModified);
 }

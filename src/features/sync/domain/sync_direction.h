@@ -8,8 +8,12 @@ enum class SyncDirection {
     upToDate,
 };
 
-// Decides a sync from the last completed sync on this computer, the newest
-// local change and the remote file's upload instant. A side counts as
-// changed when its instant is strictly after the last sync; when both
-// changed, the strictly later remote pulls and everything else pushes.
+// Decides a sync from which sides changed since the last completed sync:
+// neither is up to date, one alone wins, and when both changed the strictly
+// later remote pulls while everything else pushes.
+SyncDirection decideSyncDirection(bool localChanged, bool remoteChanged, Instant localModified,
+                                  Instant remoteModified);
+
+// As decideSyncDirection, with a side counting as changed when its instant
+// is strictly after the last sync on this computer.
 SyncDirection resolveSyncDirection(Instant lastSynced, Instant localModified, Instant remoteModified);
