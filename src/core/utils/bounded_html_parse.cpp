@@ -75,31 +75,60 @@ const char *find(const char *from, const char *end, char c)
     return hit ? static_cast<const char *>(hit) : end;
 }
 
-bool isOneOf(const std::string &name, std::initializer_list<const char *> names)
-{
-    for (const char *n : names) {
-        if (name == n)
-            return true;
+// How the estimate treats an element.
+enum class Kind : unsigned char {
+    Nests,          // stays open until its end tag
+    NeverNests,     // void, or closed by a sibling or the parser's own rules
+    HoldsText,      // its content is text up to its end tag
+    EndsMarkup,     // plaintext: the rest is text
+    ClosesItsLike,  // a, nobr, button: a new one closes the open one first
+    OnlyOne,        // form: one inside another is dropped
+    EndsItsLike,    // select: one inside another acts as its end tag
+    ClosesTopLike,  // headings, table: closes one of its kind that is the current element
+};
+
+// Names are interned: each tag costs one lookup, and the open elements are
+// counted per name id.
+class Names {
+public:
+    Names()
+    {
+        for (const char *n : {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img",
+                              "input", "keygen", "link", "meta", "param", "source", "track", "wbr", "menuitem", "p",
+                              "li", "dt", "dd", "option", "optgroup", "rb", "rp", "rt", "rtc", "tr", "td", "th",
+                              "tbody", "thead", "tfoot", "colgroup", "caption", "html", "head", "body"})
+            add(n, Kind::NeverNests);
+        for (const char *n : {"script", "style", "title", "textarea", "xmp", "iframe", "noembed", "noframes", "noscript"})
+            add(n, Kind::HoldsText);
+        add("plaintext", Kind::EndsMarkup);
+        for (const char *n : {"a", "nobr", "button"})
+            add(n, Kind::ClosesItsLike);
+        add("form", Kind::OnlyOne);
+        add("select", Kind::EndsItsLike);
+        add("h", Kind::ClosesTopLike); // every heading level, as one name
+        add("table", Kind::ClosesTopLike);
     }
-    return false;
-}
 
-// Elements that never stay open, or that a following sibling (or the
-// parser's own rules) closes without an end tag.
-bool neverNests(const std::string &name)
-{
-    return isOneOf(name, {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img",
-                          "input", "keygen", "link", "meta", "param", "source", "track", "wbr", "menuitem", "p", "li",
-                          "dt", "dd", "option", "optgroup", "rb", "rp", "rt", "rtc", "tr", "td", "th", "tbody",
-                          "thead", "tfoot", "colgroup", "caption", "html", "head", "body"});
-}
+    int idOf(const std::string &name)
+    {
+        const auto [it, added] = m_ids.try_emplace(name, int(m_kinds.size()));
+        if (added)
+            m_kinds.push_back(Kind::Nests);
+        return it->second;
+    }
+    Kind kindOf(int id) const { return m_kinds[size_t(id)]; }
+    int count() const { return int(m_kinds.size()); }
 
-// Elements whose content is text up to their own end tag.
-bool holdsText(const std::string &name)
-{
-    return isOneOf(name, {"script", "style", "title", "textarea", "xmp", "iframe", "noembed", "noframes",
-                          "noscript"});
-}
+private:
+    void add(const char *name, Kind kind)
+    {
+        m_ids.emplace(name, int(m_kinds.size()));
+        m_kinds.push_back(kind);
+    }
+
+    std::unordered_map<std::string, int> m_ids;
+    std::vector<Kind> m_kinds;
+};
 
 // The position of the "<" of the first "</name" followed by whitespace, "/"
 // or ">", or `end`.
@@ -157,22 +186,22 @@ public:
             } else if (c == '/') {
                 ++m_p;
                 if (m_p < m_end && isAsciiAlpha(*m_p)) {
-                    const std::string name = tagName();
+                    const int id = m_names.idOf(tagName());
                     skipAttributes();
-                    endTag(name);
+                    closeTo(id);
                 } else {
                     m_p = find(m_p, m_end, '>');
                 }
             } else if (isAsciiAlpha(c)) {
                 const std::string name = tagName();
+                const int id = m_names.idOf(name);
                 const bool selfClosing = skipAttributes();
-                if (name == "plaintext")
-                    return false; // the rest is text
-                if (holdsText(name)) {
+                const Kind kind = m_names.kindOf(id);
+                if (kind == Kind::EndsMarkup)
+                    return false;
+                if (kind == Kind::HoldsText)
                     m_p = textEnd(m_p, m_end, name);
-                    continue;
-                }
-                if (!selfClosing && !neverNests(name) && startTag(name))
+                else if (!selfClosing && kind != Kind::NeverNests && startTag(id, kind))
                     return true;
             }
         }
@@ -182,13 +211,14 @@ public:
 private:
     std::string tagName()
     {
-        std::string name;
-        while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>') {
-            name.push_back(lower(*m_p));
+        const char *begin = m_p;
+        while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>')
             ++m_p;
-        }
+        std::string name(begin, size_t(m_p - begin));
+        for (char &ch : name)
+            ch = lower(ch);
         if (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6')
-            name = "h"; // one level of heading closes any other
+            name.resize(1); // one level of heading closes any other
         return name;
     }
 
@@ -219,48 +249,62 @@ private:
         return false;
     }
 
-    int &openCount(const std::string &name) { return m_open[name]; }
+    int &openCount(int id)
+    {
+        if (size_t(id) >= m_open.size())
+            m_open.resize(size_t(m_names.count()), 0);
+        return m_open[size_t(id)];
+    }
 
     // Closes the latest open element of this name and all opened after it.
-    void closeTo(const std::string &name)
+    void closeTo(int id)
     {
-        int &count = openCount(name);
-        if (count == 0)
+        if (openCount(id) == 0)
             return;
         while (!m_stack.empty()) {
-            const std::string top = std::move(m_stack.back());
+            const int top = m_stack.back();
             m_stack.pop_back();
             --openCount(top);
-            if (top == name)
+            if (top == id)
                 return;
         }
     }
 
     // True when the nesting passed the limit.
-    bool startTag(const std::string &name)
+    bool startTag(int id, Kind kind)
     {
-        if (name == "form" && openCount(name) > 0)
-            return false; // a form inside a form is dropped
-        if (name == "select" && openCount(name) > 0) {
-            closeTo(name); // acts as its end tag
-            return false;
+        switch (kind) {
+        case Kind::OnlyOne:
+            if (openCount(id) > 0)
+                return false;
+            break;
+        case Kind::EndsItsLike:
+            if (openCount(id) > 0) {
+                closeTo(id);
+                return false;
+            }
+            break;
+        case Kind::ClosesItsLike:
+            closeTo(id);
+            break;
+        case Kind::ClosesTopLike:
+            if (!m_stack.empty() && m_stack.back() == id)
+                closeTo(id);
+            break;
+        default:
+            break;
         }
-        if (name == "a" || name == "nobr" || name == "button")
-            closeTo(name); // the open one is closed first
-        else if ((name == "h" || name == "table") && !m_stack.empty() && m_stack.back() == name)
-            closeTo(name);
-        m_stack.push_back(name);
-        ++openCount(name);
+        m_stack.push_back(id);
+        ++openCount(id);
         return int(m_stack.size()) > m_limit;
     }
-
-    void endTag(const std::string &name) { closeTo(name); }
 
     const char *m_p;
     const char *m_end;
     int m_limit;
-    std::vector<std::string> m_stack;
-    std::unordered_map<std::string, int> m_open;
+    Names m_names;
+    std::vector<int> m_stack;
+    std::vector<int> m_open;
 };
 
 } // namespace
