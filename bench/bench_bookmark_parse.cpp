@@ -2,6 +2,7 @@
 // folders (two levels), written the way browsers write them, with dates and a
 // small icon on every fifth bookmark.
 #include "features/bookmark_import/domain/bookmark_import_planner.h"
+#include "core/utils/bounded_html_parse.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +63,21 @@ void BM_ParseNetscapeBookmarks10k(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(html.toUtf8().size());
 }
 BENCHMARK(BM_ParseNetscapeBookmarks10k)->Unit(benchmark::kMillisecond);
+
+// The scan that refuses endlessly nested markup before parsing; part of
+// every parse above, shown alone to keep its share in view.
+void BM_NestingEstimate10k(benchmark::State &state)
+{
+    const QByteArray html = exportOf10k().toUtf8();
+    for (auto _ : state) {
+        const bool deep = htmlNestsDeeperThan(html, 1024);
+        benchmark::DoNotOptimize(&deep);
+        if (deep)
+            state.SkipWithError("a real export was found too deep");
+    }
+    state.counters["bytes"] = static_cast<double>(html.size());
+}
+BENCHMARK(BM_NestingEstimate10k)->Unit(benchmark::kMillisecond);
 
 void BM_PlanBookmarkImport10k(benchmark::State &state)
 {

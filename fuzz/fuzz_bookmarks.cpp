@@ -16,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size > 64 * 1024)
         return 0;
     const QString html = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const BookmarkFolder root = parseNetscapeBookmarks(html);
+    BookmarkFolder root;
+    try {
+        root = parseNetscapeBookmarks(html);
+    } catch (const BookmarkFileRefused &) {
+        return 0; // too deep or too slow to read: refused as a whole
+    }
 
     const Instant now = Instant::fromUtc(2025, 1, 1);
     int next = 0;

@@ -50,6 +50,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 
     // Favicons are cached beside the library file.
     const QString faviconFolder = QDir(DataDirectory::pathOrEmpty()).filePath(QStringLiteral("favicons"));
+    m_faviconFolder = faviconFolder;
     m_metadata = new HttpMetadataService(faviconFolder, HttpMetadataService::defaultTimeout, this);
     LinkRepository *links = m_links.get();
     m_faviconMaintenance = std::make_unique<FaviconMaintenance>(

@@ -75,6 +75,8 @@ public:
     PendingCaptureController &pendingCapture() { return *m_pendingCapture; }
     MetadataService &metadata() { return *m_metadata; }
     FaviconMaintenance &faviconMaintenance() { return *m_faviconMaintenance; }
+    // The icon folder of this library; usable for the whole life of the services.
+    FaviconCache faviconCache() const { return FaviconCache(m_faviconFolder); }
     CategorySuggestionService &categorySuggestions() { return *m_categorySuggestions; }
     LinkService &linkService() { return *m_linkService; }
     CategoryService &categoryService() { return *m_categoryService; }
@@ -146,6 +148,7 @@ private:
     AppVisibilityListener *m_visibilityListener = nullptr;
     FirstRunController *m_firstRun = nullptr;
     FaviconSweep m_faviconSweep;
+    QString m_faviconFolder;
 
     QCoro::Task<> purgeTrashAtStartup();
     ThemeModeController *m_themeMode = nullptr;

@@ -15,6 +15,7 @@
 #include "features/backup/data/backup_files.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
+#include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 #include "features/capture/data/http_metadata_service.h"
 #include "features/categories/application/category_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
@@ -55,6 +56,41 @@ QByteArray readFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     return bytes;
+}
+
+// Far larger than any browser's export, icons included.
+constexpr qint64 kMaxBookmarkFileBytes = qint64(1) << 30;
+
+// The whole file, copied into memory. Never mapped: a file cut short while
+// mapped would kill the process on its next read of a page past the new end.
+QByteArray readBookmarkFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    const auto tooLarge = [&path] {
+        return CliError::user(QStringLiteral("Cannot read %1: the file is larger than %2 MiB.")
+                                  .arg(path)
+                                  .arg(kMaxBookmarkFileBytes >> 20));
+    };
+    if (file.size() > kMaxBookmarkFileBytes)
+        throw tooLarge();
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    // In pieces, so a file that grows while it is read still stops at the cap.
+    constexpr qint64 kPiece = qint64(4) << 20;
+    for (;;) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + qsizetype(kPiece));
+        const qint64 got = file.read(bytes.data() + had, kPiece);
+        if (got < 0)
+            throw CliError::user(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        bytes.resize(had + qsizetype(got));
+        if (bytes.size() > kMaxBookmarkFileBytes)
+            throw tooLarge();
+        if (got == 0)
+            return bytes;
+    }
 }
 
 QList<Category> activeCategories(SqliteConnection &c)
@@ -242,16 +278,8 @@ QCoro::Task<> CliCommands::importBookmarks()
 {
     if (!m_args.dryRun)
         ensureLibraryNotOpenInApp();
-    // A large export is read through a mapping of the file rather than
-    // copied into memory first; the mapping lives until the preview is done.
-    QFile source(m_args.positional.first());
-    QByteArray bytes;
-    if (source.open(QIODevice::ReadOnly) && !source.isSequential() && source.size() > 0) {
-        if (const uchar *mapped = source.map(0, source.size()))
-            bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(source.size()));
-    }
-    if (bytes.isNull())
-        bytes = readFile(m_args.positional.first());
+    const QString path = m_args.positional.first();
+    QByteArray bytes = readBookmarkFile(path);
 
     std::optional<QString> destination;
     if (m_args.into) {
@@ -267,7 +295,12 @@ QCoro::Task<> CliCommands::importBookmarks()
     BookmarkImportService service(m_db, categories, links);
     // Browsers write UTF-8; malformed sequences are replaced, never refused.
     auto previewTask = service.previewUtf8(std::move(bytes), destination);
-    ImportPlan plan = co_await previewTask;
+    ImportPlan plan;
+    try {
+        plan = co_await previewTask;
+    } catch (const BookmarkFileRefused &refused) {
+        throw CliError::data(QStringLiteral("Cannot import %1: %2").arg(path, refused.message()));
+    }
 
     if (plan.isEmpty()) {
         if (m_args.json)

@@ -9,6 +9,7 @@
 #include "support/async_test.h"
 #include "support/test_http_server.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -283,6 +284,70 @@ private slots:
         const Run again = cli({"import-bookmarks", kBookmarks, "--top-level"}, dir.path());
         RUN_OK(again);
         QCOMPARE(QString::fromUtf8(again.out), QStringLiteral("There's nothing new to import from that file.\n"));
+    }
+
+    void deeplyNestedBookmarkFileIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deep.html"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("<div>").repeated(200000)); // a megabyte of nesting
+        f.close();
+
+        QElapsedTimer clock;
+        clock.start();
+        const Run r = cli({"import-bookmarks", path, "--top-level"}, dir.filePath(QStringLiteral("lib")));
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains("nests its markup too deeply"), qPrintable(diag(r)));
+        QCOMPARE(r.err.count('\n'), 1);
+        // Process start and library creation included.
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const QJsonObject stats = cli({"stats", "--json"}, dir.filePath(QStringLiteral("lib"))).json().object();
+        QCOMPARE(stats.value("categories").toInt(), 0);
+        QCOMPARE(stats.value("links").toInt(), 0);
+    }
+
+    void bookmarkFileCutShortWhileReadDoesNotCrash()
+    {
+        // A large export; as soon as the command has the file mapped into
+        // memory (seen in /proc), the file is cut to nothing. Reading a
+        // mapped page past the new end would end the process with SIGBUS.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bookmarks.html"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><H3>Big</H3>\n<DL><p>\n");
+            const QByteArray icon = "data:image/png;base64," + QByteArray(600, 'A');
+            for (int i = 0; i < 40000; ++i)
+                f.write("<DT><A HREF=\"https://e.example/" + QByteArray::number(i) + "\" ADD_DATE=\"1700000000\" "
+                        "LAST_MODIFIED=\"1700000000\" ICON=\"" + icon + "\">Page " + QByteArray::number(i) + "</A>\n");
+            f.write("</DL><p>\n</DL><p>\n");
+        }
+        QProcess p;
+        p.start(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli"),
+                {"--data-dir", dir.filePath(QStringLiteral("lib")), "import-bookmarks", path, "--top-level", "--dry-run"});
+        QVERIFY(p.waitForStarted());
+        const QString maps = QStringLiteral("/proc/%1/maps").arg(p.processId());
+        bool cut = false;
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            QFile m(maps);
+            if (m.open(QIODevice::ReadOnly) && m.readAll().contains(QFile::encodeName(path))) {
+                QVERIFY(QFile::resize(path, 0));
+                cut = true;
+                break;
+            }
+            if (p.waitForFinished(1))
+                break;
+        }
+        if (!cut) // read whole without a mapping: cut it anyway, once done
+            QVERIFY(QFile::resize(path, 0));
+        QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("crashed: %1").arg(QString::fromUtf8(p.readAllStandardError()))));
+        QCOMPARE(p.exitCode(), 0);
     }
 
     void writesAreRefusedWhileTheAppHasTheLibraryOpen()

@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <QCoreApplication>
@@ -120,6 +122,16 @@ public:
             m_server->route(QStringLiteral("/slow-page"), slow);
         }
         return m_server->url(path).toString();
+    }
+    // Writes a small PNG at `relativePath` inside the data folder (the icon
+    // folder is "favicons") and answers its absolute path.
+    Q_INVOKABLE QString writeIconFile(const QString &relativePath)
+    {
+        const QString path = QDir(DataDirectory::pathOrEmpty()).filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(QColor(0x41, 0x52, 0xCD));
+        return image.save(path, "PNG") ? path : QString();
     }
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }

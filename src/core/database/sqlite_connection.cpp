@@ -175,7 +175,7 @@ std::optional<Instant> readCanonicalInstant(const char *p, int n)
     }
     static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int year = value[0], month = value[1], day = value[2];
-    if (month < 1 || month > 12 || day < 1 || value[3] > 23 || value[4] > 59 || value[5] > 59)
+    if (year < 1 || month < 1 || month > 12 || day < 1 || value[3] > 23 || value[4] > 59 || value[5] > 59)
         return std::nullopt;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     if (day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0))

@@ -75,7 +75,9 @@ std::optional<Instant> parseImpl(QStringView text, bool localWhenNoZone)
     bool negativeYear = c.take(u'-');
     if (!negativeYear)
         c.take(u'+');
-    // Four to six digit years.
+    // Four to six digit years, of which only 0001 to 9999 are dates: a
+    // stored date of year 0, before it or past 9999 is damage, and far
+    // years would overflow the microsecond count.
     {
         int digitsSeen = 0;
         int y = 0;
@@ -84,9 +86,9 @@ std::optional<Instant> parseImpl(QStringView text, bool localWhenNoZone)
             ++c.i;
             ++digitsSeen;
         }
-        if (digitsSeen < 4)
+        if (digitsSeen < 4 || negativeYear || y < 1 || y > 9999)
             return std::nullopt;
-        year = negativeYear ? -y : y;
+        year = y;
     }
     if (!c.take(u'-') || !c.digits(2, month) || !c.take(u'-') || !c.digits(2, day))
         return std::nullopt;
@@ -144,6 +146,9 @@ std::optional<Instant> parseImpl(QStringView text, bool localWhenNoZone)
                     if (!c.digits(2, om))
                         return std::nullopt;
                 }
+                // Real zones lie within ±18:00.
+                if (om > 59 || oh * 60 + om > 18 * 60)
+                    return std::nullopt;
                 hasZone = true;
                 offsetSeconds = (oh * 3600 + om * 60) * (sign == u'-' ? -1 : 1);
             }

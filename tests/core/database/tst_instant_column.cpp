@@ -24,7 +24,8 @@ void TstInstantColumn::readsLikeTheParser_data()
         QTest::newRow(text) << QString::fromLatin1(text);
     // Not instants at all: both refuse.
     for (const char *text : {"2023-02-29T00:00:00.000Z", "2024-13-01T00:00:00.000Z", "2024-05-01T12:60:00.000Z",
-                             "2024-05-01T12:34:5x.789Z", "2024-04-31T00:00:00.000Z"})
+                             "2024-05-01T12:34:5x.789Z", "2024-04-31T00:00:00.000Z",
+                             "0000-01-01T00:00:00.000Z"})
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 

@@ -3,11 +3,13 @@
 // apply writes nothing at all.
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
+#include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "support/async_test.h"
 #include "support/temp_library.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -144,6 +146,42 @@ private slots:
                           .arg(plan.newLinks.last().id));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, l.apply(plan));
         QCOMPARE(l.lib.rawScalar(QStringLiteral("SELECT COUNT(*) FROM categories")), QStringLiteral("0"));
+        QCOMPARE(l.lib.rawScalar(QStringLiteral("SELECT COUNT(*) FROM links")), QStringLiteral("0"));
+    }
+
+    void deeplyNestedMarkupIsRefusedQuicklyWithNothingWritten_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        // A megabyte of unclosed elements: unbounded, the tree builder spends
+        // minutes on it (its work grows with the square of the nesting).
+        QTest::newRow("200,000 nested divs") << QByteArray("<div>").repeated(200000);
+        QTest::newRow("nested lists inside a real-looking export")
+            << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"https://a.example/\">A</A>\n")
+                   + QByteArray("<DT><H3>Deeper</H3>\n<DL><p>\n").repeated(100000);
+        QTest::newRow("unclosed formatting elements") << QByteArray("<b><i>x").repeated(100000);
+    }
+
+    void deeplyNestedMarkupIsRefusedQuicklyWithNothingWritten()
+    {
+        QFETCH(QByteArray, html);
+        Library l;
+        auto seed = l.categories.upsert(Fixtures::category(QStringLiteral("dest"), std::nullopt, QStringLiteral("In")));
+        TestAsync::await(std::move(seed));
+        const CategoryList categoriesBefore = l.allCategories();
+
+        QElapsedTimer clock;
+        clock.start();
+        bool refused = false;
+        try {
+            TestAsync::await(l.service.previewUtf8(html, QStringLiteral("dest")));
+        } catch (const BookmarkFileRefused &e) {
+            refused = true;
+            QCOMPARE(e.reason(), BookmarkFileRefused::Reason::TooDeep);
+            QVERIFY(e.message().contains(QStringLiteral("too deeply")));
+        }
+        QVERIFY(refused);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(l.allCategories(), categoriesBefore);
         QCOMPARE(l.lib.rawScalar(QStringLiteral("SELECT COUNT(*) FROM links")), QStringLiteral("0"));
     }
 

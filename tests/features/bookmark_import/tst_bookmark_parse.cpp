@@ -245,6 +245,28 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(outline(parseNetscapeBookmarks(html)), expected);
     }
+
+    void aParseThatOutlastsItsTimeIsRefused()
+    {
+        QByteArray html = "<DL><p><DT><H3>Many</H3><DL><p>\n";
+        for (int i = 0; i < 5000; ++i)
+            html += "<DT><A HREF=\"https://e.example/" + QByteArray::number(i) + "\">Page</A>\n";
+        html += "</DL><p></DL><p>";
+
+        QCOMPARE(parseNetscapeBookmarksUtf8(html).folders.value(0).bookmarks.size(), 5000);
+        // No time at all: given up at the first look at the clock.
+        const BookmarkParseLimits noTime{1024, std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+        try {
+            parseNetscapeBookmarksUtf8(html, true, noTime);
+            QFAIL("parsed without any time");
+        } catch (const BookmarkFileRefused &e) {
+            QCOMPARE(e.reason(), BookmarkFileRefused::Reason::TooSlow);
+            QVERIFY(e.message().contains(QStringLiteral("too long")));
+        }
+        // A tighter nesting limit than the file's refuses it before parsing.
+        const BookmarkParseLimits shallow{2, std::chrono::milliseconds(60000), std::chrono::milliseconds(0)};
+        QVERIFY_THROWS_EXCEPTION(BookmarkFileRefused, parseNetscapeBookmarksUtf8(html, true, shallow));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBookmarkParse)

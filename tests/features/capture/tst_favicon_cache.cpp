@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
@@ -167,6 +168,64 @@ private slots:
         QCOMPARE(cache.sweep(QSet<QString>(referenced.begin(), referenced.end())), deleted);
         QCOMPARE(filesIn(folder()), left);
         // Sub-folders and their files are never touched.
+        QVERIFY(QFile::exists(folder() + QStringLiteral("/nested/inner.img")));
+    }
+
+    void storedPathsAreUsedOnlyInsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("stored"); // "{folder}" and "{root}" are replaced
+        QTest::addColumn<QString>("usable"); // empty: no cached favicon
+        QTest::newRow("a file of the folder") << "{folder}/a.com.img" << "{folder}/a.com.img";
+        QTest::newRow("with a dot segment inside") << "{folder}/./b.com.img" << "{folder}/b.com.img";
+        QTest::newRow("dot-dots back into the folder") << "{folder}/nested/../c.com.img" << "{folder}/c.com.img";
+        QTest::newRow("dot-dots out of the folder") << "{folder}/../../outside.img" << "";
+        QTest::newRow("relative dot-dots") << "../../outside.img" << "";
+        QTest::newRow("absolute path elsewhere") << "{root}/outside.img" << "";
+        QTest::newRow("a system file") << "/etc/passwd" << "";
+        QTest::newRow("a link in the folder to a file elsewhere") << "{folder}/escape.img" << "";
+        QTest::newRow("a file of a sub-folder") << "{folder}/nested/inner.img" << "";
+        QTest::newRow("the folder itself") << "{folder}" << "";
+        QTest::newRow("missing file") << "{folder}/gone.img" << "";
+        QTest::newRow("another computer's folder") << "C:\\Users\\x\\Quillbox\\favicons\\a.com.img" << "";
+        QTest::newRow("blank") << "  " << "";
+    }
+
+    void storedPathsAreUsedOnlyInsideTheFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, usable);
+        fillFolder();
+        QVERIFY(writeFile(m_root->filePath(QStringLiteral("outside.img")), "secret"));
+        QVERIFY(QFile::link(m_root->filePath(QStringLiteral("outside.img")), folder() + QStringLiteral("/escape.img")));
+        // Compared in canonical form: the temporary folder may itself sit behind a link.
+        const QString canonicalFolder = QFileInfo(folder()).canonicalFilePath();
+        stored.replace(QStringLiteral("{folder}"), folder()).replace(QStringLiteral("{root}"), m_root->path());
+        usable.replace(QStringLiteral("{folder}"), canonicalFolder);
+
+        const FaviconCache cache(folder());
+        QCOMPARE(cache.cachedFile(stored).value_or(QString()), usable);
+    }
+
+    void sweepNeverDeletesOutsideTheFolder()
+    {
+        fillFolder();
+        const QString outside = m_root->filePath(QStringLiteral("outside.img"));
+        const QString sibling = m_root->filePath(QStringLiteral("data/library.sqlite"));
+        QVERIFY(writeFile(outside, "keep"));
+        QVERIFY(writeFile(sibling, "keep"));
+        QVERIFY(QFile::link(outside, folder() + QStringLiteral("/escape.img")));
+        // Paths a backup or another computer may carry.
+        FaviconMaintenance::ReferencedPaths paths = [&]() -> QCoro::Task<QSet<QString>> {
+            co_return QSet<QString>{QStringLiteral("../../outside.img"), outside, folder() + QStringLiteral("/../library.sqlite"),
+                                    QStringLiteral("/etc/passwd"), folder() + QStringLiteral("/a.com.img")};
+        };
+        FaviconMaintenance maintenance(std::move(paths), FaviconCache(folder()));
+        // b, c and the link are unreferenced: the link goes, its target stays.
+        QCOMPARE(QCoro::waitFor(maintenance.sweep()), 3);
+        QCOMPARE(filesIn(folder()), QStringList{QStringLiteral("a.com.img")});
+        QCOMPARE(readFile(outside), QByteArray("keep"));
+        QCOMPARE(readFile(sibling), QByteArray("keep"));
+        QVERIFY(QFile::exists(QStringLiteral("/etc/passwd")));
         QVERIFY(QFile::exists(folder() + QStringLiteral("/nested/inner.img")));
     }
 

@@ -327,6 +327,52 @@ private slots:
         QCOMPARE(fetch(m_server->url().toString()), LinkMetadata::empty());
     }
 
+    void iconFileIsNamedAfterTheHostThatServedIt()
+    {
+        // The page's icon address answers with a redirect to another host;
+        // the file is that host's, the recorded address the one asked for.
+        // "localhost" and "127.0.0.1" are two host names of one machine.
+        TestHttpServer cdn;
+        QVERIFY(cdn.start());
+        cdn.route(QStringLiteral("/real.ico"), {200, {}, iconBytes(12, 'r')});
+        QUrl moved = cdn.url(QStringLiteral("/real.ico"));
+        moved.setHost(QStringLiteral("localhost"));
+        m_server->page(QStringLiteral("/"), "<title>Page</title><link rel=icon href=/icon.ico>");
+        m_server->redirect(QStringLiteral("/icon.ico"), moved.toString());
+
+        const LinkMetadata result = fetch(m_server->url().toString());
+        QCOMPARE(result.websiteName, std::optional<QString>("Page"));
+        QCOMPARE(result.faviconUrl, std::optional<QString>(m_server->url(QStringLiteral("/icon.ico")).toString()));
+        QCOMPARE(result.faviconPath, std::optional<QString>(iconFileOf(QStringLiteral("localhost"))));
+        QCOMPARE(QDir(faviconFolder()).entryList(QDir::Files), QStringList{QStringLiteral("localhost.img")});
+        QCOMPARE(readFile(*result.faviconPath), iconBytes(12, 'r'));
+        QCOMPARE(cdn.requestsFor(QStringLiteral("/real.ico")).size(), 1);
+    }
+
+    void redirectRule_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("http to http") << "http://a.example/" << "http://b.example/x" << true;
+        QTest::newRow("http to https") << "http://a.example/" << "https://a.example/" << true;
+        QTest::newRow("https to https") << "https://a.example/" << "https://b.example:8443/x" << true;
+        QTest::newRow("https down to http") << "https://a.example/" << "http://a.example/" << false;
+        QTest::newRow("https down to http, scheme in capitals") << "HTTPS://a.example/" << "HTTP://a.example/" << false;
+        QTest::newRow("to a local file") << "http://a.example/" << "file:///etc/passwd" << false;
+        QTest::newRow("to ftp") << "http://a.example/" << "ftp://a.example/f" << false;
+        QTest::newRow("to an address without host") << "http://a.example/" << "http:///path" << false;
+        QTest::newRow("to a data address") << "https://a.example/" << "data:text/html,<title>x</title>" << false;
+    }
+
+    void redirectRule()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, followed);
+        QCOMPARE(HttpMetadataService::mayFollowRedirect(QUrl(from), QUrl(to)), followed);
+    }
+
     void iconOnlyFromWebAddresses_data()
     {
         QTest::addColumn<QString>("href");

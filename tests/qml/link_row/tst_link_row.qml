@@ -291,6 +291,37 @@ Item {
             tryCompare(rowMenu(), "visible", false)
         }
 
+        function test_faviconOnlyFromTheIconFolder_data() {
+            return [
+                { tag: "a file of the icon folder", file: "favicons/shown.example.img", stored: "", shown: true },
+                { tag: "a file elsewhere", file: "elsewhere/secret.img", stored: "", shown: false },
+                { tag: "dot-dots out of the icon folder", file: "outside.img",
+                  stored: "favicons/../outside.img", shown: false }
+            ]
+        }
+
+        function test_faviconOnlyFromTheIconFolder(data) {
+            const written = TestLibrary.writeIconFile(data.file)
+            verify(written !== "")
+            // A path as a backup or another computer may have stored it.
+            const stored = data.stored === "" ? written
+                                              : written.slice(0, written.length - data.file.length) + data.stored
+            const withPath = Object.assign({}, top.linkMap)
+            withPath.faviconPath = stored
+            top.linkMap = withPath
+            const image = findByName(tile, "faviconImage")
+            const placeholder = findByName(tile, "faviconPlaceholder")
+            if (data.shown) {
+                tryCompare(image, "visible", true, 3000)
+                compare(placeholder.visible, false)
+            } else {
+                tryCompare(placeholder, "visible", true, 3000)
+                wait(100) // an image that would load has had its chance
+                compare(image.visible, false)
+                compare(image.status, Image.Null)
+            }
+        }
+
         function test_missingFaviconShowsThePlaceholder() {
             const withPath = Object.assign({}, top.linkMap)
             withPath.faviconPath = "/nonexistent/folder/gone.example.img"

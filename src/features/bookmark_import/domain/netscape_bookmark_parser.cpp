@@ -1,9 +1,10 @@
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
-#include "core/utils/parse_pool.h"
+#include "core/utils/bounded_html_parse.h"
 #include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QUrl>
 
 #include <gumbo.h>
@@ -12,15 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Parse errors are never looked at (every bookmark file is invalid HTML by
-// the book), so none are recorded: collecting them costs an allocation each.
-GumboOptions parserOptions()
-{
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    return options;
-}
 
 bool isElement(const GumboNode *node)
 {
@@ -162,28 +154,34 @@ BookmarkFolder parseList(const GumboNode *list, const QString &name, int depth)
 
 } // namespace
 
+BookmarkFileRefused::BookmarkFileRefused(Reason reason) : m_reason(reason), m_what(message().toUtf8()) {}
+
+QString BookmarkFileRefused::message() const
+{
+    // Shown by the command line; the window reports any failed import with
+    // its general error message.
+    if (m_reason == Reason::TooDeep)
+        return QStringLiteral("That file nests its markup too deeply to be a bookmark export.");
+    return QStringLiteral("That file takes too long to read as a bookmark export.");
+}
+
 BookmarkFolder parseNetscapeBookmarks(const QString &html)
 {
     return parseNetscapeBookmarksUtf8(html.toUtf8());
 }
 
-BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst)
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst, const BookmarkParseLimits &limits)
 {
-    QByteArray stripped;
-    if (stripUnreadFirst) {
-        stripped = withoutUnreadAttributes(html);
-        html = stripped;
-    }
-    // The tree lives in the pool and is released with it, never walked to
-    // be freed.
-    ParsePool pool;
-    GumboOptions options = parserOptions();
-    options.allocator = &ParsePool::allocate;
-    options.deallocator = &ParsePool::release;
-    options.userdata = &pool;
-    const GumboOutput *output = gumbo_parse_with_options(&options, html.data(), static_cast<size_t>(html.size()));
+    if (htmlNestsDeeperThan(html, limits.maxNesting))
+        throw BookmarkFileRefused(BookmarkFileRefused::Reason::TooDeep);
+    QByteArray markup = stripUnreadFirst ? withoutUnreadAttributes(html) : html.toByteArray();
+    const QDeadlineTimer deadline(limits.baseTime + limits.timePerMiB * markup.size() / (1 << 20));
+    // Parse errors are never looked at (every bookmark file is invalid HTML
+    // by the book), so none are recorded.
+    const BoundedHtmlParse parse(std::move(markup), deadline);
+    const GumboOutput *output = parse.output();
     if (!output)
-        return {};
+        throw BookmarkFileRefused(BookmarkFileRefused::Reason::TooSlow);
     const GumboNode *list = firstDescendant(output->document, GUMBO_TAG_DL);
     if (!list)
         return {};

@@ -2,16 +2,47 @@
 
 #include "features/bookmark_import/domain/bookmark_folder.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <chrono>
+#include <exception>
 
 // Folders nested deeper than this are left out of the tree: no browser writes
 // such files, and a bound keeps every walk over the tree shallow.
 inline constexpr int kMaxBookmarkFolderDepth = 128;
 
+// What a bookmark file may cost to read. Markup nested thousands of levels
+// deep makes the HTML tree builder's work grow with the square of the
+// nesting, so such a file is refused before parsing, and any other parse that
+// outlasts its time (a base allowance plus a share per MiB of markup, many
+// times what a real export needs) is given up.
+struct BookmarkParseLimits {
+    int maxNesting = 1024;
+    std::chrono::milliseconds baseTime{2000};
+    std::chrono::milliseconds timePerMiB{500};
+};
+
+// A file refused by those limits. Nothing has been read from it.
+class BookmarkFileRefused : public std::exception {
+public:
+    enum class Reason { TooDeep, TooSlow };
+    explicit BookmarkFileRefused(Reason reason);
+    Reason reason() const noexcept { return m_reason; }
+    // A one-line explanation for the user.
+    QString message() const;
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    Reason m_reason;
+    QByteArray m_what;
+};
+
 // Reads a browser bookmark export (the Netscape bookmark HTML format) with the
-// browsers' own HTML tree-building rules. Never fails: any text gives a tree,
-// possibly empty. Only http and https bookmarks with a host are kept.
+// browsers' own HTML tree-building rules. Any text within the limits gives a
+// tree, possibly empty; a text beyond them throws BookmarkFileRefused. Only
+// http and https bookmarks with a host are kept.
 BookmarkFolder parseNetscapeBookmarks(const QString &html);
 
 // As above, straight from the file's bytes: malformed UTF-8 is replaced by
@@ -19,4 +50,5 @@ BookmarkFolder parseNetscapeBookmarks(const QString &html);
 // Attributes the reader never looks at, inline site icons first, are taken
 // out before parsing (withoutUnreadAttributes). `stripUnreadFirst` false
 // parses the bytes exactly as given.
-BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst = true);
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst = true,
+                                          const BookmarkParseLimits &limits = {});

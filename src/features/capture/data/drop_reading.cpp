@@ -4,6 +4,7 @@
 #include "features/capture/domain/capture_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 std::optional<QString> urlFromDropReader(const DroppedItem &item)
@@ -36,11 +37,16 @@ std::optional<QString> urlFromDroppedFile(const QString &path)
 {
     const QString lower = path.toLower();
     if (lower.endsWith(QLatin1String(".url")) || lower.endsWith(QLatin1String(".website"))) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // Only regular files: a pipe or a device under a shortcut's name
+        // would block the read or never end.
+        if (!QFileInfo(path).isFile())
             return std::nullopt;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxShortcutFileBytes)
+            return std::nullopt;
+        // One byte past the cap tells a file that grew meanwhile.
+        const QByteArray bytes = file.read(kMaxShortcutFileBytes + 1);
+        if (file.error() != QFileDevice::NoError || bytes.size() > kMaxShortcutFileBytes)
             return std::nullopt;
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString content = utf8.decode(bytes);

@@ -13,6 +13,11 @@ std::optional<QString> urlFromDropReader(const DroppedItem &item);
 // The link of the first item, in drop order, that holds one.
 std::optional<QString> urlFromDrop(const QList<DroppedItem> &items);
 
-// The link a dropped file holds: the URL of a .url / .website shortcut file,
-// or the path itself when it is an http(s) address with a host.
+// A shortcut file is a few lines; a larger file is not read.
+inline constexpr qint64 kMaxShortcutFileBytes = 64 * 1024;
+
+// The link a dropped file holds: the URL of a .url / .website shortcut file
+// (a regular file of at most kMaxShortcutFileBytes), or the path itself when
+// it is an http(s) address with a host. Reads the file: call it off the
+// interface thread.
 std::optional<QString> urlFromDroppedFile(const QString &path);

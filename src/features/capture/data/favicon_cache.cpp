@@ -59,6 +59,17 @@ std::optional<QString> FaviconCache::store(const QString &host, const QByteArray
     return path;
 }
 
+std::optional<QString> FaviconCache::cachedFile(const QString &storedPath) const
+{
+    if (m_folder.isEmpty() || storedPath.trimmed().isEmpty() || !QDir::isAbsolutePath(storedPath))
+        return std::nullopt;
+    const QString folder = QFileInfo(m_folder).canonicalFilePath();
+    const QFileInfo file(QFileInfo(storedPath).canonicalFilePath()); // empty when missing
+    if (folder.isEmpty() || file.filePath().isEmpty() || !file.isFile() || file.absolutePath() != folder)
+        return std::nullopt;
+    return file.filePath();
+}
+
 int FaviconCache::sweep(const QSet<QString> &referencedPaths) const
 {
     try {

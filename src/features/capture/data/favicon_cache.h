@@ -25,6 +25,12 @@ public:
     // when the file could not be written.
     std::optional<QString> store(const QString &host, const QByteArray &bytes) const;
 
+    // The icon file a stored path names, when it is a file directly inside
+    // the folder once links and ".." are resolved; else nothing. Stored paths
+    // arrive from backups and other computers and must never lead the app to
+    // read (or show) any other file.
+    std::optional<QString> cachedFile(const QString &storedPath) const;
+
     // Deletes every regular file directly in the folder whose name is not the
     // file name of one of the referenced paths. Sub-folders are left alone.
     // Answers the number of deleted files; never raises.

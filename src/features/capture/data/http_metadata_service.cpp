@@ -131,6 +131,15 @@ std::optional<QString> HttpMetadataService::decodeBody(const QByteArray &body, c
     return QString::fromLatin1(body);
 }
 
+bool HttpMetadataService::mayFollowRedirect(const QUrl &from, const QUrl &to)
+{
+    if (!to.isValid() || !isHttp(to))
+        return false;
+    // An encrypted lookup never continues in the clear.
+    return !(from.scheme().compare(u"https", Qt::CaseInsensitive) == 0
+             && to.scheme().compare(u"http", Qt::CaseInsensitive) == 0);
+}
+
 QCoro::Task<LinkMetadata> HttpMetadataService::fetch(QString url)
 {
     try {
@@ -186,7 +195,9 @@ QCoro::Task<std::optional<QString>> HttpMetadataService::downloadIcon(QUrl iconU
     const std::optional<Response> icon = co_await get(iconUri, maxIconBytes, false);
     if (!icon || icon->body.isEmpty())
         co_return std::nullopt;
-    co_return m_cache.store(iconUri.host(), icon->body);
+    // Named after the host that served the bytes: after a redirect the icon
+    // belongs to where it was found, not to the address that pointed there.
+    co_return m_cache.store(icon->url.host(), icon->body);
 }
 
 QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::get(QUrl url, qint64 maxBytes, bool truncate)
@@ -230,7 +241,7 @@ QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::g
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (isRedirect(status) && reply->hasRawHeader("Location")) {
             const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
-            if (redirects >= maxRedirects || !target.isValid() || !isHttp(target))
+            if (redirects >= maxRedirects || !mayFollowRedirect(url, target))
                 co_return std::nullopt;
             url = target;
             continue;
@@ -241,6 +252,7 @@ QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::g
             co_return std::nullopt;
 
         Response response;
+        response.url = url;
         response.contentType = reply->rawHeader("Content-Type");
         response.body = std::move(state->body);
         response.truncated = state->overflow;

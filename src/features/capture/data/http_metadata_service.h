@@ -38,8 +38,13 @@ public:
     // short may end inside a UTF-8 sequence; that tail is dropped.
     static std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType, bool truncated);
 
+    // Whether a redirect from one address to another is followed: only to
+    // web addresses with a host, and never from https down to http.
+    static bool mayFollowRedirect(const QUrl &from, const QUrl &to);
+
 private:
     struct Response {
+        QUrl url; // where the answer came from, after any redirects
         QByteArray contentType;
         QByteArray body;
         bool truncated = false;

@@ -1,70 +1,21 @@
 #include "features/capture/domain/page_html.h"
 
-#include "core/utils/parse_pool.h"
+#include "core/utils/bounded_html_parse.h"
 
 #include <gumbo.h>
 
-#include <QDeadlineTimer>
-
-#include <csetjmp>
-#include <cstddef>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
-namespace {
-
-// The pool releases the whole tree at once, also after a parse was given up
-// half-way.
-struct Arena {
-    ParsePool pool;
-    QDeadlineTimer deadline{QDeadlineTimer::Forever};
-    unsigned allocations = 0;
-    std::jmp_buf escape;
-};
-
-void *arenaAllocate(void *userdata, size_t size)
-{
-    auto *arena = static_cast<Arena *>(userdata);
-    // The clock is read every 256 blocks: often enough, and cheap.
-    if ((++arena->allocations & 0xFF) == 0 && arena->deadline.hasExpired())
-        std::longjmp(arena->escape, 1); // only parser (C) frames lie between here and the setjmp
-    return arena->pool.allocate(size);
-}
-
-void arenaFree(void *userdata, void *pointer)
-{
-    static_cast<Arena *>(userdata)->pool.release(pointer);
-}
-
-// Kept free of objects with destructors: the jump back lands here.
-GumboOutput *parseInArena(const GumboOptions *options, const char *data, size_t size, Arena *arena)
-{
-    if (setjmp(arena->escape) != 0)
-        return nullptr;
-    return gumbo_parse_with_options(options, data, size);
-}
-
-} // namespace
-
 struct PageHtml::Output {
-    Arena arena;
-    GumboOptions options = kGumboDefaultOptions;
-    GumboOutput *output = nullptr;
-    QByteArray utf8; // gumbo points into the source text; keep it alive
+    BoundedHtmlParse parse;
+    const GumboOutput *output;
 
-    Output(QByteArray source, std::optional<std::chrono::milliseconds> budget) : utf8(std::move(source))
+    Output(QByteArray source, std::optional<std::chrono::milliseconds> budget)
+        : parse(std::move(source), budget ? QDeadlineTimer(*budget) : QDeadlineTimer(QDeadlineTimer::Forever))
+        , output(parse.output())
     {
-        if (budget)
-            arena.deadline = QDeadlineTimer(*budget);
-        options.allocator = arenaAllocate;
-        options.deallocator = arenaFree;
-        options.userdata = &arena;
-        options.max_errors = 0; // parse errors are not needed; don't record them
-        output = parseInArena(&options, utf8.constData(), size_t(utf8.size()), &arena);
     }
-    // The pool releases the tree at once rather than by walking it, which
-    // would recurse once per level of nesting.
 };
 
 namespace {

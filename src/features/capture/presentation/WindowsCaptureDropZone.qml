@@ -23,10 +23,17 @@ Item {
         onPositionChanged: (drag) => drag.accept(Qt.CopyAction)
         onDropped: (drop) => {
             const moz = drop.formats.indexOf("text/x-moz-url") >= 0 ? drop.getDataAsString("text/x-moz-url") : ""
-            const link = CaptureDropReader.linkFromDrop(drop.urls, drop.hasText ? drop.text : "", moz)
-            if (link !== "" && AppHost.pendingCapture)
-                AppHost.pendingCapture.setLink(link)
+            CaptureDropReader.readDrop(drop.urls, drop.hasText ? drop.text : "", moz)
             drop.accept(Qt.CopyAction)
+        }
+    }
+
+    // The link of a drop arrives once any dropped file has been read.
+    Connections {
+        target: CaptureDropReader
+        function onLinkFound(link) {
+            if (AppHost.pendingCapture)
+                AppHost.pendingCapture.setLink(link)
         }
     }
 }

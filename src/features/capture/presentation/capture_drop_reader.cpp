@@ -2,7 +2,10 @@
 
 #include "features/capture/data/drop_reading.h"
 
-QString CaptureDropReader::linkFromDrop(const QList<QUrl> &urls, const QString &text, const QString &mozUrl) const
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+QList<DroppedItem> CaptureDropReader::itemsOf(const QList<QUrl> &urls, const QString &text, const QString &mozUrl)
 {
     QList<DroppedItem> items;
     for (const QUrl &url : urls) {
@@ -28,5 +31,20 @@ QString CaptureDropReader::linkFromDrop(const QList<QUrl> &urls, const QString &
         item.text = text;
         items.append(item);
     }
-    return urlFromDrop(items).value_or(QString());
+    return items;
+}
+
+void CaptureDropReader::readDrop(const QList<QUrl> &urls, const QString &text, const QString &mozUrl)
+{
+    // A dropped file can sit on a slow or network disk; the window keeps
+    // drawing while it is read. The watcher answers through the event loop,
+    // also when the work is done before it is watched.
+    auto *watcher = new QFutureWatcher<std::optional<QString>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const std::optional<QString> link = watcher->result();
+        watcher->deleteLater();
+        if (link)
+            emit linkFound(*link);
+    });
+    watcher->setFuture(QtConcurrent::run([items = itemsOf(urls, text, mozUrl)] { return urlFromDrop(items); }));
 }

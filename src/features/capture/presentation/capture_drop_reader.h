@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/capture/data/dropped_item.h"
+
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -17,6 +19,13 @@ public:
 
     // `urls`: the drop's URL items (files arrive as file: URLs); `text`: its
     // plain text; `mozUrl`: the text/x-moz-url data ("url\ntitle" pairs).
-    // Returns the link, or an empty string when no item holds one.
-    Q_INVOKABLE QString linkFromDrop(const QList<QUrl> &urls, const QString &text, const QString &mozUrl) const;
+    // Returns at once: a dropped shortcut file is read on a worker thread,
+    // and linkFound reports the link afterwards, only when an item holds one.
+    Q_INVOKABLE void readDrop(const QList<QUrl> &urls, const QString &text, const QString &mozUrl);
+
+    // The items of such a drop, in drop order.
+    static QList<DroppedItem> itemsOf(const QList<QUrl> &urls, const QString &text, const QString &mozUrl);
+
+signals:
+    void linkFound(const QString &link);
 };

@@ -8,7 +8,9 @@ Rectangle {
     id: root
     property string path: ""
     property real size: 40
-    readonly property bool hasPath: path.trim() !== ""
+    // Empty unless the path names a file of the icon folder.
+    readonly property url iconSource: path.trim() !== "" ? LinkActions.faviconSource(path) : ""
+    readonly property bool hasPath: String(iconSource) !== ""
     readonly property bool failed: hasPath && image.status === Image.Error
     readonly property bool showsGlyph: !hasPath || failed
     width: size
@@ -30,7 +32,7 @@ Rectangle {
         // The cache file of a host is replaced when its icon is fetched again.
         cache: false
         smooth: true
-        source: root.hasPath ? LinkActions.faviconSource(root.path) : ""
+        source: root.iconSource
         visible: status === Image.Ready
     }
     Icon {

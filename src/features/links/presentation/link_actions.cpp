@@ -315,9 +315,13 @@ SelectionController *LinkActions::selectionFor(const QString &scopeKey)
 
 QUrl LinkActions::faviconSource(const QString &path)
 {
-    if (path.trimmed().isEmpty())
+    AppServices *app = services();
+    if (path.trimmed().isEmpty() || !app)
         return {};
-    return QUrl::fromLocalFile(path);
+    // A stored path can come from a backup or another computer: only a file
+    // of this computer's icon folder is shown.
+    const std::optional<QString> file = app->faviconCache().cachedFile(path);
+    return file ? QUrl::fromLocalFile(*file) : QUrl();
 }
 
 QString LinkActions::displayHost(const QString &url)

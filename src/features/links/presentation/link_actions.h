@@ -54,7 +54,8 @@ public:
     // The selection of a list scope ("home", "category:{id}", "favorites"),
     // or null without a scope or before the library is open.
     Q_INVOKABLE SelectionController *selectionFor(const QString &scopeKey);
-    // A local file path as an image source.
+    // A link's stored icon path as an image source; empty unless it names a
+    // file of the icon folder (or before the library is open).
     Q_INVOKABLE static QUrl faviconSource(const QString &path);
     // The host to show under a link's title, always read left to right.
     Q_INVOKABLE static QString displayHost(const QString &url);
