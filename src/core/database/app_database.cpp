@@ -63,11 +63,12 @@ public:
                     job(c);
             } catch (const DatabaseError &e) {
                 error = std::current_exception();
-                // Still locked by the other process after the busy wait (a
-                // long import or export in quillbox-cli): the transaction was
-                // rolled back whole, so running the job again from the start
-                // is safe, and better than dropping the user's edit.
-                if ((e.code() & 0xff) == SQLITE_BUSY && attempt < kBusyAttempts) {
+                // A write still locked out by the other process after the
+                // busy wait (a long import or export in quillbox-cli): the
+                // transaction was rolled back whole, so running the job again
+                // from the start is safe, and better than dropping the user's
+                // edit. A read loses nothing and reports the error at once.
+                if (transactional && (e.code() & 0xff) == SQLITE_BUSY && attempt < kBusyAttempts) {
                     if (m_connection)
                         m_connection->releaseStatements();
                     continue;
