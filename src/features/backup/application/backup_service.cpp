@@ -71,13 +71,13 @@ QCoro::Task<QByteArray> BackupService::exportBackup()
     co_return co_await m_db.read(std::move(job));
 }
 
-QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondition)
+QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondition, Finish finish)
 {
     // Decoding comes first and touches nothing: a bad document leaves the
     // library as it is.
     auto data = std::make_shared<const BackupData>(decodeBackupUtf8(json));
     json = QByteArray(); // the text is no longer needed; free it before the write
-    auto job = [data, precondition = std::move(precondition)](SqliteConnection &c) {
+    auto job = [data, precondition = std::move(precondition), finish = std::move(finish)](SqliteConnection &c) {
         if (precondition && !precondition(c))
             throw ImportAbortedException();
         c.prepare("DELETE FROM links").exec();
@@ -85,6 +85,8 @@ QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondi
         c.prepare("DELETE FROM settings_entries").exec();
         c.prepare("DELETE FROM view_preferences").exec();
         writeLibrary(c, *data);
+        if (finish)
+            finish(c);
     };
     co_await m_db.write(kAllTables, std::move(job));
 }

@@ -122,10 +122,13 @@ QCoro::Task<SyncResult> DriveSyncService::run()
         BackupService::Precondition unchanged = [local](SqliteConnection &c) {
             return localModifiedInstant(c) == local;
         };
-        co_await m_backup.importBackup(std::move(document), std::move(unchanged));
-        QString key = SettingsKeys::syncLastSyncedAt;
-        QString value = remoteInstant.toIsoString();
-        co_await m_settings.set(std::move(key), std::move(value));
+        // The marker is written with the pulled library: a crash between two
+        // transactions would otherwise leave the new library with the old
+        // marker, and the next sync would take it for a local change.
+        BackupService::Finish markSynced = [synced = remoteInstant.toIsoString()](SqliteConnection &c) {
+            SettingsRepositorySqlite::setSync(c, SettingsKeys::syncLastSyncedAt, synced);
+        };
+        co_await m_backup.importBackup(std::move(document), std::move(unchanged), std::move(markSynced));
         co_return SyncResult{SyncOutcome::pulled};
     }
     }
