@@ -71,7 +71,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     ViewPreferencesController *preferences = m_viewPreferencesController;
     m_startupTask->addWarmUp([preferences] { return preferences->ensureLoaded(); });
 
-    m_trash = std::make_unique<TrashService>(*m_categories, *m_links, *m_viewPreferences);
+    m_trash = std::make_unique<TrashService>(*m_database, *m_categories, *m_links, *m_viewPreferences);
     m_bulkActions = std::make_unique<BulkActionService>(*m_database);
     m_searchQuery = std::make_unique<SearchQuery>(*m_categories, *m_links);
     m_categorySuggestions = new CategorySuggestionService(*m_categories, *m_links, this);

@@ -1081,6 +1081,20 @@
             <translation>تعذّر فتح الرابط</translation>
         </message>
         <message>
+            <source>Open this link?</source>
+            <translation>هل تريد فتح هذا الرابط؟</translation>
+        </message>
+        <message>
+            <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
+%2</source>
+            <translation>يبدأ هذا الرابط بـ %1 وليس عنوان ويب، وسيفتحه البرنامج الذي يتعامل مع هذا النوع من الروابط:
+%2</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>فتح</translation>
+        </message>
+        <message>
             <source>Link copied</source>
             <translation>نُسخ الرابط</translation>
         </message>

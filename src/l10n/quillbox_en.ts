@@ -965,6 +965,19 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Open this link?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Link copied</source>
             <translation type="unfinished" />
         </message>

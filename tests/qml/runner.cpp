@@ -170,6 +170,9 @@ public slots:
         m_library = new TestLibrary(m_host);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), m_library, "recordOpen");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), m_library, "recordOpen");
+        // Schemes that other programs claim, as links from backups can carry.
+        QDesktopServices::setUrlHandler(QStringLiteral("smb"), m_library, "recordOpen");
+        QDesktopServices::setUrlHandler(QStringLiteral("custom-app"), m_library, "recordOpen");
         qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestLibrary", m_library);
         if (m_host->state() == AppHost::Running)
             return;

@@ -110,6 +110,18 @@ std::optional<QUrl> toLaunchUri(const QString &text)
     return launchUriFrom(QStringLiteral("https://") + trimmed);
 }
 
+bool opensWithoutConfirmation(const QUrl &uri)
+{
+    static constexpr QLatin1StringView everyday[] = {QLatin1StringView("http"), QLatin1StringView("https"),
+                                                     QLatin1StringView("mailto"), QLatin1StringView("ftp")};
+    const QString scheme = uri.scheme();
+    for (QLatin1StringView known : everyday) {
+        if (scheme.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString linkHost(const QString &text)
 {
     const QString trimmed = text.trimmed();

@@ -11,6 +11,12 @@
 // again with "https://" in front, so "example.com/page" opens over https.
 std::optional<QUrl> toLaunchUri(const QString &text);
 
+// True for the schemes that every browser or mail program handles (http,
+// https, mailto, ftp; scheme names are case-insensitive). Any other scheme
+// hands the address to whatever program claims it, so the user confirms
+// such an address before it is opened.
+bool opensWithoutConfirmation(const QUrl &uri);
+
 // The host of toLaunchUri(text) when it has one, else the trimmed text.
 QString linkHost(const QString &text);
 

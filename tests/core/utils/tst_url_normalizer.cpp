@@ -17,6 +17,8 @@ private slots:
     void hosts();
     void linkHostAgreesWithLaunchUri_data();
     void linkHostAgreesWithLaunchUri();
+    void unusualSchemesNeedConfirmation_data();
+    void unusualSchemesNeedConfirmation();
 };
 
 void TestUrlNormalizer::normalize_data()
@@ -192,6 +194,35 @@ void TestUrlNormalizer::linkHostAgreesWithLaunchUri()
     const std::optional<QUrl> uri = ::toLaunchUri(text);
     const QString expected = uri && !uri->host().isEmpty() ? uri->host() : text.trimmed();
     QCOMPARE(linkHost(text), expected);
+}
+
+void TestUrlNormalizer::unusualSchemesNeedConfirmation_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("http") << "http://example.com/a" << false;
+    QTest::newRow("HTTPS in capitals") << "HTTPS://EXAMPLE.COM/A" << false;
+    QTest::newRow("mixed-case http") << "hTtP://example.com" << false;
+    QTest::newRow("mailto") << "mailto:someone@example.com" << false;
+    QTest::newRow("ftp") << "ftp://files.example.com/a" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << true;
+    QTest::newRow("file on a share") << "file://server/share/setup.exe" << true;
+    QTest::newRow("javascript") << "javascript:alert(1)" << true;
+    QTest::newRow("smb") << "smb://nas.local/share" << true;
+    QTest::newRow("custom app") << "custom-app://open?item=42" << true;
+    QTest::newRow("settings page") << "ms-settings:privacy" << true;
+    // Near misses of the known names are other schemes.
+    QTest::newRow("https prefix") << "https-evil://example.com" << true;
+    QTest::newRow("ftps") << "ftps://files.example.com" << true;
+    QTest::newRow("no scheme") << "example.com/a" << true;
+}
+
+void TestUrlNormalizer::unusualSchemesNeedConfirmation()
+{
+    QFETCH(QString, uri);
+    QFETCH(bool, asks);
+    QCOMPARE(!opensWithoutConfirmation(QUrl(uri)), asks);
 }
 
 QTEST_APPLESS_MAIN(TestUrlNormalizer)

@@ -146,6 +146,7 @@ private slots:
     void chooseAmongSeveralRemoteFiles();
     void linkAddedDuringDownloadStopsThePull();
     void newerRemoteSchemaFailsAndChangesNothing();
+    void pullWhoseMarkerCannotBeWrittenChangesNothing();
     void failedUploadStoresNoInstant();
     void unavailableOrSignedOut();
 
@@ -283,6 +284,22 @@ void TestDriveSync::newerRemoteSchemaFailsAndChangesNothing()
     QCOMPARE(rig.linkIds(), QStringList{"l-local"});
     QCOMPARE(rig.lastSyncedText(), std::optional<QString>());
     QCOMPARE(rig.google.uploads(), 0);
+}
+
+// The pulled library and the last-synced marker land together: when the
+// marker cannot be written (a trigger refuses it here, as a crash between two
+// writes would), the library stays as it was.
+void TestDriveSync::pullWhoseMarkerCannotBeWrittenChangesNothing()
+{
+    Rig rig;
+    rig.addLink("l-local", Instant::fromUtc(2024, 6, 1));
+    rig.addRemote("f1", "remote", "2025-02-01T08:00:00.000Z");
+    rig.library.rawExec("CREATE TRIGGER refuse_marker BEFORE INSERT ON settings_entries "
+                        "WHEN new.key = 'sync_last_synced_at' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QCOMPARE(rig.syncNow(), SyncOutcome::failed);
+    QCOMPARE(rig.linkIds(), QStringList{"l-local"});
+    QCOMPARE(TestAsync::await(rig.settings.get(SettingsKeys::themeMode)), std::optional<QString>());
+    QCOMPARE(rig.lastSyncedText(), std::optional<QString>());
 }
 
 void TestDriveSync::failedUploadStoresNoInstant()

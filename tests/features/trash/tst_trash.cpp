@@ -35,6 +35,8 @@ private slots:
     void purgeCountsCategoriesAndLinksAndKeepsLiveRecords();
     void deletingCategoryForGoodDropsOnlyItsViewChoices();
     void emptyTrashWithOnlyLinks();
+    void emptyTrashRemovesEveryTrashedRecordAndItsViewChoices();
+    void emptyTrashThatFailsHalfWayChangesNothing();
     void daysLeft_data();
     void daysLeft();
     void startupSweepsOnlyAfterAPurge_data();
@@ -71,7 +73,7 @@ void TstTrash::purgeAtTheBoundary()
     else
         await(links.upsert(Fixtures::link("l1", "c0", "Old").withDeletedAt(deletedAt)));
 
-    TrashService trash(categories, links, prefs);
+    TrashService trash(*lib.db, categories, links, prefs);
     QCOMPARE(await(trash.purgeExpired()), purged ? 1 : 0);
     const QString table = isCategory ? "categories" : "links";
     QCOMPARE(lib.rawScalar("SELECT COUNT(*) FROM " + table), purged ? QString("0") : QString("1"));
@@ -92,7 +94,7 @@ void TstTrash::purgeCountsCategoriesAndLinksAndKeepsLiveRecords()
                            Fixtures::link("c", "live", "C").withDeletedAt(now.plusDays(-29))}));
     await(prefs.set("category:gone1", "sort", "name:desc"));
 
-    TrashService trash(categories, links, prefs);
+    TrashService trash(*lib.db, categories, links, prefs);
     QCOMPARE(await(trash.purgeExpired()), 3);
     QCOMPARE(lib.rawScalar("SELECT group_concat(id, ',') FROM (SELECT id FROM categories ORDER BY id)"),
              QString("live,recent"));
@@ -116,7 +118,7 @@ void TstTrash::deletingCategoryForGoodDropsOnlyItsViewChoices()
     await(prefs.set("category:abc", "sort", "name:desc"));
     await(prefs.set("home", "sort", "created:asc"));
 
-    TrashService trash(categories, links, prefs);
+    TrashService trash(*lib.db, categories, links, prefs);
     await(trash.permanentlyDeleteCategory("ab"));
     QCOMPARE(lib.rawScalar("SELECT COUNT(*) FROM categories"), QString("0"));
     QCOMPARE(lib.rawScalar("SELECT group_concat(view_key, ',') FROM (SELECT view_key FROM view_preferences "
@@ -141,10 +143,69 @@ void TstTrash::emptyTrashWithOnlyLinks()
     await(links.upsertAll({Fixtures::link("t1", "c", "T1").withDeletedAt(now),
                            Fixtures::link("t2", "c", "T2").withDeletedAt(now.plusDays(-3)),
                            Fixtures::link("live", "c", "Live")}));
-    TrashService trash(categories, links, prefs);
+    TrashService trash(*lib.db, categories, links, prefs);
     await(trash.emptyTrash());
     QCOMPARE(lib.rawScalar("SELECT group_concat(id, ',') FROM links"), QString("live"));
     QCOMPARE(lib.rawScalar("SELECT COUNT(*) FROM categories"), QString("1"));
+}
+
+namespace {
+// Live and trashed categories and links, with view choices for a live and a
+// trashed category.
+void fillTrashAndLibrary(CategoryRepositorySqlite &categories, LinkRepositorySqlite &links,
+                         ViewPreferenceRepositorySqlite &prefs)
+{
+    await(categories.upsertAll({Fixtures::category("live", std::nullopt, "Live"),
+                                Fixtures::category("gone", std::nullopt, "Gone").withDeletedAt(now.plusDays(-1)),
+                                Fixtures::category("gone-child", "gone", "Gone child").withDeletedAt(now.plusDays(-1))}));
+    await(links.upsertAll({Fixtures::link("keep", "live", "Keep"),
+                           Fixtures::link("t1", "gone", "T1").withDeletedAt(now.plusDays(-1)),
+                           Fixtures::link("t2", "live", "T2").withDeletedAt(now.plusDays(-5)),
+                           Fixtures::link("t3", "gone-child", "T3").withDeletedAt(now)}));
+    await(prefs.set("category:live", "sort", "name:asc"));
+    await(prefs.set("category:gone", "sort", "name:desc"));
+    await(prefs.set("category:gone-child", "grouping", "host"));
+}
+
+QString idsOf(const TempLibrary &lib, const QString &table, const QString &column = QStringLiteral("id"))
+{
+    return lib.rawScalar(QStringLiteral("SELECT group_concat(%1, ',') FROM (SELECT %1 FROM %2 ORDER BY %1)")
+                             .arg(column, table));
+}
+} // namespace
+
+void TstTrash::emptyTrashRemovesEveryTrashedRecordAndItsViewChoices()
+{
+    TempLibrary lib;
+    CategoryRepositorySqlite categories(*lib.db);
+    LinkRepositorySqlite links(*lib.db);
+    ViewPreferenceRepositorySqlite prefs(*lib.db);
+    fillTrashAndLibrary(categories, links, prefs);
+
+    TrashService trash(*lib.db, categories, links, prefs);
+    await(trash.emptyTrash());
+    QCOMPARE(idsOf(lib, "categories"), QString("live"));
+    QCOMPARE(idsOf(lib, "links"), QString("keep"));
+    QCOMPARE(idsOf(lib, "view_preferences", "view_key"), QString("category:live"));
+}
+
+// Emptying the Trash is one write: when any deletion fails (here a trigger
+// refuses the last trashed link), nothing at all is deleted.
+void TstTrash::emptyTrashThatFailsHalfWayChangesNothing()
+{
+    TempLibrary lib;
+    CategoryRepositorySqlite categories(*lib.db);
+    LinkRepositorySqlite links(*lib.db);
+    ViewPreferenceRepositorySqlite prefs(*lib.db);
+    fillTrashAndLibrary(categories, links, prefs);
+    lib.rawExec("CREATE TRIGGER refuse_t3 BEFORE DELETE ON links WHEN old.id = 't3' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    TrashService trash(*lib.db, categories, links, prefs);
+    QVERIFY_THROWS_EXCEPTION(std::exception, await(trash.emptyTrash()));
+    QCOMPARE(idsOf(lib, "categories"), QString("gone,gone-child,live"));
+    QCOMPARE(idsOf(lib, "links"), QString("keep,t1,t2,t3"));
+    QCOMPARE(idsOf(lib, "view_preferences", "view_key"), QString("category:gone,category:gone-child,category:live"));
 }
 
 void TstTrash::daysLeft_data()

@@ -31,6 +31,7 @@ Item {
             tapAction: l => top.tapped.push(l.id)
         }
     }
+    ConfirmDialogHost { id: confirmHost }
 
     TestCase {
         id: tc
@@ -241,6 +242,60 @@ Item {
             compare(TestLibrary.openedUrls().length, 0)
             TestLibrary.settle(100)
             compare(TestLibrary.link(id).openCount, 0)
+        }
+
+        // A scheme other than the web's and mail's starts whichever program
+        // claims it: the row asks first, naming the scheme and the address.
+        function test_unusualSchemeAsksBeforeOpening_data() {
+            return [
+                { tag: "network share", url: "smb://nas.local/music/list.m3u", scheme: "smb:" },
+                { tag: "custom app", url: "custom-app://open?item=42", scheme: "custom-app:" }
+            ]
+        }
+        function test_unusualSchemeAsksBeforeOpening(data) {
+            const id = TestLibrary.createLink(categoryId, "Odd", data.url)
+            top.linkMap = TestLibrary.link(id)
+            const dialog = findChild(confirmHost, "confirmDialog")
+            const area = findByName(tile, "linkTapArea")
+
+            mouseClick(area, 200, 20)
+            tryCompare(dialog, "opened", true)
+            compare(dialog.title, "Open this link?")
+            const message = findChild(confirmHost, "confirmMessage").text
+            verify(message.indexOf(data.scheme) >= 0, message)
+            verify(message.indexOf(data.url) >= 0, message)
+            compare(findChild(confirmHost, "confirmAccept").text, "Open")
+            // Nothing happens while the question is open.
+            compare(TestLibrary.openedUrls().length, 0)
+
+            mouseClick(findChild(confirmHost, "confirmCancel"))
+            tryCompare(dialog, "visible", false)
+            TestLibrary.settle(100)
+            compare(TestLibrary.openedUrls().length, 0)
+            compare(TestLibrary.link(id).openCount, 0)
+
+            // Escape is a no as well.
+            mouseClick(area, 200, 20)
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            TestLibrary.settle(100)
+            compare(TestLibrary.openedUrls().length, 0)
+
+            mouseClick(area, 200, 20)
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(confirmHost, "confirmAccept"))
+            tryCompare(dialog, "visible", false)
+            compare(TestLibrary.openedUrls(), [data.url])
+            tryVerify(() => TestLibrary.link(id).openCount === 1, 3000)
+        }
+
+        function test_webAddressInCapitalsOpensWithoutAsking() {
+            const id = TestLibrary.createLink(categoryId, "Loud", "HTTPS://WWW.QT.IO/")
+            top.linkMap = TestLibrary.link(id)
+            mouseClick(findByName(tile, "linkTapArea"), 200, 20)
+            compare(TestLibrary.openedUrls(), ["https://www.qt.io/"])
+            verify(!findChild(confirmHost, "confirmDialog").visible)
         }
 
         function test_selectionTakesOverTapsAndTheContextMenu() {

@@ -143,26 +143,77 @@ void LinkActions::setSharer(std::unique_ptr<TextSharer> sharer)
     m_sharer = std::move(sharer);
 }
 
-void LinkActions::openLink(const QVariantMap &link)
+namespace {
+
+// Counts the open and hands the address to the system. The services are
+// looked up again here: after a confirmation the row that asked may be gone.
+void launch(const QString &id, const QUrl &uri)
 {
-    const std::optional<QUrl> uri = toLaunchUri(link.value(QStringLiteral("url")).toString());
-    AppServices *app = services();
-    // Links also arrive from bookmark files, backups and sync. A file address
-    // with a host names a network share, and the system would run a program
-    // found there, so such links are not handed to the system.
-    if (!uri || !app || uri->scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
-        showMessage(tr("Couldn't open the link"));
+    AppHost *host = AppHost::instance();
+    AppServices *app = host ? host->services() : nullptr;
+    if (!app) {
+        show(QCoreApplication::translate("LinkActions", "Couldn't open the link"));
         return;
     }
-    registerOpenQuietly(&app->linkService(), link.value(QStringLiteral("id")).toString());
+    registerOpenQuietly(&app->linkService(), id);
     bool opened = false;
     try {
-        opened = app->urlLauncher().openExternally(*uri);
+        opened = app->urlLauncher().openExternally(uri);
     } catch (...) {
         opened = false;
     }
     if (!opened)
+        show(QCoreApplication::translate("LinkActions", "Couldn't open the link"));
+}
+
+// The address as the dialog shows it: encoded, so no look-alike or hidden
+// character passes unseen, and cut short so a huge address cannot fill the
+// window.
+QString addressForDialog(const QUrl &uri)
+{
+    constexpr qsizetype maxShown = 300;
+    QString text = uri.toString(QUrl::FullyEncoded);
+    if (text.size() > maxShown)
+        text = text.left(maxShown) + QChar(0x2026);
+    return text;
+}
+
+} // namespace
+
+void LinkActions::openLink(const QVariantMap &link)
+{
+    const std::optional<QUrl> uri = toLaunchUri(link.value(QStringLiteral("url")).toString());
+    // Links also arrive from bookmark files, backups and sync. A file address
+    // with a host names a network share, and the system would run a program
+    // found there, so such links are not handed to the system.
+    if (!uri || !services() || uri->scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
         showMessage(tr("Couldn't open the link"));
+        return;
+    }
+    const QString id = link.value(QStringLiteral("id")).toString();
+    if (opensWithoutConfirmation(*uri)) {
+        launch(id, *uri);
+        return;
+    }
+    // Any other scheme starts whichever program claims it, with the address
+    // as its input: the user sees the scheme and agrees first. Nothing is
+    // opened or counted without that answer.
+    AppMessages *messages = AppMessages::instance();
+    if (!messages) {
+        showMessage(tr("Couldn't open the link"));
+        return;
+    }
+    // The scheme and the address stay left-to-right islands inside Arabic.
+    const QString scheme = QChar(0x2066) + uri->scheme() + QStringLiteral(":") + QChar(0x2069);
+    const QString address = QChar(0x2066) + addressForDialog(*uri) + QChar(0x2069);
+    messages->confirm(tr("Open this link?"),
+                      tr("This link starts with %1, not a web address, and will be opened by whatever program "
+                         "handles it:\n%2")
+                          .arg(scheme, address),
+                      tr("Open"), [id, target = *uri](bool yes) {
+                          if (yes)
+                              launch(id, target);
+                      });
 }
 
 void LinkActions::copyLink(const QVariantMap &link)

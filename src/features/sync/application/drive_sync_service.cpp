@@ -239,14 +239,15 @@ QCoro::Task<> DriveSyncService::pull(DriveClient &drive, QString fileId, Instant
     };
     // Marked inside the restore's transaction: every later local edit is
     // stamped after this moment on this computer's clock.
+    // The last-synced instant is written with the pulled library: a crash
+    // between two transactions would otherwise leave the new library with
+    // the old instant, and the next sync would take it for a local change.
     auto pulledMark = std::make_shared<LocalChangeMark>();
-    BackupService::AfterWrite mark = [pulledMark](SqliteConnection &c) {
+    const QString lastSynced = remoteInstant.toIsoString();
+    BackupService::AfterWrite mark = [pulledMark, lastSynced](SqliteConnection &c) {
+        SettingsRepositorySqlite::setSync(c, SettingsKeys::syncLastSyncedAt, lastSynced);
         *pulledMark = LocalChangeMark::take(c, systemUtcNow());
     };
     co_await m_backup.importDecoded(std::move(data), std::move(unchanged), std::move(mark));
-    QString key = SettingsKeys::syncLastSyncedAt;
-    const QString lastSynced = remoteInstant.toIsoString();
-    QString value = lastSynced;
-    co_await m_settings.set(std::move(key), std::move(value));
     rememberSync(lastSynced, *pulledMark);
 }

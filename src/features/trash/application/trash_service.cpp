@@ -29,16 +29,14 @@ QCoro::Task<int> TrashService::purgeExpired()
 
 QCoro::Task<> TrashService::emptyTrash()
 {
-    const CategoryList categories = co_await m_categories.trashed();
-    for (const Category &c : categories) {
-        const QString id = c.id;
-        co_await permanentlyDeleteCategory(id);
-    }
-    const LinkList links = co_await m_links.trashed();
-    for (const Link &l : links) {
-        const QString id = l.id;
-        co_await m_links.deletePermanently(id);
-    }
+    auto job = [](SqliteConnection &c) {
+        c.prepare("DELETE FROM view_preferences WHERE view_key IN "
+                  "(SELECT 'category:' || id FROM categories WHERE deleted_at IS NOT NULL)")
+            .exec();
+        c.prepare("DELETE FROM categories WHERE deleted_at IS NOT NULL").exec();
+        c.prepare("DELETE FROM links WHERE deleted_at IS NOT NULL").exec();
+    };
+    co_await m_db.write(DbTable::Categories | DbTable::Links | tables(DbTable::ViewPreferences), std::move(job));
 }
 
 QCoro::Task<> TrashService::permanentlyDeleteLink(QString id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/app_database.h"
 #include "features/categories/data/category_repository.h"
 #include "features/links/data/link_repository.h"
 #include "features/view_preferences/data/view_preference_repository.h"
@@ -12,15 +13,18 @@
 // link and category services' business.
 class TrashService {
 public:
-    TrashService(CategoryRepository &categories, LinkRepository &links, ViewPreferenceRepository &viewPreferences)
-        : m_categories(categories), m_links(links), m_viewPreferences(viewPreferences)
+    TrashService(AppDatabase &db, CategoryRepository &categories, LinkRepository &links,
+                 ViewPreferenceRepository &viewPreferences)
+        : m_db(db), m_categories(categories), m_links(links), m_viewPreferences(viewPreferences)
     {
     }
 
     // Deletes every trashed category, then every trashed link, whose 30 days
     // are over; each row in its own statement. Returns how many were deleted.
     QCoro::Task<int> purgeExpired();
-    // Deletes every trashed category, then every trashed link, whatever their age.
+    // Deletes every trashed category (with its stored view choices) and every
+    // trashed link, whatever their age, in one transaction: a failure or a
+    // crash half-way leaves the Trash as it was.
     QCoro::Task<> emptyTrash();
     QCoro::Task<> permanentlyDeleteLink(QString id);
     // Deletes the category row and the view choices stored for its screen.
@@ -28,6 +32,7 @@ public:
     QCoro::Task<> permanentlyDeleteCategory(QString id);
 
 private:
+    AppDatabase &m_db;
     CategoryRepository &m_categories;
     LinkRepository &m_links;
     ViewPreferenceRepository &m_viewPreferences;
