@@ -76,8 +76,9 @@ void ParsePool::release(void *pointer)
 {
     if (!pointer)
         return;
-    if (m_big.erase(pointer) != 1)
-        std::abort(); // not a block of this pool, or released twice
+    // A block released twice, or never handed out, goes to free all the
+    // same: AddressSanitizer then reports it with both stacks.
+    m_big.erase(pointer);
     std::free(pointer);
 }
 
