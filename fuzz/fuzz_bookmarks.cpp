@@ -1,13 +1,30 @@
-// Feeds arbitrary bytes, read as UTF-8 with replacement the way the import
-// reads a file, to the bookmark parser and plans an import of the result.
-// Planning the same tree again over the first plan's records must find
-// nothing new.
+// Feeds arbitrary bytes to the bookmark import the way it reads a file: as
+// UTF-8 bytes, with the attributes the reader never looks at taken out first.
+// Differential: the tree read after taking them out must be the one read from
+// the bytes as given, folders, titles and addresses alike. Then plans an
+// import of the tree: planning it again over the first plan's records must
+// find nothing new.
 #include "features/bookmark_import/domain/bookmark_import_planner.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+void printTree(const BookmarkFolder &folder, int depth)
+{
+    const QByteArray indent(depth * 2, ' ');
+    std::fprintf(stderr, "%s[%s]\n", indent.constData(), folder.name.toUtf8().constData());
+    for (const ParsedBookmark &b : folder.bookmarks)
+        std::fprintf(stderr, "%s  %s <%s>\n", indent.constData(), b.title.toUtf8().constData(), b.url.toUtf8().constData());
+    for (const BookmarkFolder &sub : folder.folders)
+        printTree(sub, depth + 1);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -15,12 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // each run short so that the fuzzer explores rather than waits.
     if (size > 64 * 1024)
         return 0;
-    const QString html = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     BookmarkFolder root;
+    BookmarkFolder verbatim;
     try {
-        root = parseNetscapeBookmarks(html);
+        root = parseNetscapeBookmarksUtf8(bytes, true);
+        verbatim = parseNetscapeBookmarksUtf8(bytes, false);
     } catch (const BookmarkFileRefused &) {
         return 0; // too deep or too slow to read: refused as a whole
+    }
+    if (!(root == verbatim)) {
+        std::fprintf(stderr, "bookmark trees differ\n-- without unread attributes:\n");
+        printTree(root, 0);
+        std::fprintf(stderr, "-- as given:\n");
+        printTree(verbatim, 0);
+        std::abort();
     }
 
     const Instant now = Instant::fromUtc(2025, 1, 1);

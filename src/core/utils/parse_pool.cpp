@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
+#include <utility>
 
 #include <sys/mman.h>
 
@@ -9,13 +11,17 @@ namespace {
 
 // 16 bytes keep every block aligned as malloc's are.
 constexpr std::size_t kHeader = 16;
-constexpr std::size_t kHugePageSize = std::size_t(2) << 20;
-constexpr std::size_t kLargestSlabSize = std::size_t(4) << 20;
-constexpr unsigned kBig = ~0u;
+[[maybe_unused]] constexpr std::size_t kHugePageSize = std::size_t(2) << 20;
+[[maybe_unused]] constexpr std::size_t kLargestSlabSize = std::size_t(4) << 20;
+[[maybe_unused]] constexpr unsigned kBig = ~0u;
 
-constexpr bool everySizeFitsItsClass()
+// Every size up to the largest class gets a class whose blocks hold it, keep
+// malloc's alignment, and (past 256 bytes) waste at most a fifth. Checked for
+// each size, in chunks: each chunk is its own constant evaluation, so no one
+// evaluation runs into the compiler's step limit.
+constexpr bool everySizeFitsItsClass(std::size_t from, std::size_t to)
 {
-    for (std::size_t n = 0; n <= ParsePool::kLargestClassSize; ++n) {
+    for (std::size_t n = from; n <= to; ++n) {
         const unsigned cls = ParsePool::classOf(n);
         const std::size_t size = ParsePool::classSize(cls);
         if (cls >= ParsePool::kClasses || size < n || size % 16 != 0)
@@ -25,7 +31,16 @@ constexpr bool everySizeFitsItsClass()
     }
     return true;
 }
-static_assert(everySizeFitsItsClass());
+constexpr std::size_t kSizesPerCheck = 2048;
+template <std::size_t... Chunk>
+constexpr bool everySizeFitsItsClass(std::index_sequence<Chunk...>)
+{
+    return (std::bool_constant<everySizeFitsItsClass(
+                Chunk * kSizesPerCheck,
+                std::min((Chunk + 1) * kSizesPerCheck - 1, ParsePool::kLargestClassSize))>::value
+            && ...);
+}
+static_assert(everySizeFitsItsClass(std::make_index_sequence<ParsePool::kLargestClassSize / kSizesPerCheck + 1>()));
 static_assert(kHeader + ParsePool::kLargestClassSize <= (std::size_t(128) << 10));
 
 void *allocateOrAbort(std::size_t size)
@@ -37,6 +52,37 @@ void *allocateOrAbort(std::size_t size)
 }
 
 } // namespace
+
+#if defined(QUILLBOX_PARSE_POOL_MALLOC)
+
+// Sanitizer and fuzzing builds: every block is a malloc block of its own, so
+// AddressSanitizer sees its bounds and its release, which it cannot inside a
+// slab. The pool still frees what is left when it goes.
+
+ParsePool::~ParsePool()
+{
+    for (void *block : m_big)
+        std::free(block);
+}
+
+void *ParsePool::allocate(std::size_t size)
+{
+    void *block = allocateOrAbort(size == 0 ? 1 : size);
+    m_big.insert(block);
+    return block;
+}
+
+void ParsePool::release(void *pointer)
+{
+    if (!pointer)
+        return;
+    // A block released twice, or never handed out, goes to free all the
+    // same: AddressSanitizer then reports it with both stacks.
+    m_big.erase(pointer);
+    std::free(pointer);
+}
+
+#else
 
 ParsePool::~ParsePool()
 {
@@ -104,3 +150,5 @@ void ParsePool::release(void *pointer)
     *static_cast<void **>(pointer) = m_free[cls];
     m_free[cls] = pointer;
 }
+
+#endif

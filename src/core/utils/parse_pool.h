@@ -17,6 +17,10 @@
 // The static allocate/release match gumbo's allocator hooks, with the pool
 // as their user data. Running out of memory aborts: the parser's C frames
 // cannot pass an exception on.
+//
+// Built with QUILLBOX_PARSE_POOL_MALLOC (the sanitizer and fuzzing builds),
+// every block comes straight from malloc and goes back to free, so that
+// AddressSanitizer checks each one; the pool then only frees what is left.
 class ParsePool {
 public:
     ParsePool() = default;
@@ -57,6 +61,7 @@ private:
 
     std::array<void *, kClasses> m_free{};
     std::vector<void *> m_slabs;
+    // Blocks over the largest class; with QUILLBOX_PARSE_POOL_MALLOC, every block.
     std::unordered_set<void *> m_big;
     // Slabs start small, for a web page's head, and double up to 4 MiB for
     // a large bookmark export.

@@ -1,6 +1,7 @@
 #include "features/sync/data/drive_client.h"
 
 #include "features/sync/data/authorized_client.h"
+#include "features/sync/data/drive_file_list.h"
 #include "features/sync/data/drive_request_exception.h"
 #include "features/sync/domain/remote_snapshot.h"
 
@@ -11,14 +12,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-std::optional<QString> textMember(const nlohmann::json &object, const char *name)
-{
-    const auto it = object.find(name);
-    if (it == object.end() || !it->is_string())
-        return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
-
 QByteArray newBoundary(const QByteArray &media)
 {
     for (;;) {
@@ -74,31 +67,10 @@ QCoro::Task<QList<DriveFile>> DriveClient::findBackupFiles()
     const HttpResponse response = co_await m_client.sendCapped(std::move(verb), std::move(request), std::move(noBody),
                                                                maxMetadataAnswerBytes);
     checkAnswer(response);
-    const nlohmann::json doc = nlohmann::json::parse(response.body.constData(),
-                                                     response.body.constData() + response.body.size(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
+    std::optional<QList<DriveFile>> files = parseDriveFileList(response.body);
+    if (!files)
         throw DriveRequestException(response.status);
-    QList<DriveFile> files;
-    const auto list = doc.find("files");
-    if (list == doc.end() || !list->is_array())
-        co_return files; // no files member: nothing found
-    for (const auto &entry : *list) {
-        if (!entry.is_object())
-            continue;
-        DriveFile file;
-        file.id = textMember(entry, "id");
-        file.name = textMember(entry, "name");
-        file.modifiedTime = textMember(entry, "modifiedTime");
-        if (const auto props = entry.find("appProperties"); props != entry.end() && props->is_object()) {
-            for (auto it = props->begin(); it != props->end(); ++it) {
-                if (it.value().is_string())
-                    file.appProperties.insert(QString::fromStdString(it.key()),
-                                              QString::fromStdString(it.value().get<std::string>()));
-            }
-        }
-        files.append(std::move(file));
-    }
-    co_return files;
+    co_return std::move(*files);
 }
 
 QByteArray DriveClient::multipartBody(const QByteArray &metadata, const QByteArray &media, const QByteArray &boundary)

@@ -3,12 +3,11 @@
 #include "core/utils/clock.h"
 #include "features/sync/data/http_exchange.h"
 #include "features/sync/data/token_endpoint_exception.h"
+#include "features/sync/data/token_response.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrlQuery>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 QByteArray formEncode(const QList<QPair<QString, QString>> &fields)
@@ -82,26 +81,8 @@ QCoro::Task<OAuthCredentials> GoogleTokenEndpoint::requestToken(QByteArray form,
     const HttpResponse response = co_await sendHttp(m_nam, std::move(verb), std::move(request), std::move(form), limits);
     if (!response.isSuccess())
         throw TokenEndpointException(response.status, response.timedOut);
-    const nlohmann::json doc = nlohmann::json::parse(response.body.constData(),
-                                                     response.body.constData() + response.body.size(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
+    std::optional<OAuthCredentials> credentials = parseTokenResponse(response.body, asked, fallbackScopes);
+    if (!credentials)
         throw TokenEndpointException(response.status, false);
-    const auto access = doc.find("access_token");
-    if (access == doc.end() || !access->is_string() || access->get_ref<const std::string &>().empty())
-        throw TokenEndpointException(response.status, false);
-    OAuthCredentials credentials;
-    credentials.accessToken = QString::fromStdString(access->get<std::string>());
-    qint64 expiresIn = 3600;
-    if (auto e = doc.find("expires_in"); e != doc.end() && e->is_number())
-        expiresIn = e->get<qint64>();
-    credentials.expiresAt = asked.plusSeconds(expiresIn);
-    if (auto r = doc.find("refresh_token"); r != doc.end() && r->is_string())
-        credentials.refreshToken = QString::fromStdString(r->get<std::string>());
-    credentials.scopes = fallbackScopes;
-    if (auto s = doc.find("scope"); s != doc.end() && s->is_string()) {
-        const QStringList granted = QString::fromStdString(s->get<std::string>()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (!granted.isEmpty())
-            credentials.scopes = granted;
-    }
-    co_return credentials;
+    co_return std::move(*credentials);
 }

@@ -1,11 +1,11 @@
 #include "features/sync/data/loopback_sign_in_flow.h"
 
 #include "core/platform/url_launcher.h"
+#include "features/sync/data/loopback_request.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QUrlQuery>
 
 namespace {
 const QByteArray successPage =
@@ -109,22 +109,8 @@ void LoopbackSignInFlow::onReadyRead(QTcpSocket *socket)
 
 void LoopbackSignInFlow::handleRequest(QTcpSocket *socket, const QByteArray &head)
 {
-    const QByteArray requestLine = head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n"));
-    const QList<QByteArray> parts = requestLine.split(' ');
-    bool ok = parts.size() == 3 && parts[0] == "GET" && parts[2].startsWith("HTTP/");
-    QByteArray code;
-    if (ok) {
-        const QUrl target(QString::fromLatin1(parts[1]), QUrl::StrictMode);
-        const QUrlQuery query(target.query(QUrl::FullyEncoded));
-        const auto value = [&query](const char *name) {
-            return QUrl::fromPercentEncoding(query.queryItemValue(QString::fromLatin1(name), QUrl::FullyEncoded).toLatin1());
-        };
-        const bool hasError = query.hasQueryItem(QStringLiteral("error"));
-        const QString state = value("state");
-        code = value("code").toUtf8();
-        ok = target.isValid() && !hasError && state == QString::fromLatin1(m_pkce.state) && !code.isEmpty();
-    }
-    if (!ok) {
+    const QByteArray code = authorizationCodeFromRequest(head, m_pkce.state);
+    if (code.isEmpty()) {
         writeResponse(socket, 500, failurePage);
         finish(Result::failed);
         return;
