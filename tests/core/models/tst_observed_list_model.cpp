@@ -85,7 +85,9 @@ void TstObservedListModel::appliesMinimalChange()
     model.setRows(rowsOf(after));
 
     QCOMPARE(model.rows(), rowsOf(after));
-    QCOMPARE(idsOf(model), idsOf([&] { ObservedListModel m({"title"}); m.setRows(rowsOf(after)); return std::ref(m); }().get()));
+    ObservedListModel fresh({"title"});
+    fresh.setRows(rowsOf(after));
+    QCOMPARE(idsOf(model), idsOf(fresh));
     QCOMPARE(reset.count(), 0);
     QCOMPARE(ins.count(), inserts);
     QCOMPARE(rem.count(), removes);
