@@ -81,7 +81,7 @@ void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering_data
     QTest::newRow("unknown line") << QByteArray("open /etc/passwd\n");
     QTest::newRow("long line") << QByteArray(100000, 'a') + '\n';
     QTest::newRow("no line end") << QByteArray(100000, 'b');
-    QTest::newRow("binary") << QByteArray("\0\xff\x01activate\n", 12);
+    QTest::newRow("binary") << (QByteArray("\0\xff\x01", 3) + "activate\n");
 }
 
 void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering()

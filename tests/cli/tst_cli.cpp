@@ -441,7 +441,10 @@ private slots:
             }
         };
         int started = 0;
-        for (int i = 0; i < kWrites; ++i) {
+        // At least kWrites writes, and on until several reads overlapped them
+        // (a slow machine starts the tool slowly).
+        int written = 0;
+        for (int i = 0; i < kWrites || (finishedReads < 6 && i < 20 * kWrites); ++i, written = i) {
             collect();
             while (running.size() < 2)
                 startRead(started++);
@@ -464,7 +467,7 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
         QVERIFY2(finishedReads >= 6, qPrintable(QString::number(finishedReads)));
         db.close();
-        QCOMPARE(cli({"stats", "--json"}, dir.path()).json().object().value("links").toInt(), kWrites);
+        QCOMPARE(cli({"stats", "--json"}, dir.path()).json().object().value("links").toInt(), written);
     }
 
     void concurrentCliWritersAllLand()
