@@ -127,7 +127,8 @@ std::optional<Instant> parseImpl(QStringView text, bool localWhenNoZone)
                 }
             }
         }
-        if (hour > 24 || minute > 59 || second > 59)
+        // 24:00 is the end of a day; 24:01 is no time at all.
+        if (hour > 24 || minute > 59 || second > 59 || (hour == 24 && (minute || second || micro)))
             return std::nullopt;
         if (!c.atEnd()) {
             if (c.take(u'Z') || c.take(u'z')) {
@@ -165,6 +166,13 @@ std::optional<Instant> parseImpl(QStringView text, bool localWhenNoZone)
         std::int64_t localSecs = local.toSecsSinceEpoch() + (hour == 24 ? 86400 : 0);
         return Instant::fromMicros(localSecs * 1000000 + micro);
     }
+    // Only instants whose own text form reads back: an offset or 24:00 that
+    // moves the last day of year 9999 into year 10000 (or the first day of
+    // year 1 into year 0) is refused like the year itself.
+    static const std::int64_t firstSecond = daysFromCivil(1, 1, 1) * 86400;
+    static const std::int64_t endSecond = daysFromCivil(10000, 1, 1) * 86400;
+    if (secs < firstSecond || secs >= endSecond)
+        return std::nullopt;
     return Instant::fromMicros(secs * 1000000 + micro);
 }
 

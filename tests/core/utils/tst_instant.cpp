@@ -42,12 +42,19 @@ void TstInstant::parse_data()
     QTest::newRow("-19:00") << "2024-01-01T00:00:00-19:00" << refused;
     QTest::newRow("+99:99") << "2024-01-01T00:00:00+99:99" << refused;
     QTest::newRow("minutes 60") << "2024-01-01T00:00:00+01:60" << refused;
-    // Both limits at once: the earliest day with the most negative offset,
-    // the latest with the most positive, still read exactly.
-    QTest::newRow("year 1 pushed earlier by its offset")
-        << "0001-01-01T00:00:00+18:00" << std::optional(Instant::fromUtc(1, 1, 1).plusSeconds(-18 * 3600));
-    QTest::newRow("year 9999 pushed later by its offset")
-        << "9999-12-31T23:59:59-18:00" << std::optional(Instant::fromUtc(9999, 12, 31, 23, 59, 59).plusSeconds(18 * 3600));
+    // An offset or 24:00 that carries the instant out of years 1 to 9999 in
+    // UTC: its own text form would not read back, so a stored copy of it
+    // would break every read of its row.
+    QTest::newRow("year 1 pushed into year 0 by its offset") << "0001-01-01T00:00:00+18:00" << refused;
+    QTest::newRow("year 9999 pushed into 10000 by its offset") << "9999-12-31T23:59:59-18:00" << refused;
+    QTest::newRow("24:00 on the last day of 9999") << "9999-12-31T24:00:00Z" << refused;
+    QTest::newRow("latest with an offset that keeps it in 9999")
+        << "9999-12-31T23:59:59+01:00" << std::optional(Instant::fromUtc(9999, 12, 31, 22, 59, 59));
+    QTest::newRow("earliest with an offset that keeps it in year 1")
+        << "0001-01-01T00:00:00-01:00" << std::optional(Instant::fromUtc(1, 1, 1, 1));
+    QTest::newRow("24:00 is the next midnight") << "2024-02-29T24:00:00Z" << std::optional(Instant::fromUtc(2024, 3, 1));
+    QTest::newRow("24:59:59 is no time") << "2024-02-29T24:59:59Z" << refused;
+    QTest::newRow("24:00:00.5 is no time") << "2024-02-29T24:00:00.5Z" << refused;
 }
 
 void TstInstant::parse()
