@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -84,10 +85,31 @@ public:
     sqlite3 *handle() const { return m_db; }
 
     // Runs fn inside BEGIN/COMMIT; rolls back and rethrows on any exception.
+    // The write lock is taken at the start, so a write never has to upgrade
+    // a read lock another process may be waiting on.
     template <class F>
     auto transaction(F &&fn) -> decltype(fn())
     {
-        exec("BEGIN IMMEDIATE");
+        return inTransaction("BEGIN IMMEDIATE", std::forward<F>(fn));
+    }
+
+    // Runs fn inside one read transaction, so that several queries see the
+    // library as it was at one moment even while another process writes.
+    template <typename F>
+    auto snapshot(F &&fn) -> decltype(fn())
+    {
+        return inTransaction("BEGIN DEFERRED", std::forward<F>(fn));
+    }
+
+    void rollbackQuietly() noexcept;
+
+    [[noreturn]] static void raise(sqlite3 *db, int code, const char *context = nullptr);
+
+private:
+    template <class F>
+    auto inTransaction(const char *begin, F &&fn) -> decltype(fn())
+    {
+        exec(begin);
         try {
             if constexpr (std::is_void_v<decltype(fn())>) {
                 fn();
@@ -106,29 +128,6 @@ public:
         }
     }
 
-    // Runs fn inside one read transaction, so that several queries see the
-    // library as it was at one moment even while another process writes.
-    template <typename F>
-    auto snapshot(F &&fn) -> decltype(fn())
-    {
-        exec("BEGIN DEFERRED");
-        try {
-            auto result = fn();
-            releaseStatements();
-            exec("COMMIT");
-            return result;
-        } catch (...) {
-            releaseStatements();
-            rollbackQuietly();
-            throw;
-        }
-    }
-
-    void rollbackQuietly() noexcept;
-
-    [[noreturn]] static void raise(sqlite3 *db, int code, const char *context = nullptr);
-
-private:
     sqlite3 *m_db;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> m_cache;
     std::vector<SqliteStatement *> m_inUse;

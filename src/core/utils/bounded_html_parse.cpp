@@ -1,5 +1,7 @@
 #include "core/utils/bounded_html_parse.h"
 
+#include "core/utils/html_chars.h"
+
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -52,20 +54,9 @@ void BoundedHtmlParse::release(void *self, void *pointer)
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
-bool isAsciiAlpha(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
-}
+using HtmlChars::isAsciiAlpha;
+using HtmlChars::isSpace;
+using HtmlChars::lower;
 
 const char *find(const char *from, const char *end, char c)
 {

@@ -1,25 +1,15 @@
 #include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 
+#include "core/utils/html_chars.h"
+
 #include <cstring>
 #include <initializer_list>
 
 namespace {
 
-bool isSpace(char c)
-{
-    // The tokenizer's whitespace; a carriage return reaches it as a line feed.
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
-bool isAsciiAlpha(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
-}
+using HtmlChars::isAsciiAlpha;
+using HtmlChars::isSpace;
+using HtmlChars::lower;
 
 bool equalsLower(const char *begin, const char *end, const char *lowerName)
 {
