@@ -121,24 +121,9 @@ private:
     std::vector<Kind> m_kinds;
 };
 
-// The position of the "<" of the first "</name" followed by whitespace, "/"
-// or ">", or `end`.
 const char *textEnd(const char *p, const char *end, const std::string &name)
 {
-    const size_t n = name.size();
-    for (const char *q = find(p, end, '<'); q < end; q = find(q + 1, end, '<')) {
-        if (size_t(end - q) < n + 3 || q[1] != '/')
-            continue;
-        bool same = true;
-        for (size_t i = 0; i < n && same; ++i)
-            same = lower(q[2 + i]) == name[i];
-        if (!same)
-            continue;
-        const char after = q[2 + n];
-        if (isSpace(after) || after == '/' || after == '>')
-            return q;
-    }
-    return end;
+    return HtmlChars::rawTextEnd(p, end, name.data(), name.data() + name.size());
 }
 
 // After "<!--": the position after the comment's end, or `end`.

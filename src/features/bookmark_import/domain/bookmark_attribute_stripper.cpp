@@ -59,26 +59,7 @@ const char *commentEnd(const char *p, const char *end)
     return end;
 }
 
-// In text-only content (title, textarea, style, …) the first "</name"
-// followed by whitespace, "/" or ">" ends it. Answers the position of its
-// "<", or `end`.
-const char *rawTextEnd(const char *p, const char *end, const char *nameBegin, const char *nameEnd)
-{
-    const size_t n = size_t(nameEnd - nameBegin);
-    for (const char *q = find(p, end, '<'); q < end; q = find(q + 1, end, '<')) {
-        if (size_t(end - q) < n + 3 || q[1] != '/')
-            continue;
-        bool same = true;
-        for (size_t i = 0; i < n && same; ++i)
-            same = lower(q[2 + i]) == lower(nameBegin[i]);
-        if (!same)
-            continue;
-        const char after = q[2 + n];
-        if (isSpace(after) || after == '/' || after == '>')
-            return q;
-    }
-    return end;
-}
+using HtmlChars::rawTextEnd;
 
 class Stripper {
 public:
