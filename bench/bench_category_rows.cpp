@@ -11,7 +11,7 @@
 #include "library_generator.h"
 #include "ratio_reporter.h"
 
-#include "core/grouping/grouping.h"
+#include "features/links/domain/link_grouping.h"
 #include "features/categories/presentation/grouped_link_rows_model.h"
 #include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"

@@ -4,8 +4,8 @@
 // is printed as a multiple of that baseline.
 
 #include "ratio_reporter.h"
-#include "core/grouping/grouping.h"
-#include "core/sorting/sorting.h"
+#include "features/links/domain/link_grouping.h"
+#include "features/links/domain/link_sorting.h"
 #include "core/utils/lower_case.h"
 #include "core/utils/url_normalizer.h"
 

@@ -3,6 +3,9 @@
 #include "core/platform/file_dialogs.h"
 
 #include "app/app_translations.h"
+#include "app/feature_contexts.h"
+#include "core/context/engine_context.h"
+#include "core/l10n/ui_language.h"
 #include "core/controls/app_messages.h"
 #include "core/storage/data_directory.h"
 #include "core/storage/library_lock.h"
@@ -64,6 +67,8 @@ AppHost::AppHost(QObject *parent) : QObject(parent)
 
 AppHost::~AppHost()
 {
+    // The screens let go of the services before they are destroyed.
+    FeatureContexts::provide(m_engine, nullptr);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -121,6 +126,7 @@ QCoro::Task<> AppHost::bootstrap()
     if (failure) {
         closeQuietly(db.get());
         db.reset();
+        FeatureContexts::provide(m_engine, nullptr);
         m_services.reset();
         m_errorText = describe(failure);
         m_location = dataDirectoryOrNull();
@@ -136,6 +142,7 @@ QCoro::Task<> AppHost::bootstrap()
         m_location.clear();
         m_state = Running;
         connectControllers();
+        FeatureContexts::provide(m_engine, m_services.get());
         m_services->startupTask().start();
     }
     m_busy = false;
@@ -190,7 +197,12 @@ bool AppHost::rightToLeft() const
 
 void AppHost::setEngine(QQmlEngine *engine)
 {
+    if (engine == m_engine)
+        return;
     m_engine = engine;
+    FeatureContexts::provide(engine, m_services.get());
+    if (engine)
+        EngineContext::obtain<UiLanguage>(engine)->setLanguage(language());
 }
 
 void AppHost::connectControllers()
@@ -218,7 +230,9 @@ void AppHost::updateLanguage()
         return;
     m_lastLanguage = code;
     AppTranslations::apply(code);
-    if (m_engine)
+    if (m_engine) {
+        EngineContext::obtain<UiLanguage>(m_engine)->setLanguage(code);
         m_engine->retranslate();
+    }
     emit languageChanged();
 }

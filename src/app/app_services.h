@@ -3,7 +3,7 @@
 #include "app/app_lock_status.h"
 #include "app/pending_capture_status.h"
 #include "app/router.h"
-#include "app/startup_settings.h"
+#include "features/settings/domain/theme_and_language.h"
 #include "app/startup_task.h"
 #include "features/app_lock/application/app_lock_controller.h"
 #include "core/database/app_database.h"

@@ -8,7 +8,7 @@ namespace {
 const QString shellName = QStringLiteral("shell");
 }
 
-Router::Router(QObject *parent) : QObject(parent)
+Router::Router(QObject *parent) : Navigator(parent)
 {
     for (auto &b : m_branches)
         b = new RouteStackModel(this);

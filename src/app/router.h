@@ -2,6 +2,7 @@
 
 #include "app/redirect_rules.h"
 #include "app/route_stack_model.h"
+#include "core/navigation/navigator.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,7 @@ class PendingCaptureStatus;
 // whose three branches keep stacks of their own ("branch(i)"). Every
 // navigation, and every change of the watched states, goes through the
 // redirect rules first.
-class Router : public QObject {
+class Router : public Navigator {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application")
@@ -35,7 +36,7 @@ public:
     // The watched states; any may be null (then it counts as false).
     void setSources(StartupTask *startup, AppLockStatus *lock, PendingCaptureStatus *capture);
 
-    QString location() const;
+    QString location() const override;
     QString currentName() const;
     int currentBranch() const { return m_branch; }
     bool shellOnTop() const;
@@ -49,16 +50,16 @@ public:
     // Puts the target on top of the current stack; Back returns.
     Q_INVOKABLE void push(const QString &location, const QVariant &extra = {});
     Q_INVOKABLE void goNamed(const QString &name, const QVariantMap &params = {}, const QVariant &extra = {});
-    Q_INVOKABLE void pushNamed(const QString &name, const QVariantMap &params = {}, const QVariant &extra = {});
+    Q_INVOKABLE void pushNamed(const QString &name, const QVariantMap &params = {},
+                               const QVariant &extra = {}) override;
     // Closes the screen on top; false when there is nothing to close.
-    Q_INVOKABLE bool pop();
-    Q_INVOKABLE bool canPop() const;
+    Q_INVOKABLE bool pop() override;
+    Q_INVOKABLE bool canPop() const override;
     // Shows a shell branch; the branch that is already shown returns to its
     // initial location.
     Q_INVOKABLE void selectBranch(int index);
 
 signals:
-    void locationChanged();
     void currentBranchChanged();
     void changeCountChanged();
 

@@ -77,6 +77,8 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The screens get their services through the engine.
+    host.setEngine(&engine);
     fontFaces.join();
     AppFonts::applyDefaultFont();
     trace("fonts");

@@ -1,7 +1,7 @@
 // Start-up: bootstrap's outcome for good and bad libraries, the failure screen
 // as the real QML shows it, "Try again", and the start-up task's timing.
 #include "app/app_host.h"
-#include "app/startup_settings.h"
+#include "features/settings/domain/theme_and_language.h"
 #include "app/startup_task.h"
 #include "core/storage/data_directory.h"
 #include "features/settings/data/settings_repository.h"

@@ -13,7 +13,7 @@ Popup {
     id: pop
     property Item anchorItem
     property string barrierLabel
-    property bool rightToLeft: AppHost.rightToLeft
+    property bool rightToLeft: UiLanguage.rightToLeft
     property var placement: ({ x: 0, y: 0, width: 320, maxHeight: 400, growFromRight: true })
     parent: Overlay.overlay
     modal: true

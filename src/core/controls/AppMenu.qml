@@ -30,7 +30,7 @@ Menu {
             contentItem: Row {
                 spacing: 12
                 // Menus live in the window's overlay, outside the mirrored content.
-                LayoutMirroring.enabled: AppHost.rightToLeft
+                LayoutMirroring.enabled: UiLanguage.rightToLeft
                 LayoutMirroring.childrenInherit: true
                 Icon {
                     visible: !!item.modelData.icon

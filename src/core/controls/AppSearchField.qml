@@ -8,7 +8,7 @@ TextField {
     id: field
     property string hint
     // Qt's own wording for the clear button, from Qt's catalog.
-    readonly property string clearTooltip: AppHost.language.length >= 0 ? qsTranslate(qtContext, "Delete") : ""
+    readonly property string clearTooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Delete") : ""
     readonly property string qtContext: "QLineEdit"
     signal searchRequested(string text)
     placeholderText: hint

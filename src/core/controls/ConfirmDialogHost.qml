@@ -49,7 +49,7 @@ Item {
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
         // Dialogs live in the window's overlay, outside the mirrored content.
         header: AppText {
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             text: dialog.title
             textStyle: Theme.headlineSmall
             padding: 24
@@ -58,14 +58,14 @@ Item {
         }
         contentItem: AppText {
             id: messageText
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             objectName: "confirmMessage"
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
         }
         footer: RowLayout {
             spacing: 8
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             LayoutMirroring.childrenInherit: true
             Item { Layout.fillWidth: true }
             AppTextButton {

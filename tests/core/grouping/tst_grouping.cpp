@@ -1,4 +1,4 @@
-#include "core/grouping/grouping.h"
+#include "features/links/domain/link_grouping.h"
 
 #include <QTest>
 

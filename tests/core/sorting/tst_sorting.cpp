@@ -1,5 +1,7 @@
-#include "core/sorting/list_filters.h"
-#include "core/sorting/sorting.h"
+#include "features/categories/domain/category_filters.h"
+#include "features/categories/domain/category_sorting.h"
+#include "features/links/domain/link_filters.h"
+#include "features/links/domain/link_sorting.h"
 
 #include <QTest>
 #include <algorithm>

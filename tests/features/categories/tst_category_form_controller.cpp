@@ -3,11 +3,8 @@
 // kinds, the name rule, create, update without and with a move, and domain
 // errors that keep the form open.
 #include "features/categories/application/category_service.h"
-#include "features/categories/data/category_repository_sqlite.h"
 #include "features/categories/presentation/category_form_controller.h"
-#include "features/links/data/link_repository_sqlite.h"
-#include "support/async_test.h"
-#include "support/temp_library.h"
+#include "support/service_library.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,19 +13,14 @@ namespace {
 
 const Instant kT0 = Instant::fromUtc(2025, 3, 1, 8, 0, 0);
 
-struct Library {
-    TempLibrary lib;
-    LinkRepositorySqlite links{*lib.db};
-    CategoryRepositorySqlite categories{*lib.db};
-    Instant now = kT0;
-    int nextId = 0;
-    // Every reading of the clock is one second later, so each write leaves
-    // its own time stamp.
-    CategoryService service{*lib.db, categories, links, [this] { now = now.plusSeconds(1); return now; },
-                            [this] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++nextId, 12, 10, QChar(u'0')); }};
+// Every reading of the clock is one second later, so each write leaves its
+// own time stamp.
+struct Library : ServiceLibrary {
+    Library() : ServiceLibrary(kT0) { tickOnRead = true; }
+    CategoryService service{*lib.db, categories, links, clock(), ids()};
 
-    void add(const QList<Category> &list) { TestAsync::await(categories.upsertAll(list)); }
-    std::optional<Category> stored(const QString &id) { return TestAsync::await(categories.findById(id)); }
+    void add(const QList<Category> &list) { addCategories(list); }
+    std::optional<Category> stored(const QString &id) { return storedCategory(id); }
     QList<Category> all() { return TestAsync::await(categories.all(false)); }
 };
 

@@ -2,12 +2,8 @@
 // cycles, pinning, the trash cascade with its shared time stamp, moving the
 // contents away, restore's choice of parent, overlapping operations, and
 // trees whose stored parents go round in a circle.
-#include "core/errors/domain_exception.h"
 #include "features/categories/application/category_service.h"
-#include "features/categories/data/category_repository_sqlite.h"
-#include "features/links/data/link_repository_sqlite.h"
-#include "support/async_test.h"
-#include "support/temp_library.h"
+#include "support/service_library.h"
 
 #include <QTest>
 
@@ -16,21 +12,11 @@ namespace {
 const Instant kT0 = Instant::fromUtc(2025, 3, 1, 8, 0, 0, 500);
 const Instant kOld = Instant::fromUtc(2024, 12, 24, 18, 0, 0);
 
-struct Library {
-    TempLibrary lib;
-    LinkRepositorySqlite links{*lib.db};
-    CategoryRepositorySqlite categories{*lib.db};
-    Instant now = kT0;
-    int nextId = 0;
-    int changes = 0;
-    CategoryService service{*lib.db, categories, links, [this] { return now; },
-                            [this] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++nextId, 12, 10, QChar(u'0')); },
-                            [this] { ++changes; }};
+struct Library : ServiceLibrary {
+    Library() : ServiceLibrary(kT0) { }
+    CategoryService service{*lib.db, categories, links, clock(), ids(), changeCounter()};
 
-    void addCategories(const QList<Category> &list) { TestAsync::await(categories.upsertAll(list)); }
-    void addLinks(const QList<Link> &list) { TestAsync::await(links.upsertAll(list)); }
-    std::optional<Category> stored(const QString &id) { return TestAsync::await(categories.findById(id)); }
-    std::optional<Link> storedLink(const QString &id) { return TestAsync::await(links.findById(id)); }
+    std::optional<Category> stored(const QString &id) { return storedCategory(id); }
     // A snapshot of both tables, to prove that a failed operation wrote nothing.
     QString dump() const
     {
@@ -43,7 +29,6 @@ struct Library {
                 "SELECT group_concat(r, '|') FROM (SELECT id || ',' || category_id || ',' || updated_at || ',' "
                 "|| ifnull(deleted_at, '-') AS r FROM links ORDER BY id)"));
     }
-    void advance(int seconds = 60) { now = now.plusSeconds(seconds); }
 };
 
 Category cat(const QString &id, const std::optional<QString> &parent, const QString &name = QString())
@@ -56,18 +41,7 @@ Category trashed(const QString &id, const std::optional<QString> &parent)
     return cat(id, parent).withDeletedAt(kOld);
 }
 
-template <class T>
-QString domainError(QCoro::Task<T> task, DomainException::Kind *kind = nullptr)
-{
-    try {
-        TestAsync::await(std::move(task));
-    } catch (const DomainException &e) {
-        if (kind)
-            *kind = e.kind();
-        return e.message();
-    }
-    return QString();
-}
+using TestAsync::domainError;
 
 // root ─┬─ child1 ── grandchild
 //       └─ child2

@@ -2,12 +2,8 @@
 // time stamps, the change callback, restore's walk up the tree, duplicates,
 // and overlapping operations on one link. Also the store queries the service
 // layer relies on for search and the most-used list.
-#include "core/errors/domain_exception.h"
-#include "features/categories/data/category_repository_sqlite.h"
 #include "features/links/application/link_service.h"
-#include "features/links/data/link_repository_sqlite.h"
-#include "support/async_test.h"
-#include "support/temp_library.h"
+#include "support/service_library.h"
 
 #include <QTest>
 
@@ -15,23 +11,13 @@ namespace {
 
 const Instant kT0 = Instant::fromUtc(2025, 3, 1, 8, 0, 0, 123456);
 
-// A library with its stores and a service on a hand-driven clock.
-struct Library {
-    TempLibrary lib;
-    LinkRepositorySqlite links{*lib.db};
-    CategoryRepositorySqlite categories{*lib.db};
-    Instant now = kT0;
-    int nextId = 0;
-    int changes = 0;
-    LinkService service{*lib.db, links, categories, [this] { return now; },
-                        [this] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++nextId, 12, 10, QChar(u'0')); },
-                        [this] { ++changes; }};
+// A library with its stores and a link service on a hand-driven clock.
+struct Library : ServiceLibrary {
+    Library() : ServiceLibrary(kT0) { }
+    LinkService service{*lib.db, links, categories, clock(), ids(), changeCounter()};
 
-    void addCategories(const QList<Category> &list) { TestAsync::await(categories.upsertAll(list)); }
-    void addLinks(const QList<Link> &list) { TestAsync::await(links.upsertAll(list)); }
-    std::optional<Link> stored(const QString &id) { return TestAsync::await(links.findById(id)); }
+    std::optional<Link> stored(const QString &id) { return storedLink(id); }
     int linkRows() const { return lib.rawScalar(QStringLiteral("SELECT COUNT(*) FROM links")).toInt(); }
-    void advance(int seconds = 60) { now = now.plusSeconds(seconds); }
 };
 
 Category trashedCategory(const QString &id, const std::optional<QString> &parent, const QString &name)
@@ -41,17 +27,7 @@ Category trashedCategory(const QString &id, const std::optional<QString> &parent
     return c;
 }
 
-// Runs the task and returns the domain error's message (empty when none).
-template <class T>
-QString domainError(QCoro::Task<T> task)
-{
-    try {
-        TestAsync::await(std::move(task));
-    } catch (const DomainException &e) {
-        return e.message();
-    }
-    return QString();
-}
+using TestAsync::domainError;
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // state, the stored value taking over, choices shown at once and stored, and
 // the device-language resolution.
 
-#include "app/startup_settings.h"
+#include "features/settings/domain/theme_and_language.h"
 #include "features/settings/application/locale_codes.h"
 #include "features/settings/application/locale_controller.h"
 #include "features/settings/application/theme_mode_controller.h"

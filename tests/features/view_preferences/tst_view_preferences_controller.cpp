@@ -2,7 +2,7 @@
 // default-sort rule, grouping entries, overlapping changes, failures, and the
 // sorted links of a category that follow both the links and the preferences.
 #include "app/app_services.h"
-#include "core/grouping/grouped_links.h"
+#include "features/links/domain/grouped_links.h"
 #include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/settings/data/settings_repository.h"

@@ -31,10 +31,6 @@ Item {
             return out
         }
 
-        function initTestCase() {
-            tryCompare(AppHost.router, "location", "/home", 5000)
-        }
-
         // A fresh library for every test.
         function init() {
             TestLibrary.clear()

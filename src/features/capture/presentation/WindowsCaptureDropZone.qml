@@ -32,8 +32,8 @@ Item {
     Connections {
         target: CaptureDropReader
         function onLinkFound(link) {
-            if (AppHost.pendingCapture)
-                AppHost.pendingCapture.setLink(link)
+            if (CaptureContext.pendingCapture)
+                CaptureContext.pendingCapture.setLink(link)
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "features/categories/application/category_service.h"
 
+#include "core/database/record_table.h"
 #include "core/errors/domain_exception.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/categories/data/category_rows.h"
@@ -38,6 +39,13 @@ QStringList subtreeIds(SqliteConnection &c, const QString &id)
 }
 
 } // namespace
+
+QCoro::Task<Category> CategoryService::modifyActive(QString id, Change change)
+{
+    std::function<Category(SqliteConnection &)> load = [id](SqliteConnection &c) { return activeCategory(c, id); };
+    co_return co_await RecordTable::readCheckWrite<Category>(m_db, tables(DbTable::Categories), std::move(load),
+                                                             std::move(change), &CategoryRows::upsert);
+}
 
 CategoryService::CategoryService(AppDatabase &db, CategoryRepository &categories, LinkRepository &links, Clock clock,
                                  IdGenerator newId, ChangeCallback changed)
@@ -123,23 +131,19 @@ QCoro::Task<Category> CategoryService::updateDetails(QString id, QString name, s
     if (trimmed.isEmpty())
         throw ValidationException::emptyCategoryName();
     const Instant now = m_clock();
-    auto job = [id, trimmed, iconKey, colorHex, now](SqliteConnection &c) {
-        Category updated = activeCategory(c, id);
+    Change change = [trimmed, iconKey, colorHex, now](SqliteConnection &, Category &updated) {
         updated.name = trimmed;
         updated.iconKey = iconKey;
         updated.colorHex = colorHex;
         updated.updatedAt = now;
-        CategoryRows::upsert(c, updated);
-        return updated;
     };
-    co_return co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    co_return co_await modifyActive(id, std::move(change));
 }
 
 QCoro::Task<Category> CategoryService::move(QString id, std::optional<QString> parentId)
 {
     const Instant now = m_clock();
-    auto job = [id, parentId, now](SqliteConnection &c) {
-        Category moved = activeCategory(c, id);
+    Change change = [id, parentId, now](SqliteConnection &c, Category &moved) {
         if (parentId) {
             if (*parentId == id)
                 throw CategoryCycleException::moveIntoItself();
@@ -149,10 +153,8 @@ QCoro::Task<Category> CategoryService::move(QString id, std::optional<QString> p
         }
         moved.parentId = parentId;
         moved.updatedAt = now;
-        CategoryRows::upsert(c, moved);
-        return moved;
     };
-    co_return co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    co_return co_await modifyActive(id, std::move(change));
 }
 
 QCoro::Task<Category> CategoryService::setPinned(QString id, bool pinned)
@@ -165,17 +167,14 @@ QCoro::Task<Category> CategoryService::setPinned(QString id, bool pinned)
     struct Unchanged {
         Category category;
     };
-    auto job = [id, pinned, now](SqliteConnection &c) {
-        Category category = activeCategory(c, id);
+    Change change = [pinned, now](SqliteConnection &, Category &category) {
         if (category.isPinned() == pinned)
             throw Unchanged{category};
         category.pinnedAt = pinned ? std::optional<Instant>(now) : std::nullopt;
         category.updatedAt = now;
-        CategoryRows::upsert(c, category);
-        return category;
     };
     try {
-        co_return co_await m_db.write(tables(DbTable::Categories), std::move(job));
+        co_return co_await modifyActive(id, std::move(change));
     } catch (const Unchanged &unchanged) {
         co_return unchanged.category;
     }
@@ -184,14 +183,11 @@ QCoro::Task<Category> CategoryService::setPinned(QString id, bool pinned)
 QCoro::Task<Category> CategoryService::registerOpen(QString id)
 {
     const Instant now = m_clock();
-    auto job = [id, now](SqliteConnection &c) {
-        Category category = activeCategory(c, id);
+    Change change = [now](SqliteConnection &, Category &category) {
         category.openCount += 1;
         category.lastOpenedAt = now;
-        CategoryRows::upsert(c, category);
-        return category;
     };
-    co_return co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    co_return co_await modifyActive(id, std::move(change));
 }
 
 QCoro::Task<QStringList> CategoryService::descendantIds(QString id)

@@ -62,6 +62,12 @@ public:
                                                              const std::optional<QString> &avoid = std::nullopt);
 
 private:
+    using Change = std::function<void(SqliteConnection &, Category &)>;
+    // Reads the active category, applies change to it and writes it back, all
+    // in one worker job; returns the written category. Pass a named Change:
+    // a temporary argument inside co_await is destroyed twice by GCC 12.
+    QCoro::Task<Category> modifyActive(QString id, Change change);
+
     AppDatabase &m_db;
     CategoryRepository &m_categories;
     LinkRepository &m_links;

@@ -1,5 +1,6 @@
 #include "features/categories/data/category_repository_sqlite.h"
 
+#include "core/database/record_table.h"
 #include "features/categories/data/category_rows.h"
 
 namespace {
@@ -161,25 +162,15 @@ QCoro::Task<> CategoryRepositorySqlite::upsert(Category category)
 
 QCoro::Task<> CategoryRepositorySqlite::upsertAll(CategoryList categories)
 {
-    if (categories.isEmpty())
-        co_return;
-    auto job = [categories](SqliteConnection &c) {
-        for (const Category &cat : categories)
-            CategoryRows::upsert(c, cat);
-    };
-    co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    return RecordTable::upsertAll<Category>(m_db, DbTable::Categories, std::move(categories), &CategoryRows::upsert);
 }
 
 QCoro::Task<> CategoryRepositorySqlite::deletePermanently(QString id)
 {
-    auto job = [id](SqliteConnection &c) {
-        c.prepare("DELETE FROM categories WHERE id = ?1").bind(1, id).exec();
-    };
-    co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    return RecordTable::deleteById(m_db, DbTable::Categories, "categories", std::move(id));
 }
 
 QCoro::Task<> CategoryRepositorySqlite::deleteAll()
 {
-    auto job = [](SqliteConnection &c) { c.prepare("DELETE FROM categories").exec(); };
-    co_await m_db.write(tables(DbTable::Categories), std::move(job));
+    return RecordTable::deleteAll(m_db, DbTable::Categories, "categories");
 }

@@ -1,5 +1,7 @@
 #include "features/categories/data/category_rows.h"
 
+#include "core/database/record_table.h"
+
 Category CategoryRows::read(const SqliteStatement &st)
 {
     Category c;
@@ -19,10 +21,7 @@ Category CategoryRows::read(const SqliteStatement &st)
 
 QList<Category> CategoryRows::readAll(SqliteStatement &st)
 {
-    QList<Category> out;
-    while (st.step())
-        out.append(read(st));
-    return out;
+    return RecordTable::readAll<Category>(st, &read);
 }
 
 void CategoryRows::upsert(SqliteConnection &db, const Category &c)

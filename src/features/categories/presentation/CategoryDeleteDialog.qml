@@ -36,7 +36,7 @@ Dialog {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
     // Dialogs live in the window's overlay, outside the mirrored content.
     header: AppText {
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         text: dialog.title
         textStyle: Theme.headlineSmall
         padding: 24
@@ -44,7 +44,7 @@ Dialog {
         Accessible.role: Accessible.Heading
     }
     contentItem: AppText {
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         objectName: "categoryDeleteMessage"
         text: dialog.message
         textStyle: Theme.bodyMedium
@@ -53,7 +53,7 @@ Dialog {
     // One line when the three buttons fit, else stacked at the end side.
     footer: Item {
         implicitHeight: buttons.implicitHeight + 24
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         LayoutMirroring.childrenInherit: true
         readonly property bool oneLine: cancelButton.implicitWidth + moveButton.implicitWidth
                                         + deleteButton.implicitWidth + 16 <= width - 48

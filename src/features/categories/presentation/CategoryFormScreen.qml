@@ -19,7 +19,7 @@ Rectangle {
 
     CategoryFormController {
         id: form
-        onSaved: if (AppHost.router) AppHost.router.pop()
+        onSaved: if (Navigation.available) Navigation.pop()
     }
     Component.onCompleted: {
         form.start(screen.args)
@@ -164,8 +164,8 @@ Rectangle {
                     mirrorIconInRtl: true
                     // Qt's own wording for Back, from Qt's catalog.
                     readonly property string qtContext: "QShortcut"
-                    tooltip: AppHost.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
-                    onClicked: AppHost.router.pop()
+                    tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
+                    onClicked: Navigation.pop()
                 }
                 AppText {
                     objectName: "formTitle"

@@ -33,7 +33,7 @@ Rectangle {
     function runMenu(item) {
         switch (item.id) {
         case "pin": CategoryActions.setPinned(categoryId, !pinned); break
-        case "edit": AppHost.router.pushNamed("categoryForm", {}, { categoryId: categoryId }); break
+        case "edit": Navigation.pushNamed("categoryForm", {}, { categoryId: categoryId }); break
         case "move": CategoryFlows.moveCategory({ id: categoryId, name: name }); break
         }
     }
@@ -99,13 +99,13 @@ Rectangle {
             RowIconButton {
                 id: backButton
                 objectName: "backButton"
-                visible: AppHost.router && (AppHost.router.location, AppHost.router.canPop())
+                visible: Navigation.available && (Navigation.location, Navigation.canPop())
                 iconName: "arrow_back"
                 mirrorIconInRtl: true
                 // Qt's own wording for Back, from Qt's catalog.
                 readonly property string qtContext: "QShortcut"
-                tooltip: AppHost.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
-                onClicked: AppHost.router.pop()
+                tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
+                onClicked: Navigation.pop()
             }
             AppText {
                 objectName: "collapsedTitle"

@@ -102,7 +102,7 @@ Item {
         contentItem: CategoryPickerPanel {
             id: panel
             objectName: "categoryPickerPanel"
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             LayoutMirroring.childrenInherit: true
             model: pickerModel
             title: host.title

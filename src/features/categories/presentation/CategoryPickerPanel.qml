@@ -70,7 +70,7 @@ ColumnLayout {
             Layout.preferredHeight: 40
             // "Top level" first, then every category down to the current one.
             model: {
-                AppHost.language
+                UiLanguage.language
                 const segments = [{ id: "", name: qsTr("Top level") }]
                 if (panel.model)
                     return segments.concat(panel.model.trail)
@@ -222,7 +222,7 @@ ColumnLayout {
     AppText {
         objectName: "pickerEmpty"
         visible: panel.model && panel.model.ready && panel.model.count === 0
-        text: AppHost.language.length >= 0 ? panel.model ? panel.model.emptyText : "" : ""
+        text: UiLanguage.language.length >= 0 ? panel.model ? panel.model.emptyText : "" : ""
         textStyle: Theme.bodyLarge
         color: Theme.textOnSurfaceVariant
         horizontalAlignment: Text.AlignHCenter

@@ -62,7 +62,7 @@ Rectangle {
         palette: root.palette
         exists: detail.exists
         pinned: detail.pinned
-        countsText: AppHost.language.length >= 0 ? CategoryRules.countsLabel(detail.countsKnown, detail.links, detail.subs) : ""
+        countsText: UiLanguage.language.length >= 0 ? CategoryRules.countsLabel(detail.countsKnown, detail.links, detail.subs) : ""
     }
 
     CategorySelectionBar {
@@ -123,7 +123,7 @@ Rectangle {
         }
         contentItem: ColumnLayout {
             spacing: 0
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             LayoutMirroring.childrenInherit: true
             Repeater {
                 model: [
@@ -139,9 +139,9 @@ Rectangle {
                     onClicked: {
                         addSheet.close()
                         if (modelData.id === "link")
-                            AppHost.router.pushNamed("linkForm", {}, { categoryId: root.categoryId })
+                            Navigation.pushNamed("linkForm", {}, { categoryId: root.categoryId })
                         else
-                            AppHost.router.pushNamed("categoryForm", {}, { parentId: root.categoryId })
+                            Navigation.pushNamed("categoryForm", {}, { parentId: root.categoryId })
                     }
                     contentItem: RowLayout {
                         spacing: 16

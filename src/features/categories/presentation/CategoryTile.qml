@@ -52,7 +52,7 @@ Item {
     function runMenu(item) {
         switch (item.id) {
         case "pin": CategoryActions.setPinned(categoryId, !category.pinned); break
-        case "edit": AppHost.router.pushNamed("categoryForm", {}, { categoryId: categoryId }); break
+        case "edit": Navigation.pushNamed("categoryForm", {}, { categoryId: categoryId }); break
         case "move": CategoryFlows.moveCategory(category); break
         case "delete": CategoryFlows.deleteCategory(category, root); break
         }
@@ -66,7 +66,7 @@ Item {
             tapAction(category)
             return
         }
-        AppHost.router.pushNamed("category", { id: categoryId })
+        Navigation.pushNamed("category", { id: categoryId })
     }
 
     Rectangle {
@@ -148,7 +148,7 @@ Item {
             AppText {
                 id: countsText
                 objectName: "categoryCounts"
-                text: AppHost.language.length >= 0 ? CategoryRules.countsLabel(root.countsKnown, root.links, root.subs) : ""
+                text: UiLanguage.language.length >= 0 ? CategoryRules.countsLabel(root.countsKnown, root.links, root.subs) : ""
                 textStyle: Theme.bodyMedium
                 color: root.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurfaceVariant
                 maximumLineCount: 1

@@ -54,7 +54,7 @@ Dialog {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
 
     header: AppText {
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         text: qsTr("Choose an emoji")
         textStyle: Theme.headlineSmall
         horizontalAlignment: Text.AlignHCenter
@@ -64,7 +64,7 @@ Dialog {
         Accessible.name: text
     }
     contentItem: ColumnLayout {
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         LayoutMirroring.childrenInherit: true
         spacing: 12
         Accessible.role: Accessible.Dialog
@@ -117,7 +117,7 @@ Dialog {
     }
     footer: RowLayout {
         spacing: 8
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         LayoutMirroring.childrenInherit: true
         Item { Layout.fillWidth: true }
         AppTextButton {

@@ -114,7 +114,7 @@ Rectangle {
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Search")
-                    onClicked: AppHost.router.pushNamed("search")
+                    onClicked: Navigation.pushNamed("search")
                     background: Rectangle {
                         radius: 28
                         color: Theme.surfaceContainerHigh
@@ -200,7 +200,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        onClicked: AppHost.router.pushNamed("categoryForm", {}, {})
+        onClicked: Navigation.pushNamed("categoryForm", {}, {})
         onPressAndHold: CategoryActions.quickAddFromClipboard("")
     }
 }

@@ -129,7 +129,7 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         LayoutMirroring.childrenInherit: true
         spacing: 16
         Accessible.role: Accessible.Dialog

@@ -1,12 +1,13 @@
 #include "features/categories/presentation/category_actions.h"
 
-#include "app/app_host.h"
-#include "app/app_services.h"
+#include "core/context/engine_context.h"
 #include "core/controls/app_messages.h"
 #include "core/errors/domain_exception.h"
 #include "core/l10n/app_localizations.h"
 #include "core/platform/clipboard_text.h"
 #include "features/capture/application/quick_add_from_clipboard.h"
+#include "features/categories/application/category_service.h"
+#include "features/categories/presentation/categories_context.h"
 #include "features/first_run/application/first_run_controller.h"
 #include "features/bulk_actions/application/selection_controllers.h"
 
@@ -36,45 +37,60 @@ QCoro::Task<bool> reporting(F call)
     co_return false;
 }
 
-void showTrashed(AppServices &services, const QString &id)
+void showTrashed(CategoriesContext &context, const QString &id)
 {
     AppMessages *messages = AppMessages::instance();
     if (!messages)
         return;
-    QPointer<AppServices> alive(&services);
+    QPointer<CategoriesContext> alive(&context);
     messages->show(QCoreApplication::translate("CategoryActions", "Category moved to Trash"),
                    AppMessageTone::neutral, QCoreApplication::translate("CategoryActions", "Undo"), [alive, id] {
-                       if (!alive)
+                       if (!alive || !alive->ready())
                            return;
-                       auto restoring = [](QPointer<AppServices> services, QString id) -> QCoro::Task<> {
+                       auto restoring = [](CategoryService *service, QString id) -> QCoro::Task<> {
                            auto call = [&]() -> QCoro::Task<> {
-                               auto task = services->categoryService().restore(id);
+                               auto task = service->restore(id);
                                co_await task;
                            };
                            auto reported = reporting(call);
         co_await reported;
                        };
-                       restoring(alive, id);
+                       restoring(alive->services().categories, id);
                    });
 }
 } // namespace
 
-CategoryActions::CategoryActions(QObject *parent) : QObject(parent)
+CategoryActions::CategoryActions(QQmlEngine *engine)
+    : QObject(nullptr), m_context(EngineContext::obtain<CategoriesContext>(engine))
 {
-    if (AppServices *s = services())
-        connect(&s->firstRun(), &FirstRunController::changed, this, &CategoryActions::welcomeChanged);
+    if (m_context)
+        connect(m_context, &CategoriesContext::changed, this, &CategoryActions::attach);
+    attach();
 }
 
-AppServices *CategoryActions::services() const
+CategoryActions *CategoryActions::create(QQmlEngine *engine, QJSEngine *)
 {
-    AppHost *host = AppHost::instance();
-    return host ? host->services() : nullptr;
+    return new CategoryActions(engine);
+}
+
+void CategoryActions::attach()
+{
+    disconnect(m_firstRunConnection);
+    if (CategoriesContext *c = context(); c && c->services().firstRun)
+        m_firstRunConnection = connect(c->services().firstRun, &FirstRunController::changed, this,
+                                       &CategoryActions::welcomeChanged);
+    emit welcomeChanged();
+}
+
+CategoriesContext *CategoryActions::context() const
+{
+    return m_context && m_context->ready() ? m_context.data() : nullptr;
 }
 
 bool CategoryActions::welcomeDismissed() const
 {
-    AppServices *s = services();
-    return !s || s->firstRun().isDismissed();
+    CategoriesContext *c = context();
+    return !c || !c->services().firstRun || c->services().firstRun->isDismissed();
 }
 
 bool CategoryActions::welcomeDue(bool topLevelLoaded, int topLevelCount) const
@@ -84,8 +100,8 @@ bool CategoryActions::welcomeDue(bool topLevelLoaded, int topLevelCount) const
 
 void CategoryActions::dismissWelcome()
 {
-    if (AppServices *s = services())
-        s->firstRun().skip();
+    if (CategoriesContext *c = context(); c && c->services().firstRun)
+        c->services().firstRun->skip();
 }
 
 void CategoryActions::answer(const QJSValue &done, const QJSValue &value)
@@ -98,41 +114,41 @@ void CategoryActions::answer(const QJSValue &done, const QJSValue &value)
 
 void CategoryActions::registerOpen(const QString &id)
 {
-    AppServices *s = services();
-    if (!s || id.isEmpty())
+    CategoriesContext *c = context();
+    if (!c || id.isEmpty())
         return;
-    auto run = [](QPointer<AppServices> services, QString id) -> QCoro::Task<> {
+    auto run = [](CategoryService *service, QString id) -> QCoro::Task<> {
         try {
-            auto task = services->categoryService().registerOpen(id);
+            auto task = service->registerOpen(id);
             co_await task;
         } catch (...) {
             // Only the recent-categories order depends on it.
         }
     };
-    run(QPointer<AppServices>(s), id);
+    run(c->services().categories, id);
 }
 
 void CategoryActions::setPinned(const QString &id, bool pinned)
 {
-    AppServices *s = services();
-    if (!s)
+    CategoriesContext *c = context();
+    if (!c)
         return;
-    auto run = [](QPointer<AppServices> services, QString id, bool pinned) -> QCoro::Task<> {
+    auto run = [](CategoryService *service, QString id, bool pinned) -> QCoro::Task<> {
         auto call = [&]() -> QCoro::Task<> {
-            auto task = services->categoryService().setPinned(id, pinned);
+            auto task = service->setPinned(id, pinned);
             co_await task;
         };
         auto reported = reporting(call);
         co_await reported;
     };
-    run(QPointer<AppServices>(s), id, pinned);
+    run(c->services().categories, id, pinned);
 }
 
-QCoro::Task<bool> CategoryActions::moveTo(AppServices &services, QString id, QString targetId)
+QCoro::Task<bool> CategoryActions::moveTo(CategoriesContext &context, QString id, QString targetId)
 {
     auto call = [&]() -> QCoro::Task<> {
         std::optional<QString> target = targetId.isEmpty() ? std::nullopt : std::optional<QString>(targetId);
-        auto task = services.categoryService().move(id, target);
+        auto task = context.services().categories->move(id, target);
         co_await task;
     };
     auto reported = reporting(call);
@@ -140,41 +156,42 @@ QCoro::Task<bool> CategoryActions::moveTo(AppServices &services, QString id, QSt
     co_return ok;
 }
 
-QCoro::Task<bool> CategoryActions::trash(AppServices &services, QString id)
+QCoro::Task<bool> CategoryActions::trash(CategoriesContext &context, QString id)
 {
     auto call = [&]() -> QCoro::Task<> {
-        auto task = services.categoryService().deleteToTrash(id);
+        auto task = context.services().categories->deleteToTrash(id);
         co_await task;
     };
     auto reported = reporting(call);
     const bool ok = co_await reported;
     if (ok)
-        showTrashed(services, id);
+        showTrashed(context, id);
     co_return ok;
 }
 
-QCoro::Task<bool> CategoryActions::trashAfterMovingContents(AppServices &services, QString id, QString targetId)
+QCoro::Task<bool> CategoryActions::trashAfterMovingContents(CategoriesContext &context, QString id, QString targetId)
 {
     auto call = [&]() -> QCoro::Task<> {
-        auto task = services.categoryService().moveContentsThenDelete(id, targetId);
+        auto task = context.services().categories->moveContentsThenDelete(id, targetId);
         co_await task;
     };
     auto reported = reporting(call);
     const bool ok = co_await reported;
     if (ok)
-        showTrashed(services, id);
+        showTrashed(context, id);
     co_return ok;
 }
 
 // Runs one operation and answers `done` with whether it succeeded (failures
 // were already shown), unless this object went away meanwhile.
-QCoro::Task<> CategoryActions::runAnswering(std::function<QCoro::Task<bool>(AppServices &)> operation, QJSValue done)
+QCoro::Task<> CategoryActions::runAnswering(std::function<QCoro::Task<bool>(CategoriesContext &)> operation,
+                                            QJSValue done)
 {
     QPointer<CategoryActions> self(this);
-    AppServices *s = services();
+    CategoriesContext *c = context();
     bool ok = false;
-    if (s) {
-        auto task = operation(*s);
+    if (c) {
+        auto task = operation(*c);
         ok = co_await task;
     }
     if (self)
@@ -183,7 +200,7 @@ QCoro::Task<> CategoryActions::runAnswering(std::function<QCoro::Task<bool>(AppS
 
 void CategoryActions::move(const QString &id, const QString &targetId, const QJSValue &done)
 {
-    runAnswering([id, targetId](AppServices &s) { return moveTo(s, id, targetId); }, done);
+    runAnswering([id, targetId](CategoriesContext &s) { return moveTo(s, id, targetId); }, done);
 }
 
 
@@ -195,11 +212,11 @@ void CategoryActions::deletionImpact(const QString &id, const QJSValue &done)
 QCoro::Task<> CategoryActions::runImpact(QString id, QJSValue done)
 {
     QPointer<CategoryActions> self(this);
-    AppServices *s = services();
+    CategoriesContext *c = context();
     std::optional<DeletionImpact> impact;
-    if (s) {
+    if (c) {
         auto call = [&]() -> QCoro::Task<> {
-            auto task = s->categoryService().deletionImpact(id);
+            auto task = c->services().categories->deletionImpact(id);
             impact = co_await task;
         };
         auto reported = reporting(call);
@@ -220,22 +237,22 @@ QCoro::Task<> CategoryActions::runImpact(QString id, QJSValue done)
 
 void CategoryActions::deleteToTrash(const QString &id, const QJSValue &done)
 {
-    runAnswering([id](AppServices &s) { return trash(s, id); }, done);
+    runAnswering([id](CategoriesContext &s) { return trash(s, id); }, done);
 }
 
 
 void CategoryActions::moveContentsThenDelete(const QString &id, const QString &targetId, const QJSValue &done)
 {
-    runAnswering([id, targetId](AppServices &s) { return trashAfterMovingContents(s, id, targetId); }, done);
+    runAnswering([id, targetId](CategoriesContext &s) { return trashAfterMovingContents(s, id, targetId); }, done);
 }
 
 
 void CategoryActions::restore(const QString &id, const QJSValue &done)
 {
     runAnswering(
-        [id](AppServices &s) -> QCoro::Task<bool> {
+        [id](CategoriesContext &s) -> QCoro::Task<bool> {
             auto call = [&s, id]() -> QCoro::Task<> {
-                auto task = s.categoryService().restore(id);
+                auto task = s.services().categories->restore(id);
                 co_await task;
             };
             auto reported = reporting(call);
@@ -247,14 +264,14 @@ void CategoryActions::restore(const QString &id, const QJSValue &done)
 
 bool CategoryActions::quickAddFromClipboard(const QString &preferredCategoryId)
 {
-    AppServices *s = services();
-    if (!s)
+    CategoriesContext *c = context();
+    if (!c || !c->services().pendingCapture)
         return false;
     SystemClipboardText clipboard;
     const ClipboardTextReader read = [&clipboard] { return clipboard.read(); };
     const std::optional<QString> preferred =
         preferredCategoryId.isEmpty() ? std::nullopt : std::optional<QString>(preferredCategoryId);
-    const bool found = ::quickAddFromClipboard(read, s->pendingCapture(), preferred);
+    const bool found = ::quickAddFromClipboard(read, *c->services().pendingCapture, preferred);
     if (!found)
         showError(tr("No link found on the clipboard"));
     return found;
@@ -267,10 +284,10 @@ QString CategoryActions::impactMessage(const QString &name, int subs, int links)
 
 SelectionController *CategoryActions::selection(const QString &scopeKey) const
 {
-    AppServices *s = services();
-    if (!s || scopeKey.isEmpty())
+    CategoriesContext *c = context();
+    if (!c || !c->services().selections || scopeKey.isEmpty())
         return nullptr;
-    SelectionController *controller = s->selections().forScope(scopeKey);
+    SelectionController *controller = c->services().selections->forScope(scopeKey);
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
     return controller;
 }

@@ -5,10 +5,13 @@
 #include <QCoroTask>
 #include <QJSValue>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class AppServices;
+class CategoriesContext;
+class QJSEngine;
+class QQmlEngine;
 #include "features/bulk_actions/application/selection_controller.h"
 
 // What the home and category screens do to categories, over the running
@@ -23,7 +26,10 @@ class CategoryActions : public QObject {
     // counts as dismissed so the welcome never flashes up.
     Q_PROPERTY(bool welcomeDismissed READ welcomeDismissed NOTIFY welcomeChanged)
 public:
-    explicit CategoryActions(QObject *parent = nullptr);
+    // Not default-constructible: Qt 6.4 would otherwise build it without the
+    // engine whose services it uses.
+    explicit CategoryActions(QQmlEngine *engine);
+    static CategoryActions *create(QQmlEngine *engine, QJSEngine *);
 
     bool welcomeDismissed() const;
     // The welcome replaces the home list only over a loaded, empty top level.
@@ -53,16 +59,21 @@ public:
     Q_INVOKABLE static QString impactMessage(const QString &name, int subs, int links);
 
     // The same flows for C++ callers; true when the change was made.
-    static QCoro::Task<bool> moveTo(AppServices &services, QString id, QString targetId);
-    static QCoro::Task<bool> trash(AppServices &services, QString id);
-    static QCoro::Task<bool> trashAfterMovingContents(AppServices &services, QString id, QString targetId);
+    static QCoro::Task<bool> moveTo(CategoriesContext &context, QString id, QString targetId);
+    static QCoro::Task<bool> trash(CategoriesContext &context, QString id);
+    static QCoro::Task<bool> trashAfterMovingContents(CategoriesContext &context, QString id, QString targetId);
 
 signals:
     void welcomeChanged();
 
 private:
-    AppServices *services() const;
+    // The engine's services, or null while no library is open.
+    CategoriesContext *context() const;
+    void attach();
     void answer(const QJSValue &done, const QJSValue &value);
-    QCoro::Task<> runAnswering(std::function<QCoro::Task<bool>(AppServices &)> operation, QJSValue done);
+    QCoro::Task<> runAnswering(std::function<QCoro::Task<bool>(CategoriesContext &)> operation, QJSValue done);
     QCoro::Task<> runImpact(QString id, QJSValue done);
+
+    QPointer<CategoriesContext> m_context;
+    QMetaObject::Connection m_firstRunConnection;
 };

@@ -1,6 +1,7 @@
 #include "features/categories/presentation/category_form_controller.h"
 
-#include "app/app_host.h"
+#include "core/context/engine_context.h"
+#include "features/categories/presentation/categories_context.h"
 #include "core/controls/app_messages.h"
 #include "core/errors/domain_exception.h"
 #include "core/theme/app_category_icons.h"
@@ -42,10 +43,10 @@ CategoryFormController::CategoryFormController(QObject *parent) : QObject(parent
 
 void CategoryFormController::start(const QVariant &args)
 {
-    AppHost *host = AppHost::instance();
-    if (!host || !host->services())
+    const CategoriesContext *context = EngineContext::of<CategoriesContext>(this);
+    if (!context || !context->ready())
         return;
-    start(args, host->services()->categoryService());
+    start(args, *context->services().categories);
 }
 
 void CategoryFormController::start(const QVariant &args, CategoryService &service)

@@ -1,6 +1,7 @@
 #include "features/categories/presentation/category_picker_model.h"
 
-#include "app/app_host.h"
+#include "core/context/engine_context.h"
+#include "features/categories/presentation/categories_context.h"
 
 #include <QPointer>
 #include <QSet>
@@ -82,12 +83,12 @@ QCoro::Task<> CategoryPickerModel::loadFrom(CategoryRepository &repository, QStr
 
 void CategoryPickerModel::load(const QStringList &excludeSubtreesOf)
 {
-    AppHost *host = AppHost::instance();
-    if (!host || !host->services()) {
+    const CategoriesContext *context = EngineContext::of<CategoriesContext>(this);
+    if (!context || !context->services().categoryStore) {
         setCandidates({});
         return;
     }
-    loadFrom(host->services()->categories(), excludeSubtreesOf);
+    loadFrom(*context->services().categoryStore, excludeSubtreesOf);
 }
 
 void CategoryPickerModel::setAllowTopLevel(bool allow)

@@ -1,8 +1,9 @@
 #include "features/categories/presentation/category_rows_model.h"
 
-#include "app/app_host.h"
-#include "core/sorting/list_filters.h"
-#include "core/sorting/sorting.h"
+#include "core/context/engine_context.h"
+#include "features/categories/domain/category_filters.h"
+#include "features/categories/domain/category_sorting.h"
+#include "features/categories/presentation/categories_context.h"
 #include "features/view_preferences/domain/view_keys.h"
 
 CategoryRowsModel::CategoryRowsModel(QObject *parent)
@@ -63,12 +64,11 @@ void CategoryRowsModel::setQuery(const QString &query)
 
 void CategoryRowsModel::componentComplete()
 {
-    AppHost *host = AppHost::instance();
-    if (!m_service && host && host->services()) {
-        AppServices *services = host->services();
-        m_service = &services->categoryService();
-        m_counts = &services->categoryCounts();
-        m_preferences = &services->viewPreferencesController();
+    const CategoriesContext *context = EngineContext::of<CategoriesContext>(this);
+    if (!m_service && context && context->ready() && context->counts() && context->services().viewPreferences) {
+        m_service = context->services().categories;
+        m_counts = context->counts();
+        m_preferences = context->services().viewPreferences;
         connect(m_counts, &CategoryCountsMap::updated, this, &CategoryRowsModel::rebuild);
         connect(m_preferences, &ViewPreferencesController::changed, this, &CategoryRowsModel::rebuild);
     }
@@ -145,11 +145,10 @@ void CategoryDetail::subscribe()
     disconnect(m_liveConnection);
     disconnect(m_countsConnection);
     m_live.reset();
-    AppHost *host = AppHost::instance();
-    if (!m_categoryId.isEmpty() && host && host->services()) {
-        AppServices *services = host->services();
-        m_live = services->categoryService().watchById(m_categoryId);
-        m_countsMap = &services->categoryCounts();
+    const CategoriesContext *context = EngineContext::of<CategoriesContext>(this);
+    if (!m_categoryId.isEmpty() && context && context->ready() && context->counts()) {
+        m_live = context->services().categories->watchById(m_categoryId);
+        m_countsMap = context->counts();
         m_liveConnection = connect(m_live.get(), &LiveQueryBase::updated, this, &CategoryDetail::refresh);
         m_countsConnection = connect(m_countsMap, &CategoryCountsMap::updated, this, &CategoryDetail::refresh);
     }

@@ -1,8 +1,9 @@
 #include "features/categories/presentation/grouped_link_rows_model.h"
 
-#include "app/app_host.h"
-#include "core/grouping/grouping.h"
-#include "core/sorting/list_filters.h"
+#include "core/context/engine_context.h"
+#include "features/categories/presentation/categories_context.h"
+#include "features/links/domain/link_grouping.h"
+#include "features/links/domain/link_filters.h"
 
 namespace {
 QVariant optionalText(const std::optional<QString> &value)
@@ -123,12 +124,12 @@ void GroupedLinkRowsModel::componentComplete()
 
 void GroupedLinkRowsModel::attachFromApp()
 {
-    AppHost *host = AppHost::instance();
-    if (m_categoryId.isEmpty() || !host || !host->services()) {
+    const CategoriesContext *context = EngineContext::of<CategoriesContext>(this);
+    if (m_categoryId.isEmpty() || !context || !context->services().sortedLinksOf) {
         attach(nullptr);
         return;
     }
-    attach(host->services()->sortedLinksOf(m_categoryId));
+    attach(context->services().sortedLinksOf(m_categoryId));
 }
 
 void GroupedLinkRowsModel::attach(std::shared_ptr<SortedCategoryLinks> source)

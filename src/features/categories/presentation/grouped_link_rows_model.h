@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/grouping/grouped_links.h"
+#include "features/links/domain/grouped_links.h"
 #include "core/models/observed_list_model.h"
 #include "features/links/application/sorted_category_links.h"
 

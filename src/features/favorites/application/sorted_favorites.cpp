@@ -1,6 +1,6 @@
 #include "features/favorites/application/sorted_favorites.h"
 
-#include "core/sorting/sorting.h"
+#include "features/links/domain/link_sorting.h"
 
 SortedFavorites::SortedFavorites(LinkRepository &links, SortOption option, QObject *parent)
     : QObject(parent), m_favorites(links.watchFavorites()), m_option(option)

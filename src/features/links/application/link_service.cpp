@@ -1,5 +1,6 @@
 #include "features/links/application/link_service.h"
 
+#include "core/database/record_table.h"
 #include "core/errors/domain_exception.h"
 #include "core/utils/url_normalizer.h"
 #include "features/categories/application/category_service.h"
@@ -44,13 +45,9 @@ LinkService::LinkService(AppDatabase &db, LinkRepository &links, CategoryReposit
 
 QCoro::Task<Link> LinkService::modifyActive(QString id, Change change)
 {
-    auto job = [id, change = std::move(change)](SqliteConnection &c) {
-        Link link = activeLink(c, id);
-        change(c, link);
-        LinkRows::upsert(c, link);
-        return link;
-    };
-    co_return co_await m_db.write(tables(DbTable::Links), std::move(job));
+    std::function<Link(SqliteConnection &)> load = [id](SqliteConnection &c) { return activeLink(c, id); };
+    co_return co_await RecordTable::readCheckWrite<Link>(m_db, tables(DbTable::Links), std::move(load),
+                                                         std::move(change), &LinkRows::upsert);
 }
 
 QCoro::Task<Link> LinkService::create(QString categoryId, QString title, QString url,

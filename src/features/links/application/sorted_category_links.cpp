@@ -1,8 +1,8 @@
 #include "features/view_preferences/domain/view_keys.h"
 #include "features/links/application/sorted_category_links.h"
 
-#include "core/grouping/grouping.h"
-#include "core/sorting/sorting.h"
+#include "features/links/domain/link_grouping.h"
+#include "features/links/domain/link_sorting.h"
 #include "features/settings/domain/settings_keys.h"
 #include "features/view_preferences/domain/view_keys.h"
 

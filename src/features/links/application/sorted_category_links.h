@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/grouping/grouped_links.h"
-#include "core/grouping/grouping_option.h"
+#include "features/links/domain/grouped_links.h"
+#include "core/sorting/grouping_option.h"
 #include "core/sorting/sort_option.h"
 #include "features/links/data/link_repository.h"
 #include "features/view_preferences/application/view_preferences_controller.h"

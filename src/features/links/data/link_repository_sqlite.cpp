@@ -1,5 +1,6 @@
 #include "features/links/data/link_repository_sqlite.h"
 
+#include "core/database/record_table.h"
 #include "features/links/data/link_rows.h"
 
 namespace {
@@ -209,25 +210,15 @@ QCoro::Task<> LinkRepositorySqlite::upsert(Link link)
 
 QCoro::Task<> LinkRepositorySqlite::upsertAll(LinkList links)
 {
-    if (links.isEmpty())
-        co_return;
-    auto job = [links](SqliteConnection &c) {
-        for (const Link &l : links)
-            LinkRows::upsert(c, l);
-    };
-    co_await m_db.write(tables(DbTable::Links), std::move(job));
+    return RecordTable::upsertAll<Link>(m_db, DbTable::Links, std::move(links), &LinkRows::upsert);
 }
 
 QCoro::Task<> LinkRepositorySqlite::deletePermanently(QString id)
 {
-    auto job = [id](SqliteConnection &c) {
-        c.prepare("DELETE FROM links WHERE id = ?1").bind(1, id).exec();
-    };
-    co_await m_db.write(tables(DbTable::Links), std::move(job));
+    return RecordTable::deleteById(m_db, DbTable::Links, "links", std::move(id));
 }
 
 QCoro::Task<> LinkRepositorySqlite::deleteAll()
 {
-    auto job = [](SqliteConnection &c) { c.prepare("DELETE FROM links").exec(); };
-    co_await m_db.write(tables(DbTable::Links), std::move(job));
+    return RecordTable::deleteAll(m_db, DbTable::Links, "links");
 }

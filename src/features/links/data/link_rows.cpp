@@ -1,5 +1,7 @@
 #include "features/links/data/link_rows.h"
 
+#include "core/database/record_table.h"
+
 #include <QHash>
 
 Link LinkRows::read(const SqliteStatement &st)
@@ -24,10 +26,7 @@ Link LinkRows::read(const SqliteStatement &st)
 
 QList<Link> LinkRows::readAll(SqliteStatement &st)
 {
-    QList<Link> out;
-    while (st.step())
-        out.append(read(st));
-    return out;
+    return RecordTable::readAll<Link>(st, &read);
 }
 
 namespace {

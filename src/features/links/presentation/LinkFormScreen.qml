@@ -17,8 +17,8 @@ Rectangle {
         id: form
         onSaved: {
             form.close()
-            if (AppHost.router)
-                AppHost.router.pop()
+            if (Navigation.available)
+                Navigation.pop()
         }
         onFailed: message => AppMessages.showAppSnackBar(message)
         onDuplicateFound: duplicateDialog.open()
@@ -63,11 +63,11 @@ Rectangle {
                         mirrorIconInRtl: true
                         // Qt's own wording for Back, from Qt's catalog.
                         readonly property string qtContext: "QShortcut"
-                        tooltip: AppHost.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
+                        tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
                         onClicked: {
                             form.close()
-                            if (AppHost.router)
-                                AppHost.router.pop()
+                            if (Navigation.available)
+                                Navigation.pop()
                         }
                     }
                     PageHeading {
@@ -169,7 +169,7 @@ Rectangle {
         background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
         header: AppText {
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             text: qsTr("Duplicate link")
             textStyle: Theme.headlineSmall
             padding: 24
@@ -177,14 +177,14 @@ Rectangle {
             Accessible.role: Accessible.Heading
         }
         contentItem: AppText {
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             text: qsTr("A link with this URL already exists in this category. Add it anyway?")
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
         }
         footer: RowLayout {
             spacing: 8
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             LayoutMirroring.childrenInherit: true
             Item { Layout.fillWidth: true }
             AppTextButton {

@@ -53,7 +53,7 @@ Popup {
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         // Popups live in the window's overlay, outside the mirrored content.
-        LayoutMirroring.enabled: AppHost.rightToLeft
+        LayoutMirroring.enabled: UiLanguage.rightToLeft
         LayoutMirroring.childrenInherit: true
         ColumnLayout {
             id: body

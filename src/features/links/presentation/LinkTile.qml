@@ -27,7 +27,7 @@ Item {
 
     // The selection of the row's scope; rows without a scope never take part.
     readonly property SelectionController selection:
-        selectionScope !== "" && AppHost.state === AppHost.Running ? LinkActions.selectionFor(selectionScope) : null
+        selectionScope !== "" && LinkActions.ready ? LinkActions.selectionFor(selectionScope) : null
     readonly property bool selectionActive: selection ? selection.active : false
     // Categories are being selected here: links wait until that ends.
     readonly property bool blocked: selection ? selection.categorySelection : false
@@ -39,7 +39,7 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: {
-        AppHost.language
+        UiLanguage.language
         let name = title
         if (favorite)
             name += ", " + qsTr("Favorite")
@@ -66,7 +66,7 @@ Item {
     }
 
     function menuItems() {
-        AppHost.language
+        UiLanguage.language
         return [
             { id: "favorite", label: favorite ? qsTr("Remove from favorites") : qsTr("Add to favorites"),
               icon: favorite ? "star" : "star_border" },

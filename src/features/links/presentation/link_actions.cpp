@@ -1,16 +1,19 @@
 #include "features/links/presentation/link_actions.h"
 
-#include "app/app_host.h"
-#include "app/app_services.h"
+#include "core/context/engine_context.h"
 #include "core/controls/app_messages.h"
 #include "core/errors/domain_exception.h"
+#include "core/navigation/navigation.h"
 #include "core/platform/clipboard_text.h"
 #include "core/platform/text_sharer.h"
 #include "core/platform/url_launcher.h"
 #include "core/utils/url_helpers.h"
 #include "features/bulk_actions/application/selection_controller.h"
 #include "features/bulk_actions/application/selection_controllers.h"
+#include "features/links/application/link_service.h"
 #include "features/links/presentation/link_variant_map.h"
+#include "features/links/presentation/links_context.h"
+#include "features/capture/data/favicon_cache.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -28,11 +31,9 @@ void show(const QString &message)
         messages->show(message);
 }
 
-LinkService *linkService()
+LinkService *linkService(const LinksContext *context)
 {
-    AppHost *host = AppHost::instance();
-    AppServices *services = host ? host->services() : nullptr;
-    return services ? &services->linkService() : nullptr;
+    return context ? context->services().links : nullptr;
 }
 
 // Shows a domain error's own text; anything else as the general failure.
@@ -67,9 +68,9 @@ QCoro::Task<> setFavorite(LinkService *service, QString id, bool favorite)
     }
 }
 
-QCoro::Task<> restore(QString id)
+QCoro::Task<> restore(QPointer<LinksContext> context, QString id)
 {
-    LinkService *service = linkService();
+    LinkService *service = linkService(context);
     if (!service)
         co_return;
     try {
@@ -80,7 +81,7 @@ QCoro::Task<> restore(QString id)
     }
 }
 
-QCoro::Task<> deleteWithUndo(LinkService *service, QString id)
+QCoro::Task<> deleteWithUndo(QPointer<LinksContext> context, LinkService *service, QString id)
 {
     try {
         auto task = service->deleteToTrash(id);
@@ -93,7 +94,7 @@ QCoro::Task<> deleteWithUndo(LinkService *service, QString id)
         // The undo looks the service up again when it runs: the message
         // outlives the row that showed it.
         messages->show(QCoreApplication::translate("LinkActions", "Link moved to Trash"), AppMessageTone::neutral,
-                       QCoreApplication::translate("LinkActions", "Undo"), [id] { restore(id); });
+                       QCoreApplication::translate("LinkActions", "Undo"), [context, id] { restore(context, id); });
     }
 }
 
@@ -110,9 +111,11 @@ QCoro::Task<> moveTo(LinkService *service, QString id, QString categoryId)
 } // namespace
 
 LinkActions::LinkActions(QQmlEngine *engine)
-    : QObject(nullptr), m_engine(engine), m_clipboard(std::make_unique<SystemClipboardText>()),
-      m_sharer(std::make_unique<DesktopTextSharer>())
+    : QObject(nullptr), m_engine(engine), m_context(EngineContext::obtain<LinksContext>(engine)),
+      m_clipboard(std::make_unique<SystemClipboardText>()), m_sharer(std::make_unique<DesktopTextSharer>())
 {
+    if (m_context)
+        connect(m_context, &LinksContext::changed, this, &LinkActions::readyChanged);
 }
 
 LinkActions::~LinkActions() = default;
@@ -122,10 +125,9 @@ LinkActions *LinkActions::create(QQmlEngine *engine, QJSEngine *)
     return new LinkActions(engine);
 }
 
-AppServices *LinkActions::services()
+bool LinkActions::ready() const
 {
-    AppHost *host = AppHost::instance();
-    return host ? host->services() : nullptr;
+    return m_context && m_context->ready();
 }
 
 void LinkActions::showMessage(const QString &message)
@@ -147,18 +149,17 @@ namespace {
 
 // Counts the open and hands the address to the system. The services are
 // looked up again here: after a confirmation the row that asked may be gone.
-void launch(const QString &id, const QUrl &uri)
+void launch(const LinksContext *context, const QString &id, const QUrl &uri)
 {
-    AppHost *host = AppHost::instance();
-    AppServices *app = host ? host->services() : nullptr;
-    if (!app) {
+    const LinksContext::Services *app = context && context->ready() ? &context->services() : nullptr;
+    if (!app || !app->urlLauncher) {
         show(QCoreApplication::translate("LinkActions", "Couldn't open the link"));
         return;
     }
-    registerOpenQuietly(&app->linkService(), id);
+    registerOpenQuietly(app->links, id);
     bool opened = false;
     try {
-        opened = app->urlLauncher().openExternally(uri);
+        opened = app->urlLauncher->openExternally(uri);
     } catch (...) {
         opened = false;
     }
@@ -186,13 +187,13 @@ void LinkActions::openLink(const QVariantMap &link)
     // Links also arrive from bookmark files, backups and sync. A file address
     // with a host names a network share, and the system would run a program
     // found there, so such links are not handed to the system.
-    if (!uri || !services() || uri->scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
+    if (!uri || !ready() || uri->scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
         showMessage(tr("Couldn't open the link"));
         return;
     }
     const QString id = link.value(QStringLiteral("id")).toString();
     if (opensWithoutConfirmation(*uri)) {
-        launch(id, *uri);
+        launch(m_context, id, *uri);
         return;
     }
     // Any other scheme starts whichever program claims it, with the address
@@ -210,9 +211,9 @@ void LinkActions::openLink(const QVariantMap &link)
                       tr("This link starts with %1, not a web address, and will be opened by whatever program "
                          "handles it:\n%2")
                           .arg(scheme, address),
-                      tr("Open"), [id, target = *uri](bool yes) {
+                      tr("Open"), [context = m_context, id, target = *uri](bool yes) {
                           if (yes)
-                              launch(id, target);
+                              launch(context, id, target);
                       });
 }
 
@@ -233,20 +234,20 @@ void LinkActions::shareLink(const QVariantMap &link)
 
 void LinkActions::toggleFavorite(const QVariantMap &link)
 {
-    if (LinkService *service = linkService())
+    if (LinkService *service = linkService(m_context))
         setFavorite(service, link.value(QStringLiteral("id")).toString(),
                     !link.value(QStringLiteral("isFavorite")).toBool());
 }
 
 void LinkActions::deleteLink(const QVariantMap &link)
 {
-    if (LinkService *service = linkService())
-        deleteWithUndo(service, link.value(QStringLiteral("id")).toString());
+    if (LinkService *service = linkService(m_context))
+        deleteWithUndo(m_context, service, link.value(QStringLiteral("id")).toString());
 }
 
 void LinkActions::moveLinkTo(const QString &linkId, const QString &categoryId)
 {
-    if (LinkService *service = linkService())
+    if (LinkService *service = linkService(m_context))
         moveTo(service, linkId, categoryId);
 }
 
@@ -320,10 +321,10 @@ void LinkActions::pickLinkCategory(const QVariantMap &link, const QJSValue &answ
 void LinkActions::moveLink(const QVariantMap &link)
 {
     const QString id = link.value(QStringLiteral("id")).toString();
-    pick(link, [id](std::optional<QString> picked) {
+    pick(link, [context = m_context, id](std::optional<QString> picked) {
         if (!picked)
             return;
-        if (LinkService *service = linkService())
+        if (LinkService *service = linkService(context))
             moveTo(service, id, *picked);
     });
 }
@@ -349,29 +350,27 @@ void LinkActions::showQuickEditSheet(QQuickItem *screen, const QVariantMap &link
 
 void LinkActions::editLink(const QVariantMap &link)
 {
-    AppHost *host = AppHost::instance();
-    if (host && host->router())
-        host->router()->pushNamed(QStringLiteral("linkForm"), {}, QVariantMap{{QStringLiteral("link"), link}});
+    if (Navigation *navigation = EngineContext::obtain<Navigation>(m_engine))
+        navigation->pushNamed(QStringLiteral("linkForm"), {}, QVariantMap{{QStringLiteral("link"), link}});
 }
 
 SelectionController *LinkActions::selectionFor(const QString &scopeKey)
 {
-    AppServices *app = services();
-    if (scopeKey.isEmpty() || !app)
+    SelectionControllers *selections = ready() ? m_context->services().selections : nullptr;
+    if (scopeKey.isEmpty() || !selections)
         return nullptr;
-    SelectionController *controller = app->selections().forScope(scopeKey);
+    SelectionController *controller = selections->forScope(scopeKey);
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
     return controller;
 }
 
-QUrl LinkActions::faviconSource(const QString &path)
+QUrl LinkActions::faviconSource(const QString &path) const
 {
-    AppServices *app = services();
-    if (path.trimmed().isEmpty() || !app)
+    if (path.trimmed().isEmpty() || !ready() || m_context->services().faviconFolder.isEmpty())
         return {};
     // A stored path can come from a backup or another computer: only a file
     // of this computer's icon folder is shown.
-    const std::optional<QString> file = app->faviconCache().cachedFile(path);
+    const std::optional<QString> file = FaviconCache(m_context->services().faviconFolder).cachedFile(path);
     return file ? QUrl::fromLocalFile(*file) : QUrl();
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class AppServices;
+class LinksContext;
 class ClipboardText;
 class QQmlEngine;
 class QJSEngine;
@@ -29,6 +29,8 @@ class LinkActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Whether a library is open: the per-scope selections exist only then.
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 public:
     // Not default-constructible: Qt 6.4 would otherwise build it without the
     // engine, which the category picker and the quick edit sheet need.
@@ -56,7 +58,7 @@ public:
     Q_INVOKABLE SelectionController *selectionFor(const QString &scopeKey);
     // A link's stored icon path as an image source; empty unless it names a
     // file of the icon folder (or before the library is open).
-    Q_INVOKABLE static QUrl faviconSource(const QString &path);
+    Q_INVOKABLE QUrl faviconSource(const QString &path) const;
     // The host to show under a link's title, always read left to right.
     Q_INVOKABLE static QString displayHost(const QString &url);
 
@@ -68,15 +70,20 @@ public:
     void setClipboard(std::unique_ptr<ClipboardText> clipboard);
     void setSharer(std::unique_ptr<TextSharer> sharer);
 
+    bool ready() const;
+
+signals:
+    void readyChanged();
+
 private:
     using PickAnswer = std::function<void(std::optional<QString>)>;
     void pick(const QVariantMap &link, PickAnswer answer);
-    static AppServices *services();
     static void showMessage(const QString &text);
 
     QObject *categoryPicker();
 
     QPointer<QQmlEngine> m_engine;
+    QPointer<LinksContext> m_context;
     QPointer<QObject> m_picker;
     std::unique_ptr<ClipboardText> m_clipboard;
     std::unique_ptr<TextSharer> m_sharer;

@@ -1,12 +1,12 @@
 #include "features/links/presentation/link_form_controller.h"
 
-#include "app/app_host.h"
-#include "app/app_services.h"
+#include "core/context/engine_context.h"
 #include "core/errors/domain_exception.h"
 #include "core/utils/url_helpers.h"
 #include "features/capture/domain/metadata_service.h"
 #include "features/links/application/link_service.h"
 #include "features/links/presentation/link_variant_map.h"
+#include "features/links/presentation/links_context.h"
 
 LinkFormController::LinkFormController(QObject *parent) : QObject(parent)
 {
@@ -31,16 +31,16 @@ LinkService *LinkFormController::linkService() const
 {
     if (m_links)
         return m_links;
-    AppHost *host = AppHost::instance();
-    return host && host->services() ? &host->services()->linkService() : nullptr;
+    const LinksContext *context = EngineContext::of<LinksContext>(this);
+    return context ? context->services().links : nullptr;
 }
 
 MetadataService *LinkFormController::metadataService() const
 {
     if (m_metadataService)
         return m_metadataService;
-    AppHost *host = AppHost::instance();
-    return host && host->services() ? &host->services()->metadata() : nullptr;
+    const LinksContext *context = EngineContext::of<LinksContext>(this);
+    return context ? context->services().metadata : nullptr;
 }
 
 void LinkFormController::load(const QVariant &args)

@@ -1,10 +1,10 @@
 #include "features/links/presentation/link_quick_edit_controller.h"
 
-#include "app/app_host.h"
-#include "app/app_services.h"
+#include "core/context/engine_context.h"
 #include "core/errors/domain_exception.h"
 #include "features/categories/data/category_repository.h"
 #include "features/links/application/link_service.h"
+#include "features/links/presentation/links_context.h"
 
 LinkQuickEditController::LinkQuickEditController(QObject *parent) : QObject(parent) { }
 
@@ -17,16 +17,16 @@ LinkService *LinkQuickEditController::linkService() const
 {
     if (m_links)
         return m_links;
-    AppHost *host = AppHost::instance();
-    return host && host->services() ? &host->services()->linkService() : nullptr;
+    const LinksContext *context = EngineContext::of<LinksContext>(this);
+    return context ? context->services().links : nullptr;
 }
 
 CategoryRepository *LinkQuickEditController::categoryRepository() const
 {
     if (m_categories)
         return m_categories;
-    AppHost *host = AppHost::instance();
-    return host && host->services() ? &host->services()->categories() : nullptr;
+    const LinksContext *context = EngineContext::of<LinksContext>(this);
+    return context ? context->services().categories : nullptr;
 }
 
 void LinkQuickEditController::load(const QVariantMap &link)

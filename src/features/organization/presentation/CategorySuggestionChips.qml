@@ -18,7 +18,7 @@ Column {
 
     CategorySuggestions {
         id: suggestions
-        service: AppHost.categorySuggestions
+        service: OrganizationContext.suggestions
         url: root.url
     }
 

@@ -1,6 +1,6 @@
 #include "features/organization/presentation/category_suggestions_model.h"
 
-#include "core/grouping/grouping.h"
+#include "features/links/domain/link_grouping.h"
 
 #include <QVariantMap>
 

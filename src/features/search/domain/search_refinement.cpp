@@ -1,6 +1,7 @@
 #include "features/search/domain/search_refinement.h"
 
-#include "core/sorting/list_filters.h"
+#include "features/categories/domain/category_filters.h"
+#include "features/links/domain/link_filters.h"
 
 SearchResults SearchRefinement::refine(const SearchResults &results, const QString &refineText)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup_settings.h"
+#include "features/settings/domain/theme_and_language.h"
 #include "features/settings/data/settings_repository.h"
 
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/grouping/grouping_option.h"
+#include "core/sorting/grouping_option.h"
 #include "core/sorting/sort_option.h"
 #include "core/utils/async_mutex.h"
 #include "features/settings/data/settings_repository.h"

@@ -11,7 +11,7 @@ ColumnLayout {
     property string presentation: "sheet"  // "popover" or "sheet"
     property bool allowGrouping: true
     readonly property bool compact: presentation === "popover"
-    readonly property ViewPreferencesController preferences: AppHost.viewPreferences
+    readonly property ViewPreferencesController preferences: ViewPreferencesContext.controller
     // Read in every binding below so each re-evaluates when the controller
     // publishes (a bare "revision;" statement is compiled away).
     readonly property int revision: preferences ? preferences.revision : -1

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/grouping/link_group.h"
+#include "features/links/domain/link_group.h"
 
 #include <QList>
 #include <variant>

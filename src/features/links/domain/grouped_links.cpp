@@ -1,4 +1,4 @@
-#include "core/grouping/grouped_links.h"
+#include "features/links/domain/grouped_links.h"
 
 #include <algorithm>
 #include <stdexcept>

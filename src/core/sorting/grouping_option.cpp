@@ -1,4 +1,4 @@
-#include "core/grouping/grouping_option.h"
+#include "core/sorting/grouping_option.h"
 
 std::optional<QString> encodeGroupingOption(GroupingOption option)
 {

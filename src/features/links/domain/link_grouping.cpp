@@ -1,4 +1,4 @@
-#include "core/grouping/grouping.h"
+#include "features/links/domain/link_grouping.h"
 
 #include "core/sorting/text_order.h"
 #include "core/utils/lower_case.h"

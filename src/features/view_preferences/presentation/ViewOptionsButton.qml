@@ -24,7 +24,7 @@ RowIconButton {
         onOpened: if (contentItem.item) contentItem.item.focusOpenedField()
         contentItem: Loader {
             active: popover.visible
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             LayoutMirroring.childrenInherit: true
             sourceComponent: ViewOptionsPanel {
                 viewKey: button.viewKey
@@ -72,7 +72,7 @@ RowIconButton {
         }
         contentItem: Loader {
             active: sheet.visible
-            LayoutMirroring.enabled: AppHost.rightToLeft
+            LayoutMirroring.enabled: UiLanguage.rightToLeft
             LayoutMirroring.childrenInherit: true
             sourceComponent: ViewOptionsPanel {
                 viewKey: button.viewKey

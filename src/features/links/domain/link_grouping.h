@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/grouping/grouped_links.h"
-#include "core/grouping/grouping_option.h"
+#include "features/links/domain/grouped_links.h"
+#include "core/sorting/grouping_option.h"
 
 // Groups links for display, keeping their order within each group.
 // none: one group without label holding every link.

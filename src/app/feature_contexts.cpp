@@ -1,0 +1,55 @@
+#include "app/feature_contexts.h"
+
+#include "app/app_services.h"
+#include "core/context/engine_context.h"
+#include "core/navigation/navigation.h"
+#include "features/bulk_actions/application/selection_controllers.h"
+#include "features/capture/presentation/capture_context.h"
+#include "features/categories/presentation/categories_context.h"
+#include "features/first_run/application/first_run_controller.h"
+#include "features/links/presentation/links_context.h"
+#include "features/organization/presentation/organization_context.h"
+#include "features/view_preferences/presentation/view_preferences_context.h"
+
+#include <QPointer>
+
+namespace FeatureContexts {
+
+void provide(QQmlEngine *engine, AppServices *services)
+{
+    if (!engine)
+        return;
+    EngineContext::obtain<Navigation>(engine)->setNavigator(services ? &services->router() : nullptr);
+    EngineContext::obtain<CaptureContext>(engine)->setPendingCapture(services ? &services->pendingCapture()
+                                                                              : nullptr);
+    EngineContext::obtain<OrganizationContext>(engine)->setSuggestions(services ? &services->categorySuggestions()
+                                                                                : nullptr);
+    EngineContext::obtain<ViewPreferencesContext>(engine)->setController(
+        services ? &services->viewPreferencesController() : nullptr);
+
+    LinksContext::Services links;
+    CategoriesContext::Services categories;
+    if (services) {
+        links.links = &services->linkService();
+        links.categories = &services->categories();
+        links.metadata = &services->metadata();
+        links.urlLauncher = &services->urlLauncher();
+        links.selections = &services->selections();
+        links.faviconFolder = services->faviconCache().folder();
+
+        // The services outlive every use: they are taken back (set to null
+        // here) before they are destroyed.
+        categories.categories = &services->categoryService();
+        categories.categoryStore = &services->categories();
+        categories.counts = [services] { return &services->categoryCounts(); };
+        categories.viewPreferences = &services->viewPreferencesController();
+        categories.sortedLinksOf = [services](const QString &id) { return services->sortedLinksOf(id); };
+        categories.firstRun = &services->firstRun();
+        categories.pendingCapture = &services->pendingCapture();
+        categories.selections = &services->selections();
+    }
+    EngineContext::obtain<LinksContext>(engine)->setServices(links);
+    EngineContext::obtain<CategoriesContext>(engine)->setServices(categories);
+}
+
+} // namespace FeatureContexts

@@ -1,0 +1,18 @@
+#include "features/capture/presentation/capture_context.h"
+
+#include "core/context/engine_context.h"
+
+CaptureContext::CaptureContext(QObject *parent) : QObject(parent) { }
+
+CaptureContext *CaptureContext::create(QQmlEngine *engine, QJSEngine *)
+{
+    return EngineContext::obtain<CaptureContext>(engine);
+}
+
+void CaptureContext::setPendingCapture(PendingCaptureController *pendingCapture)
+{
+    if (pendingCapture == m_pendingCapture)
+        return;
+    m_pendingCapture = pendingCapture;
+    emit changed();
+}

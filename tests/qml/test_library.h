@@ -1,0 +1,153 @@
+#pragma once
+
+// The fixture both QML test runners register as "TestLibrary": lays out a
+// library through the real services and looks behind the screens.
+
+#include "core/database/app_database.h"
+#include "core/storage/data_directory.h"
+#include "features/categories/application/category_service.h"
+#include "features/links/application/link_service.h"
+#include "features/links/data/link_repository.h"
+#include "features/links/presentation/link_variant_map.h"
+#include "support/async_test.h"
+#include "support/test_http_server.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+// Lets QML tests lay out a library through the real services: each call
+// waits for its write to finish, so observed screens have the new data on the
+// next event loop turn.
+class TestLibrary : public QObject {
+    Q_OBJECT
+public:
+    // What the fixture writes through: the library and the real services.
+    struct Services {
+        AppDatabase *database = nullptr;
+        CategoryService *categories = nullptr;
+        LinkService *links = nullptr;
+        LinkRepository *linkStore = nullptr;
+    };
+    explicit TestLibrary(std::function<Services()> services) : m_services(std::move(services)) { }
+
+    // Answers the new category's id.
+    Q_INVOKABLE QString createCategory(const QString &name, const QString &parentId = {},
+                                       const QString &colorHex = {}, const QString &iconKey = {})
+    {
+        CategoryService &service = *m_services().categories;
+        std::optional<QString> parent = parentId.isEmpty() ? std::nullopt : std::optional<QString>(parentId);
+        std::optional<QString> icon = iconKey.isEmpty() ? std::nullopt : std::optional<QString>(iconKey);
+        std::optional<QString> color = colorHex.isEmpty() ? std::nullopt : std::optional<QString>(colorHex);
+        auto task = service.create(name, parent, icon, color);
+        return TestAsync::await(std::move(task)).id;
+    }
+    // Answers the new link's id.
+    Q_INVOKABLE QString createLink(const QString &categoryId, const QString &title, const QString &url,
+                                   const QString &description = {})
+    {
+        LinkService &service = *m_services().links;
+        std::optional<QString> desc = description.isEmpty() ? std::nullopt : std::optional<QString>(description);
+        auto task = service.create(categoryId, title, url, desc);
+        return TestAsync::await(std::move(task)).id;
+    }
+    // Removes every category and link (trash included).
+    Q_INVOKABLE void clear()
+    {
+        auto wipe = [](SqliteConnection &sql) {
+            sql.exec("DELETE FROM links");
+            sql.exec("DELETE FROM categories");
+        };
+        TestAsync::await(m_services().database->write(DbTable::Categories | DbTable::Links, wipe));
+    }
+    // Lets pending deliveries of observed queries reach the screens.
+    Q_INVOKABLE void settle(int ms = 50)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    // The stored link as a row shows it, with "deleted" telling whether it is
+    // in the trash; an empty map when there is no such link.
+    Q_INVOKABLE QVariantMap link(const QString &id)
+    {
+        auto task = m_services().linkStore->findById(id);
+        const std::optional<Link> found = TestAsync::await(std::move(task));
+        if (!found)
+            return {};
+        QVariantMap map = LinkVariantMap::fromLink(*found);
+        map.insert(QStringLiteral("deleted"), found->deletedAt.has_value());
+        return map;
+    }
+    // The active links of a category as row maps, oldest first.
+    Q_INVOKABLE QVariantList linksIn(const QString &categoryId)
+    {
+        auto task = m_services().linkStore->inCategory(categoryId);
+        const LinkList list = TestAsync::await(std::move(task));
+        QVariantList out;
+        for (const Link &l : list)
+            out.append(LinkVariantMap::fromLink(l));
+        return out;
+    }
+    // A page server on 127.0.0.1 for screens that look pages up: "/page" is
+    // titled "Local Page" and has an icon; "/slow-page" is the same, late. Answers the address of `path`.
+    Q_INVOKABLE QString serverUrl(const QString &path)
+    {
+        if (!m_server) {
+            m_server = std::make_unique<TestHttpServer>();
+            if (!m_server->start())
+                return {};
+            m_server->page(QStringLiteral("/page"),
+                           "<html><head><title>Local Page</title><link rel=\"icon\" href=\"/icon.png\"></head></html>");
+            TestHttpServer::Response icon;
+            icon.headers = {{"Content-Type", "image/png"}};
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(QColor(0x41, 0xCD, 0x52));
+            QBuffer png(&icon.body);
+            png.open(QIODevice::WriteOnly);
+            image.save(&png, "PNG");
+            m_server->route(QStringLiteral("/icon.png"), icon);
+            // The same page, answering after 800 ms.
+            TestHttpServer::Response slow;
+            slow.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            slow.body = "<html><head><title>Local Page</title><link rel=\"icon\" href=\"/icon.png\"></head></html>";
+            slow.delayMs = 800;
+            m_server->route(QStringLiteral("/slow-page"), slow);
+        }
+        return m_server->url(path).toString();
+    }
+    // Writes a small PNG at `relativePath` inside the data folder (the icon
+    // folder is "favicons") and answers its absolute path.
+    Q_INVOKABLE QString writeIconFile(const QString &relativePath)
+    {
+        const QString path = QDir(DataDirectory::pathOrEmpty()).filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(QColor(0x41, 0x52, 0xCD));
+        return image.save(path, "PNG") ? path : QString();
+    }
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+    // Web addresses the app asked the system to open (none reach a browser).
+    Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
+    Q_INVOKABLE void clearOpenedUrls() { m_opened.clear(); }
+
+public slots:
+    void recordOpen(const QUrl &url) { m_opened.append(url.toString()); }
+
+private:
+    std::function<Services()> m_services;
+    QStringList m_opened;
+    std::unique_ptr<TestHttpServer> m_server;
+};
