@@ -21,18 +21,20 @@ Loader {
         case "linkForm": return linkForm
         case "home": return home
         case "category": return category
+        case "capture": return capture
         default: return placeholder
         }
     }
     Component { id: splash; SplashScreen { } }
     Component { id: notFound; NotFoundPage { location: root.routeLocation } }
-    Component { id: settings; SettingsPlaceholder { } }
+    Component { id: settings; SettingsScreen { } }
     // The extra is a CategoryFormArgs ({}, { parentId } or { categoryId });
     // anything else opens the form for a new top-level category.
     Component { id: categoryForm; CategoryFormScreen { args: root.routeExtra } }
     Component { id: linkForm; LinkFormScreen { routeExtra: root.routeExtra } }
     Component { id: home; HomeScreen { } }
     Component { id: category; CategoryScreen { categoryId: root.routeParams.id || "" } }
+    Component { id: capture; CaptureScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

@@ -24,17 +24,7 @@
 #include "features/search/application/search_query.h"
 #include "features/trash/application/trash_service.h"
 
-namespace {
-// After a pull the view choices come from the restored library; a failed
-// reload keeps the ones shown.
-QCoro::Task<> reloadViewPreferences(ViewPreferencesController *preferences)
-{
-    try {
-        co_await preferences->reload();
-    } catch (...) {
-    }
-}
-} // namespace
+#include <QPointer>
 
 AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
                          QObject *parent)
@@ -123,10 +113,9 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     SyncScheduler *scheduler = m_syncScheduler;
     // A created link or category asks for an automatic sync a little later.
     setLocalChangeCallback([scheduler] { scheduler->scheduleAfterLocalChange(); });
-    // A pull brings the restored library's view choices; theme and language
-    // holders connect to the same signal.
-    connect(m_syncController, &SyncController::libraryReplaced, this,
-            [preferences] { reloadViewPreferences(preferences); });
+    // A pull replaced the library: everything read from it at start-up is
+    // read again.
+    connect(m_syncController, &SyncController::libraryReplaced, this, [this] { reloadAfterRestore(); });
     m_startupTask->addBackgroundStep([controller] { return controller->autoSyncOnLaunch(); });
     // Start-up steps are registered here as their services arrive: the trash
     // purge and favicon sweep and the automatic sync in the background; the
@@ -201,6 +190,43 @@ CategoryCountsMap &AppServices::categoryCounts()
     if (!m_categoryCounts)
         m_categoryCounts = new CategoryCountsMap(*m_links, *m_categories, this);
     return *m_categoryCounts;
+}
+
+QCoro::Task<> AppServices::reloadAfterRestore()
+{
+    QPointer<AppServices> self(this);
+    // Each holder re-reads its stored value; one that fails keeps its own.
+    const auto quietly = [](QCoro::Task<> task) -> QCoro::Task<> {
+        try {
+            co_await task;
+        } catch (...) {
+        }
+    };
+    auto theme = quietly(m_themeMode->reload());
+    co_await theme;
+    if (!self)
+        co_return;
+    auto language = quietly(m_locale->reload());
+    co_await language;
+    if (!self)
+        co_return;
+    auto views = quietly(m_viewPreferencesController->reload());
+    co_await views;
+    if (!self)
+        co_return;
+    auto lock = quietly(m_appLock->load());
+    co_await lock;
+    if (!self)
+        co_return;
+    auto firstRun = quietly(m_firstRun->load());
+    co_await firstRun;
+    if (!self || !m_faviconSweep)
+        co_return;
+    auto sweep = m_faviconSweep();
+    try {
+        co_await sweep;
+    } catch (...) {
+    }
 }
 
 QCoro::Task<> AppServices::purgeTrashAtStartup()

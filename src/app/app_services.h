@@ -104,6 +104,11 @@ public:
     // files deleted.
     using FaviconSweep = std::function<QCoro::Task<int>()>;
     void setFaviconSweep(FaviconSweep sweep) { m_faviconSweep = std::move(sweep); }
+    // After a restore or a pull replaced the library: theme, language, view
+    // choices, the app lock and the first-run flag take the restored values,
+    // then the icon folder is swept. Never raises; a failed reload keeps
+    // what is shown.
+    QCoro::Task<> reloadAfterRestore();
     ThemeModeController &themeMode() { return *m_themeMode; }
     LocaleController &locale() { return *m_locale; }
     AppLockStatus &lockStatus() { return *m_lockStatus; }

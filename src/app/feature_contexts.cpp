@@ -3,12 +3,15 @@
 #include "app/app_services.h"
 #include "core/context/engine_context.h"
 #include "core/navigation/navigation.h"
+#include "core/platform/file_dialogs.h"
+#include "features/backup/presentation/backup_context.h"
 #include "features/bulk_actions/application/selection_controllers.h"
 #include "features/capture/presentation/capture_context.h"
 #include "features/categories/presentation/categories_context.h"
 #include "features/first_run/application/first_run_controller.h"
 #include "features/links/presentation/links_context.h"
 #include "features/organization/presentation/organization_context.h"
+#include "features/settings/presentation/settings_context.h"
 #include "features/view_preferences/presentation/view_preferences_context.h"
 
 #include <QPointer>
@@ -20,8 +23,6 @@ void provide(QQmlEngine *engine, AppServices *services)
     if (!engine)
         return;
     EngineContext::obtain<Navigation>(engine)->setNavigator(services ? &services->router() : nullptr);
-    EngineContext::obtain<CaptureContext>(engine)->setPendingCapture(services ? &services->pendingCapture()
-                                                                              : nullptr);
     EngineContext::obtain<OrganizationContext>(engine)->setSuggestions(services ? &services->categorySuggestions()
                                                                                 : nullptr);
     EngineContext::obtain<ViewPreferencesContext>(engine)->setController(
@@ -48,6 +49,23 @@ void provide(QQmlEngine *engine, AppServices *services)
         categories.pendingCapture = &services->pendingCapture();
         categories.selections = &services->selections();
     }
+    CaptureContext::Services capture;
+    if (services)
+        capture = {&services->pendingCapture(), &services->metadata(), &services->linkService(),
+                   &services->categoryService()};
+    EngineContext::obtain<CaptureContext>(engine)->setServices(capture);
+    EngineContext::obtain<SettingsContext>(engine)->setServices(services ? &services->themeMode() : nullptr,
+                                                               services ? &services->locale() : nullptr,
+                                                               services ? &services->urlLauncher() : nullptr);
+    BackupContext::Services backup;
+    if (services) {
+        backup.backup = &services->backup();
+        backup.bookmarks = &services->bookmarkImport();
+        backup.openDialog = FileDialogs::instance();
+        backup.saveDialog = FileDialogs::instance();
+        backup.afterRestore = [services] { return services->reloadAfterRestore(); };
+    }
+    EngineContext::obtain<BackupContext>(engine)->setServices(backup);
     EngineContext::obtain<LinksContext>(engine)->setServices(links);
     EngineContext::obtain<CategoriesContext>(engine)->setServices(categories);
 }

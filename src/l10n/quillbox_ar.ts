@@ -4,6 +4,7 @@
     <context>
         <name>AppLocalizations</name>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="14" />
             <source>%n link(s)</source>
             <comment>category link count</comment>
             <translation>
@@ -16,6 +17,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="19" />
             <source>%n category(ies)</source>
             <comment>category subcategory count</comment>
             <translation>
@@ -28,10 +30,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../core/l10n/app_localizations.cpp" line="24" />
             <source>"%1" contains %2 and %3. What would you like to do?</source>
             <translation>يحتوي "%1" على %2 و%3. ماذا تريد أن تفعل؟</translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="25" />
             <source>%n subcategory(ies)</source>
             <comment>deletion impact</comment>
             <translation>
@@ -44,6 +48,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="26" />
             <source>%n link(s)</source>
             <comment>deletion impact</comment>
             <translation>
@@ -56,6 +61,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="32" />
             <source>%n subcategory(ies) and </source>
             <comment>bulk delete</comment>
             <translation>
@@ -68,10 +74,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../core/l10n/app_localizations.cpp" line="33" />
             <source>This also moves %1%2 to Trash.</source>
             <translation>سيؤدي هذا أيضًا إلى نقل %1%2 إلى سلة المهملات.</translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="33" />
             <source>%n link(s)</source>
             <comment>bulk delete</comment>
             <translation>
@@ -84,11 +92,13 @@
             </translation>
         </message>
         <message>
+            <location filename="../core/l10n/app_localizations.cpp" line="38" />
             <source>%1 · %2</source>
             <comment>duplicates summary</comment>
             <translation>%1 · %2</translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="39" />
             <source>%n duplicate(s)</source>
             <comment>duplicates summary</comment>
             <translation>
@@ -101,6 +111,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="40" />
             <source>%n extra copy(ies)</source>
             <comment>duplicates summary</comment>
             <translation>
@@ -113,6 +124,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="45" />
             <source>%n copies</source>
             <comment>duplicate group size</comment>
             <translation>
@@ -125,6 +137,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="50" />
             <source>Delete %n copy(ies)</source>
             <comment>keep one duplicate</comment>
             <translation>
@@ -140,58 +153,72 @@
     <context>
         <name>AppLock</name>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="5" />
             <source>Unlock Quillbox</source>
             <translation>فتح قفل Quillbox</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="6" />
             <source>Confirm to turn on App Lock</source>
             <translation>أكّد لتشغيل قفل التطبيق</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="9" />
             <source>Confirm to turn off App Lock</source>
             <translation>أكّد لإيقاف قفل التطبيق</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="13" />
             <source>App Lock was turned off because this device no longer has a screen lock set up.</source>
             <translation>أُوقف قفل التطبيق لأن هذا الجهاز لم يعد فيه قفل شاشة مُعدّ.</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
             <translation>تعذّر التحقق من هويتك. حاول مرة أخرى.</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="20" />
             <source>Quillbox is locked</source>
             <translation>Quillbox مقفل</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
             <translation>افتح القفل بالقياسات الحيوية لجهازك أو بقفل الشاشة.</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
             <translation>فتح القفل</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
             <translation>حاول مرة أخرى</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="27" />
             <source>Password</source>
             <translation>كلمة المرور</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="55" />
             <source>Immediately</source>
             <translation>فورًا</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="57" />
             <source>1 minute</source>
             <translation>دقيقة واحدة</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="59" />
             <source>5 minutes</source>
             <translation>5 دقائق</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="61" />
             <source>15 minutes</source>
             <translation>15 دقيقة</translation>
         </message>
@@ -199,61 +226,131 @@
     <context>
         <name>AppShell</name>
         <message>
+            <location filename="../app/AppShell.qml" line="28" />
+            <location filename="../app/AppShell.qml" line="88" />
             <source>Main navigation</source>
             <translation>التنقل الرئيسي</translation>
         </message>
     </context>
     <context>
+        <name>BackupActions</name>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="30" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="121" />
+            <source>Export data</source>
+            <translation>تصدير البيانات</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <source>Backup saved</source>
+            <translation>تم حفظ النسخة الاحتياطية</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="142" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
+            <source>Import data</source>
+            <translation>استيراد البيانات</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="145" />
+            <source>Restore backup?</source>
+            <translation>استعادة النسخة الاحتياطية؟</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="146" />
+            <source>This replaces all current categories, links, and settings. This can't be undone.</source>
+            <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <source>Backup restored</source>
+            <translation>تمت استعادة النسخة الاحتياطية</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="159" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <source>That file isn't a valid backup.</source>
+            <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <source>Import browser bookmarks</source>
+            <translation>استيراد الإشارات المرجعية من المتصفح</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="252" />
+            <source>Import cancelled. Nothing was added.</source>
+            <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
+        </message>
+    </context>
+    <context>
         <name>BookmarkImport</name>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="11" />
             <source>No new categories</source>
             <translation>لا تصنيفات جديدة</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="13" />
             <source>1 new category</source>
             <translation>تصنيف جديد واحد</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="20" />
             <source>no new links</source>
             <translation>لا روابط جديدة</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="22" />
             <source>1 new link</source>
             <translation>رابط جديد واحد</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="29" />
             <source>1 category</source>
             <translation>تصنيف واحد</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="36" />
             <source>1 link</source>
             <translation>رابط واحد</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="45" />
             <source>No bookmarks found in that file.</source>
             <translation>لم يُعثر على إشارات مرجعية في هذا الملف.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="46" />
             <source>There's nothing new to import from that file.</source>
             <translation>لا يوجد شيء جديد لاستيراده من هذا الملف.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="51" />
             <source>Import bookmarks?</source>
             <translation>استيراد الإشارات المرجعية؟</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>Import browser bookmarks</source>
             <translation>استيراد إشارات المتصفح المرجعية</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
             <source>%1 and %2 will be added.</source>
             <translation>ستتم إضافة %1 و%2.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="66" />
             <source>1 existing category will be added to</source>
             <translation>ستُضاف عناصر إلى تصنيف موجود واحد</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="67" />
             <source>%n existing categories will be added to</source>
             <translation>
                 <numerusform>ستُضاف عناصر إلى %n تصنيفات موجودة</numerusform>
@@ -265,14 +362,17 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="68" />
             <source>. Nothing is replaced or deleted.</source>
             <translation>. لن يُستبدل أو يُحذف أي شيء.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="72" />
             <source>1 bookmark is already saved and will be skipped</source>
             <translation>إشارة مرجعية واحدة محفوظة مسبقًا وسيتم تخطيها</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="73" />
             <source>%n bookmarks are already saved and will be skipped</source>
             <translation>
                 <numerusform>%n إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
@@ -284,14 +384,17 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="74" />
             <source>.</source>
             <translation>.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="78" />
             <source>1 bookmark sits outside any folder and will be skipped</source>
             <translation>إشارة مرجعية واحدة خارج أي مجلد وسيتم تخطيها</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="79" />
             <source>%n bookmarks sit outside any folder and will be skipped</source>
             <translation>
                 <numerusform>%n إشارات مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
@@ -303,18 +406,22 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
             <source>. Choose a category instead of the top level to keep them.</source>
             <translation>. اختر تصنيفًا بدلًا من المستوى الأعلى للاحتفاظ بها.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
             <source>Imported %1 and %2</source>
             <translation>تم استيراد %1 و%2</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
             <source>1 bookmark skipped</source>
             <translation>تم تخطي إشارة مرجعية واحدة</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
             <source>%n bookmarks skipped</source>
             <translation>
                 <numerusform>تم تخطي %n إشارات مرجعية</numerusform>
@@ -326,6 +433,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="14" />
             <source>%n new categories</source>
             <translation>
                 <numerusform>%n تصنيفات جديدة</numerusform>
@@ -337,6 +445,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="23" />
             <source>%n new links</source>
             <translation>
                 <numerusform>%n روابط جديدة</numerusform>
@@ -348,6 +457,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="30" />
             <source>%n categories</source>
             <translation>
                 <numerusform>%n تصنيفات</numerusform>
@@ -359,6 +469,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="37" />
             <source>%n links</source>
             <translation>
                 <numerusform>%n روابط</numerusform>
@@ -373,10 +484,12 @@
     <context>
         <name>BulkActions</name>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="10" />
             <source>1 link</source>
             <translation>رابط واحد</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="11" />
             <source>%n links</source>
             <translation>
                 <numerusform>%n رابط</numerusform>
@@ -388,10 +501,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="17" />
             <source>1 category</source>
             <translation>تصنيف واحد</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="18" />
             <source>%n categories</source>
             <translation>
                 <numerusform>%n تصنيف</numerusform>
@@ -403,10 +518,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="26" />
             <source>1 subcategory and </source>
             <translation>تصنيف فرعي واحد و</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="27" />
             <source>%n subcategories and </source>
             <translation>
                 <numerusform>%n تصنيف فرعي و</numerusform>
@@ -418,38 +535,49 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="34" />
             <source>%1 selected</source>
             <translation>تم تحديد %1</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="39" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="44" />
             <source>Move %1 to…</source>
             <translation>نقل %1 إلى…</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="49" />
             <source>Move here</source>
             <translation>النقل إلى هنا</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="54" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="59" />
             <source>Delete %1?</source>
             <translation>حذف %1؟</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="64" />
             <source>They will be moved to Trash.</source>
             <translation>سيتم نقلها إلى سلة المهملات.</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="71" />
             <source>This also moves %1%2 to Trash.</source>
             <translation>سيؤدي هذا أيضًا إلى نقل %1%2 إلى سلة المهملات.</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="77" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
             <source>1 item moved</source>
             <translation>نُقل عنصر واحد</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
             <source>%n items moved</source>
             <translation>
                 <numerusform>نُقل %n عنصر</numerusform>
@@ -461,10 +589,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
             <source>1 link added to Favorites</source>
             <translation>أُضيف رابط واحد إلى المفضلة</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
             <source>%n links added to Favorites</source>
             <translation>
                 <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
@@ -476,10 +606,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
             <source>1 link removed from Favorites</source>
             <translation>أُزيل رابط واحد من المفضلة</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
             <source>%n links removed from Favorites</source>
             <translation>
                 <numerusform>أُزيل %n رابط من المفضلة</numerusform>
@@ -491,10 +623,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
             <source>1 item moved to Trash</source>
             <translation>نُقل عنصر واحد إلى سلة المهملات</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="105" />
             <source>%n items moved to Trash</source>
             <translation>
                 <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
@@ -506,45 +640,157 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="108" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="110" />
             <source>Select all</source>
             <translation>تحديد الكل</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="111" />
             <source>Add to favorites</source>
             <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="114" />
             <source>Remove from favorites</source>
             <translation>إزالة من المفضلة</translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="116" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
     </context>
     <context>
-        <name>CategoryActions</name>
+        <name>CaptureController</name>
         <message>
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="22" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="191" />
+            <source>Title can't be empty</source>
+            <translation>لا يمكن أن يكون العنوان فارغًا</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="247" />
+            <source>Name can't be empty</source>
+            <translation>لا يمكن أن يكون الاسم فارغًا</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaptureScreen</name>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="80" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="244" />
+            <source>Choose a category</source>
+            <translation>اختر تصنيفًا</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <source>Select this folder</source>
+            <translation>اختيار هذا المجلد</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="148" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="367" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="152" />
+            <source>Save link</source>
+            <translation>حفظ الرابط</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="205" />
+            <source>Title</source>
+            <translation>العنوان</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="237" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <source>Category</source>
+            <translation>التصنيف</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <source>Change</source>
+            <translation>تغيير</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="270" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="293" />
+            <source>Create a new category</source>
+            <translation>إنشاء تصنيف جديد</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="316" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
+            <source>A link with this URL already exists in this category. Add it anyway?</source>
+            <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="348" />
+            <source>Duplicate link</source>
+            <translation>رابط مكرر</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="373" />
+            <source>Add anyway</source>
+            <translation>إضافة رغم ذلك</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="406" />
+            <source>New category</source>
+            <translation>تصنيف جديد</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="419" />
+            <source>Name</source>
+            <translation>الاسم</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="430" />
+            <source>Create</source>
+            <translation>إنشاء</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryActions</name>
+        <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="35" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="46" />
             <source>Category moved to Trash</source>
             <translation>نُقل التصنيف إلى سلة المهملات</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="47" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="276" />
             <source>No link found on the clipboard</source>
             <translation>لا يوجد رابط في الحافظة</translation>
         </message>
@@ -552,30 +798,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
             <source>This category is empty</source>
             <translation>هذا التصنيف فارغ</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>أضف رابطًا أو تصنيفًا فرعيًا بالزر +.</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
             <source>Search in this category</source>
             <translation>ابحث في هذا التصنيف</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
             <source>Subcategories</source>
             <translation>التصنيفات الفرعية</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ «%1»</translation>
         </message>
@@ -583,18 +836,22 @@
     <context>
         <name>CategoryDeleteDialog</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="24" />
             <source>Delete category?</source>
             <translation>حذف التصنيف؟</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
             <source>Move contents…</source>
             <translation>نقل المحتويات…</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
             <source>Delete everything</source>
             <translation>حذف الكل</translation>
         </message>
@@ -602,26 +859,33 @@
     <context>
         <name>CategoryFlows</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="18" />
             <source>Move to…</source>
             <translation>نقل إلى…</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="19" />
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="70" />
             <source>Move here</source>
             <translation>النقل إلى هنا</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="39" />
             <source>Delete category?</source>
             <translation>حذف التصنيف؟</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="40" />
             <source>"%1" will be moved to Trash.</source>
             <translation>سيُنقل "%1" إلى سلة المهملات.</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="41" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="69" />
             <source>Move contents to…</source>
             <translation>نقل المحتويات إلى…</translation>
         </message>
@@ -629,6 +893,7 @@
     <context>
         <name>CategoryFormController</name>
         <message>
+            <location filename="../features/categories/presentation/category_form_controller.cpp" line="244" />
             <source>Name can't be empty</source>
             <translation>لا يمكن أن يكون الاسم فارغًا</translation>
         </message>
@@ -636,70 +901,88 @@
     <context>
         <name>CategoryFormScreen</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="35" />
             <source>Select this folder</source>
             <translation>اختيار هذا المجلد</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="36" />
             <source>Select parent</source>
             <translation>اختيار التصنيف الأصل</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
             <source>Edit category</source>
             <translation>تعديل التصنيف</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="237" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="253" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="282" />
             <source>Parent</source>
             <translation>التصنيف الأصل</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="283" />
             <source>None (top level)</source>
             <translation>بلا (المستوى الأعلى)</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
             <source>Color</source>
             <translation>اللون</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="309" />
             <source>No color</source>
             <translation>بلا لون</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="320" />
             <source>Color %1</source>
             <translation>اللون %1</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="328" />
             <source>Icon</source>
             <translation>الأيقونة</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
             <source>Tap to choose</source>
             <translation>انقر للاختيار</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="339" />
             <source>None</source>
             <translation>بلا</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Emoji selected</source>
             <translation>تم اختيار رمز تعبيري</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Icon selected</source>
             <translation>تم اختيار أيقونة</translation>
         </message>
@@ -707,22 +990,27 @@
     <context>
         <name>CategoryHeader</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="29" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
             <source>More options</source>
             <translation>خيارات أخرى</translation>
         </message>
@@ -730,10 +1018,12 @@
     <context>
         <name>CategoryPickerModel</name>
         <message>
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
             <source>No folders inside this one</source>
             <translation>لا توجد مجلدات داخل هذا المجلد</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
             <source>No available categories</source>
             <translation>لا توجد تصنيفات متاحة</translation>
         </message>
@@ -741,22 +1031,27 @@
     <context>
         <name>CategoryPickerPanel</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="56" />
             <source>Up one level</source>
             <translation>الصعود مستوى واحد</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="74" />
             <source>Top level</source>
             <translation>المستوى الأعلى</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="173" />
             <source>%1, has folders inside</source>
             <translation>%1، يحتوي على مجلدات</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="254" />
             <source>This isn't a valid destination</source>
             <translation>هذه ليست وجهة صالحة</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="265" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -764,6 +1059,7 @@
     <context>
         <name>CategoryRules</name>
         <message>
+            <location filename="../features/categories/presentation/category_ui_rules.cpp" line="21" />
             <source>Empty</source>
             <translation>فارغ</translation>
         </message>
@@ -771,14 +1067,17 @@
     <context>
         <name>CategoryScreen</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="80" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="130" />
             <source>Add link</source>
             <translation>إضافة رابط</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="131" />
             <source>Add subcategory</source>
             <translation>إضافة تصنيف فرعي</translation>
         </message>
@@ -786,6 +1085,7 @@
     <context>
         <name>CategorySelectionBar</name>
         <message>
+            <location filename="../features/categories/presentation/CategorySelectionBar.qml" line="18" />
             <source>Clear selection</source>
             <translation>إلغاء التحديد</translation>
         </message>
@@ -793,6 +1093,7 @@
     <context>
         <name>CategorySuggestionChips</name>
         <message>
+            <location filename="../features/organization/presentation/CategorySuggestionChips.qml" line="30" />
             <source>Suggested</source>
             <translation>مقترحة</translation>
         </message>
@@ -800,30 +1101,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="46" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="46" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="47" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="48" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="49" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="145" />
             <source>Pinned</source>
             <translation>مثبّت</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="162" />
             <source>More options</source>
             <translation>خيارات أخرى</translation>
         </message>
@@ -831,6 +1139,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="73" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -838,10 +1147,12 @@
     <context>
         <name>CopyLinkButton</name>
         <message>
+            <location filename="../features/links/presentation/CopyLinkButton.qml" line="13" />
             <source>Link copied</source>
             <translation>نُسخ الرابط</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/CopyLinkButton.qml" line="13" />
             <source>Copy</source>
             <translation>نسخ</translation>
         </message>
@@ -849,14 +1160,17 @@
     <context>
         <name>Dashboard</name>
         <message>
+            <location filename="../features/dashboard/domain/usage_list.cpp" line="22" />
             <source>Recently opened</source>
             <translation>المفتوحة مؤخرًا</translation>
         </message>
         <message>
+            <location filename="../features/dashboard/domain/usage_list.cpp" line="24" />
             <source>Most used</source>
             <translation>الأكثر استخدامًا</translation>
         </message>
         <message>
+            <location filename="../features/dashboard/domain/usage_list.cpp" line="26" />
             <source>Recent categories</source>
             <translation>التصنيفات الأخيرة</translation>
         </message>
@@ -864,20 +1178,24 @@
     <context>
         <name>Duplicates</name>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="9" />
             <source>0 duplicates</source>
             <comment>zero form</comment>
             <translation>لا تكرارات</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="11" />
             <source>1 duplicate</source>
             <translation>تكرار واحد</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="13" />
             <source>2 duplicates</source>
             <comment>two form</comment>
             <translation>تكراران</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="15" />
             <source>%n duplicates</source>
             <translation>
                 <numerusform>لا تكرارات</numerusform>
@@ -889,20 +1207,24 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="18" />
             <source>0 extra copies</source>
             <comment>zero form</comment>
             <translation>لا نسخ إضافية</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="20" />
             <source>1 extra copy</source>
             <translation>نسخة إضافية واحدة</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="22" />
             <source>2 extra copies</source>
             <comment>two form</comment>
             <translation>نسختان إضافيتان</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="24" />
             <source>%n extra copies</source>
             <translation>
                 <numerusform>لا نسخ إضافية</numerusform>
@@ -914,24 +1236,29 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="25" />
             <source>%1 · %2</source>
             <translation>%1 · %2</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="31" />
             <source>0 copies</source>
             <comment>zero form</comment>
             <translation>لا نسخ</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="34" />
             <source>1 copies</source>
             <comment>one form</comment>
             <translation>نسخة واحدة</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="36" />
             <source>2 copies</source>
             <translation>نسختان</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="37" />
             <source>%n copies</source>
             <translation>
                 <numerusform>لا نسخ</numerusform>
@@ -943,20 +1270,24 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="45" />
             <source>Delete 0 copies</source>
             <comment>zero form</comment>
             <translation>لا شيء للحذف</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="47" />
             <source>Delete 1 copy</source>
             <translation>حذف نسخة واحدة</translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="49" />
             <source>Delete 2 copies</source>
             <comment>two form</comment>
             <translation>حذف نسختين</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="50" />
             <source>Delete %n copies</source>
             <translation>
                 <numerusform>لا شيء للحذف</numerusform>
@@ -971,22 +1302,29 @@
     <context>
         <name>EmojiDialog</name>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="58" />
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="71" />
             <source>Choose an emoji</source>
             <translation>اختر رمزًا تعبيريًا</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="96" />
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="109" />
             <source>Type or paste an emoji</source>
             <translation>اكتب رمزًا تعبيريًا أو الصقه</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="109" />
             <source>Enter exactly one emoji</source>
             <translation>أدخل رمزًا تعبيريًا واحدًا فقط</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="125" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="132" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
@@ -994,18 +1332,23 @@
     <context>
         <name>FileDialogs</name>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="37" />
             <source>Files (%1)</source>
             <translation>الملفات (%1)</translation>
         </message>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="37" />
             <source>All files (*)</source>
             <translation>كل الملفات (*)</translation>
         </message>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="68" />
+            <location filename="../core/platform/file_dialogs.cpp" line="73" />
             <source>Couldn't read "%1": %2</source>
             <translation>تعذّرت قراءة "%1": %2</translation>
         </message>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="70" />
             <source>"%1" is too large to read</source>
             <translation>"%1" أكبر من أن يُقرأ</translation>
         </message>
@@ -1013,26 +1356,34 @@
     <context>
         <name>HomeScreen</name>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="47" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="93" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="116" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="138" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="167" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="176" />
             <source>No categories yet</source>
             <translation>لا توجد تصنيفات بعد</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="177" />
             <source>Tap + to create your first category.</source>
             <translation>اضغط + لإنشاء تصنيفك الأول.</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="199" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
@@ -1040,22 +1391,28 @@
     <context>
         <name>IconPickerSheet</name>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="136" />
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="138" />
             <source>Choose an icon</source>
             <translation>اختر أيقونة</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="147" />
             <source>Search icons</source>
             <translation>ابحث في الأيقونات</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="171" />
             <source>No icon</source>
             <translation>بلا أيقونة</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="178" />
             <source>Emoji</source>
             <translation>رمز تعبيري</translation>
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="191" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
@@ -1063,6 +1420,7 @@
     <context>
         <name>InlineSpinner</name>
         <message>
+            <location filename="../core/controls/InlineSpinner.qml" line="14" />
             <source>Working</source>
             <translation>جارٍ التنفيذ</translation>
         </message>
@@ -1070,6 +1428,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -1077,44 +1436,57 @@
     <context>
         <name>LinkActions</name>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="156" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="167" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="191" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="204" />
             <source>Couldn't open the link</source>
             <translation>تعذّر فتح الرابط</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="210" />
             <source>Open this link?</source>
             <translation>هل تريد فتح هذا الرابط؟</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="211" />
             <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
 %2</source>
             <translation>يبدأ هذا الرابط بـ %1 وليس عنوان ويب، وسيفتحه البرنامج الذي يتعامل مع هذا النوع من الروابط:
 %2</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="214" />
             <source>Open</source>
             <translation>فتح</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="223" />
             <source>Link copied</source>
             <translation>نُسخ الرابط</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="272" />
             <source>Move link to…</source>
             <translation>نقل الرابط إلى…</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="273" />
             <source>Move here</source>
             <translation>النقل إلى هنا</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="47" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="96" />
             <source>Link moved to Trash</source>
             <translation>نُقل الرابط إلى سلة المهملات</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="97" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
@@ -1122,14 +1494,17 @@
     <context>
         <name>LinkFormController</name>
         <message>
+            <location filename="../features/links/presentation/link_form_controller.cpp" line="224" />
             <source>Title can't be empty</source>
             <translation>لا يمكن أن يكون العنوان فارغًا</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_form_controller.cpp" line="225" />
             <source>URL can't be empty</source>
             <translation>لا يمكن أن يكون عنوان URL فارغًا</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_form_controller.cpp" line="336" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
@@ -1137,61 +1512,75 @@
     <context>
         <name>LinkFormScreen</name>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
             <source>Edit link</source>
             <translation>تعديل الرابط</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
             <source>New link</source>
             <translation>رابط جديد</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="87" />
             <source>URL</source>
             <translation>عنوان URL</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="117" />
             <source>Title</source>
             <translation>العنوان</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="127" />
             <source>Description (optional)</source>
             <translation>الوصف (اختياري)</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="138" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="173" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="181" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
-            <translation>يوجد رابط بعنوان URL هذا في هذا التصنيف بالفعل. هل تريد إضافته على أي حال؟</translation>
+            <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="192" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="198" />
             <source>Add anyway</source>
-            <translation>الإضافة على أي حال</translation>
+            <translation>إضافة رغم ذلك</translation>
         </message>
     </context>
     <context>
         <name>LinkQuickEditController</name>
         <message>
+            <location filename="../features/links/presentation/link_quick_edit_controller.cpp" line="111" />
             <source>Title can't be empty</source>
             <translation>لا يمكن أن يكون العنوان فارغًا</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/link_quick_edit_controller.cpp" line="143" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
@@ -1199,22 +1588,28 @@
     <context>
         <name>LinkQuickEditSheet</name>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="76" />
             <source>Quick edit</source>
             <translation>تعديل سريع</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="84" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="92" />
             <source>Title</source>
             <translation>العنوان</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="107" />
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="135" />
             <source>Category</source>
             <translation>تصنيف</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="161" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
@@ -1222,38 +1617,48 @@
     <context>
         <name>LinkTile</name>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="45" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="214" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="71" />
             <source>Remove from favorites</source>
             <translation>إزالة من المفضلة</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="71" />
             <source>Add to favorites</source>
             <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="73" />
             <source>Share</source>
             <translation>مشاركة</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="74" />
             <source>Quick edit</source>
             <translation>تعديل سريع</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="75" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="76" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="77" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="248" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -1261,14 +1666,17 @@
     <context>
         <name>NavigationDestinations</name>
         <message>
+            <location filename="../app/NavigationDestinations.qml" line="8" />
             <source>Home</source>
             <translation>الرئيسية</translation>
         </message>
         <message>
+            <location filename="../app/NavigationDestinations.qml" line="9" />
             <source>Dashboard</source>
             <translation>لوحة المعلومات</translation>
         </message>
         <message>
+            <location filename="../app/NavigationDestinations.qml" line="10" />
             <source>Settings</source>
             <translation>الإعدادات</translation>
         </message>
@@ -1276,14 +1684,17 @@
     <context>
         <name>NotFoundPage</name>
         <message>
+            <location filename="../app/NotFoundPage.qml" line="19" />
             <source>Page not found</source>
             <translation>الصفحة غير موجودة</translation>
         </message>
         <message>
+            <location filename="../app/NotFoundPage.qml" line="20" />
             <source>There is nothing at this address.</source>
             <translation>لا يوجد شيء في هذا العنوان.</translation>
         </message>
         <message>
+            <location filename="../app/NotFoundPage.qml" line="35" />
             <source>Go to Home</source>
             <translation>الانتقال إلى الرئيسية</translation>
         </message>
@@ -1291,108 +1702,201 @@
     <context>
         <name>PlaceholderScreen</name>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="19" />
             <source>Home</source>
             <translation>الرئيسية</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="20" />
+            <location filename="../app/PlaceholderScreen.qml" line="24" />
             <source>Category</source>
             <translation>تصنيف</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="21" />
             <source>Dashboard</source>
             <translation>لوحة المعلومات</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="22" />
             <source>Save link</source>
             <translation>حفظ الرابط</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="23" />
             <source>Quillbox is locked</source>
             <translation>Quillbox مقفل</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="25" />
             <source>Link</source>
             <translation>رابط</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="26" />
+            <location filename="../app/PlaceholderScreen.qml" line="74" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="27" />
             <source>Favorites</source>
             <translation>المفضلة</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="28" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="29" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="30" />
             <source>Recently opened</source>
             <translation>المفتوحة مؤخرًا</translation>
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="87" />
             <source>This screen arrives in a later version of Quillbox.</source>
             <translation>تصل هذه الشاشة في إصدار لاحق من Quillbox.</translation>
         </message>
     </context>
     <context>
-        <name>SettingsPlaceholder</name>
+        <name>SettingsScreen</name>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="28" />
+            <source>Import into…</source>
+            <translation>استيراد إلى…</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="29" />
+            <source>Select this folder</source>
+            <translation>اختيار هذا المجلد</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
             <source>Settings</source>
             <translation>الإعدادات</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
             <source>Appearance</source>
             <translation>المظهر</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>System</source>
             <translation>النظام</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
             <source>Light</source>
             <translation>فاتح</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
             <source>Dark</source>
             <translation>داكن</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
+            <source>Backup</source>
+            <translation>النسخ الاحتياطي</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="95" />
+            <source>Export data</source>
+            <translation>تصدير البيانات</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
+            <source>Import data</source>
+            <translation>استيراد البيانات</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="111" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="138" />
+            <source>Import browser bookmarks</source>
+            <translation>استيراد الإشارات المرجعية من المتصفح</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="156" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <source>About</source>
+            <translation>حول التطبيق</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
+            <source>Version</source>
+            <translation>الإصدار</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <source>Updates &amp; what's new</source>
+            <translation>التحديثات والجديد</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <source>Privacy policy</source>
+            <translation>سياسة الخصوصية</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
+            <source>Developer website</source>
+            <translation>الموقع الإلكتروني للمطوّر</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
+            <source>Contact developer</source>
+            <translation>مراسلة المطوّر</translation>
         </message>
     </context>
     <context>
         <name>SplashScreen</name>
         <message>
+            <location filename="../features/splash/presentation/SplashScreen.qml" line="11" />
             <source>Loading Quillbox</source>
             <translation>جارٍ تحميل Quillbox</translation>
         </message>
         <message>
+            <location filename="../features/splash/presentation/SplashScreen.qml" line="39" />
             <source>Loading</source>
             <translation>جارٍ التحميل</translation>
         </message>
@@ -1400,26 +1904,32 @@
     <context>
         <name>StartupFailureScreen</name>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="32" />
             <source>Quillbox can't open your library</source>
             <translation>يتعذّر على Quillbox فتح مكتبتك</translation>
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="42" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
             <translation>تعذّر على Quillbox فتح الملف الذي حُفظت فيه روابطك. لم يُحذف أي شيء — كل ما في الأمر أن التطبيق لا يستطيع الوصول إليه الآن.</translation>
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="50" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
             <translation>يعني هذا عادةً أن المجلد غير متاح، أو أن القرص ممتلئ، أو أن برنامجًا آخر يستخدم الملف. تحقّق من الموقع أدناه، ثم حاول مرة أخرى.</translation>
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="60" />
             <source>Location</source>
             <translation>الموقع</translation>
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="66" />
             <source>Details</source>
             <translation>التفاصيل</translation>
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="73" />
             <source>Try again</source>
             <translation>حاول مرة أخرى</translation>
         </message>
@@ -1427,50 +1937,63 @@
     <context>
         <name>Sync</name>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="15" />
             <source>Backed up to Google Drive</source>
             <translation>تم النسخ الاحتياطي إلى Google Drive</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="17" />
             <source>Restored from Google Drive</source>
             <translation>تمت الاستعادة من Google Drive</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="19" />
             <source>Already up to date</source>
             <translation>محدّث بالفعل</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="21" />
             <source>Connect Google Drive</source>
             <translation>ربط Google Drive</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="23" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="60" />
             <source>Google Drive sync isn't available here.</source>
             <translation>مزامنة Google Drive غير متاحة هنا.</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="25" />
             <source>Sync is already running</source>
             <translation>المزامنة قيد التشغيل بالفعل</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="27" />
             <source>Sync stopped — your recent changes were kept. Sync again to continue.</source>
             <translation>توقفت المزامنة — احتُفظ بتغييراتك الأخيرة. زامن مرة أخرى للمتابعة.</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="32" />
             <source>Sync failed. Please try again.</source>
             <translation>فشلت المزامنة. يُرجى المحاولة مرة أخرى.</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="55" />
             <source>Google Drive wasn't connected.</source>
             <translation>لم يتم ربط Google Drive.</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="57" />
             <source>Connecting timed out. Try again and finish signing in with Google in your browser.</source>
             <translation>انتهت مهلة الاتصال. حاول مرة أخرى وأكمل تسجيل الدخول إلى Google في متصفحك.</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="64" />
             <source>Couldn't connect to Google Drive. Please try again.</source>
             <translation>تعذّر الاتصال بـ Google Drive. يُرجى المحاولة مرة أخرى.</translation>
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="90" />
             <source>Last synced %1</source>
             <translation>آخر مزامنة %1</translation>
         </message>
@@ -1478,14 +2001,17 @@
     <context>
         <name>Trash</name>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="8" />
             <source>Deletes today</source>
             <translation>يُحذف اليوم</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="10" />
             <source>1 day left</source>
             <translation>بقي يوم واحد</translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/trash/domain/trash_texts.cpp" line="11" />
             <source>%n days left</source>
             <translation>
                 <numerusform>بقي %n يوم</numerusform>
@@ -1497,42 +2023,52 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="15" />
             <source>Empty Trash</source>
             <translation>إفراغ سلة المهملات</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="16" />
             <source>Trash is empty</source>
             <translation>سلة المهملات فارغة</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="17" />
             <source>Deleted categories and links stay here for 30 days.</source>
             <translation>تبقى التصنيفات والروابط المحذوفة هنا لمدة 30 يومًا.</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="18" />
             <source>Delete permanently?</source>
             <translation>حذف نهائيًا؟</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="21" />
             <source>This item will be permanently deleted. This can't be undone.</source>
             <translation>سيُحذف هذا العنصر نهائيًا. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation>حذف نهائيًا</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="24" />
             <source>Empty Trash?</source>
             <translation>إفراغ سلة المهملات؟</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="27" />
             <source>All items in Trash will be permanently deleted. This can't be undone.</source>
             <translation>ستُحذف كل العناصر في سلة المهملات نهائيًا. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="29" />
             <source>Restored</source>
             <translation>تمت الاستعادة</translation>
         </message>
@@ -1540,14 +2076,17 @@
     <context>
         <name>ViewOptionsButton</name>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="15" />
             <source>Sort and group</source>
             <translation>الترتيب والتجميع</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="15" />
             <source>Sort</source>
             <translation>الترتيب</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="23" />
             <source>Sort by</source>
             <translation>ترتيب حسب</translation>
         </message>
@@ -1555,54 +2094,67 @@
     <context>
         <name>ViewOptionsPanel</name>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="36" />
             <source>Sort by</source>
             <translation>ترتيب حسب</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="46" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="47" />
             <source>Date created</source>
             <translation>تاريخ الإنشاء</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="48" />
             <source>Date modified</source>
             <translation>تاريخ التعديل</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
             <source>Last opened</source>
             <translation>آخر فتح</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="63" />
             <source>Direction</source>
             <translation>الاتجاه</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
             <source>A to Z</source>
             <translation>من أ إلى ي</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
             <source>Z to A</source>
             <translation>من ي إلى أ</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Oldest first</source>
             <translation>الأقدم أولًا</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Newest first</source>
             <translation>الأحدث أولًا</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="87" />
             <source>Group by</source>
             <translation>تجميع حسب</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
             <source>None</source>
             <translation>بلا</translation>
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
             <source>Website</source>
             <translation>الموقع الإلكتروني</translation>
         </message>

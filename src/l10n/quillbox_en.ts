@@ -4,6 +4,7 @@
     <context>
         <name>AppLocalizations</name>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="14" />
             <source>%n link(s)</source>
             <comment>category link count</comment>
             <translation>
@@ -12,6 +13,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="19" />
             <source>%n category(ies)</source>
             <comment>category subcategory count</comment>
             <translation>
@@ -20,6 +22,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="25" />
             <source>%n subcategory(ies)</source>
             <comment>deletion impact</comment>
             <translation>
@@ -28,6 +31,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="26" />
             <source>%n link(s)</source>
             <comment>deletion impact</comment>
             <translation>
@@ -36,6 +40,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="32" />
             <source>%n subcategory(ies) and </source>
             <comment>bulk delete</comment>
             <translation>
@@ -44,6 +49,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="33" />
             <source>%n link(s)</source>
             <comment>bulk delete</comment>
             <translation>
@@ -52,6 +58,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="39" />
             <source>%n duplicate(s)</source>
             <comment>duplicates summary</comment>
             <translation>
@@ -60,6 +67,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="40" />
             <source>%n extra copy(ies)</source>
             <comment>duplicates summary</comment>
             <translation>
@@ -68,6 +76,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="45" />
             <source>%n copies</source>
             <comment>duplicate group size</comment>
             <translation>
@@ -76,6 +85,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../core/l10n/app_localizations.cpp" line="50" />
             <source>Delete %n copy(ies)</source>
             <comment>keep one duplicate</comment>
             <translation>
@@ -84,14 +94,17 @@
             </translation>
         </message>
         <message>
+            <location filename="../core/l10n/app_localizations.cpp" line="24" />
             <source>"%1" contains %2 and %3. What would you like to do?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../core/l10n/app_localizations.cpp" line="33" />
             <source>This also moves %1%2 to Trash.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../core/l10n/app_localizations.cpp" line="38" />
             <source>%1 · %2</source>
             <comment>duplicates summary</comment>
             <translation type="unfinished" />
@@ -100,58 +113,72 @@
     <context>
         <name>AppLock</name>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="5" />
             <source>Unlock Quillbox</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="6" />
             <source>Confirm to turn on App Lock</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="9" />
             <source>Confirm to turn off App Lock</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="13" />
             <source>App Lock was turned off because this device no longer has a screen lock set up.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="20" />
             <source>Quillbox is locked</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="27" />
             <source>Password</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="55" />
             <source>Immediately</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="57" />
             <source>1 minute</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="59" />
             <source>5 minutes</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/domain/lock_timeout.cpp" line="61" />
             <source>15 minutes</source>
             <translation type="unfinished" />
         </message>
@@ -159,13 +186,71 @@
     <context>
         <name>AppShell</name>
         <message>
+            <location filename="../app/AppShell.qml" line="28" />
+            <location filename="../app/AppShell.qml" line="88" />
             <source>Main navigation</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>BackupActions</name>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="30" />
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="121" />
+            <source>Export data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <source>Backup saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="142" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
+            <source>Import data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="145" />
+            <source>Restore backup?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="146" />
+            <source>This replaces all current categories, links, and settings. This can't be undone.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <source>Backup restored</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="159" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <source>That file isn't a valid backup.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <source>Import browser bookmarks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="252" />
+            <source>Import cancelled. Nothing was added.</source>
             <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>BookmarkImport</name>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="67" />
             <source>%n existing categories will be added to</source>
             <translation>
                 <numerusform>%n existing categories will be added to</numerusform>
@@ -173,6 +258,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="73" />
             <source>%n bookmarks are already saved and will be skipped</source>
             <translation>
                 <numerusform>%n bookmarks are already saved and will be skipped</numerusform>
@@ -180,6 +266,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="79" />
             <source>%n bookmarks sit outside any folder and will be skipped</source>
             <translation>
                 <numerusform>%n bookmarks sit outside any folder and will be skipped</numerusform>
@@ -187,6 +274,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
             <source>%n bookmarks skipped</source>
             <translation>
                 <numerusform>%n bookmarks skipped</numerusform>
@@ -194,6 +282,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="14" />
             <source>%n new categories</source>
             <translation>
                 <numerusform>%n new categories</numerusform>
@@ -201,6 +290,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="23" />
             <source>%n new links</source>
             <translation>
                 <numerusform>%n new links</numerusform>
@@ -208,6 +298,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="30" />
             <source>%n categories</source>
             <translation>
                 <numerusform>%n categories</numerusform>
@@ -215,6 +306,7 @@
             </translation>
         </message>
         <message numerus="yes">
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="37" />
             <source>%n links</source>
             <translation>
                 <numerusform>%n links</numerusform>
@@ -222,78 +314,97 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="11" />
             <source>No new categories</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="13" />
             <source>1 new category</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="20" />
             <source>no new links</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="22" />
             <source>1 new link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="29" />
             <source>1 category</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="36" />
             <source>1 link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="45" />
             <source>No bookmarks found in that file.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="46" />
             <source>There's nothing new to import from that file.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="51" />
             <source>Import bookmarks?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>Import browser bookmarks</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
             <source>%1 and %2 will be added.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="66" />
             <source>1 existing category will be added to</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="68" />
             <source>. Nothing is replaced or deleted.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="72" />
             <source>1 bookmark is already saved and will be skipped</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="74" />
             <source>.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="78" />
             <source>1 bookmark sits outside any folder and will be skipped</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
             <source>. Choose a category instead of the top level to keep them.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
             <source>Imported %1 and %2</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
             <source>1 bookmark skipped</source>
             <translation type="unfinished" />
         </message>
@@ -301,10 +412,12 @@
     <context>
         <name>BulkActions</name>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="10" />
             <source>1 link</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="11" />
             <source>%n links</source>
             <translation>
                 <numerusform>%n links</numerusform>
@@ -312,10 +425,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="17" />
             <source>1 category</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="18" />
             <source>%n categories</source>
             <translation>
                 <numerusform>%n categories</numerusform>
@@ -323,10 +438,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="26" />
             <source>1 subcategory and </source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="27" />
             <source>%n subcategories and </source>
             <translation>
                 <numerusform>%n subcategories and </numerusform>
@@ -334,38 +451,49 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="34" />
             <source>%1 selected</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="39" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="44" />
             <source>Move %1 to…</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="49" />
             <source>Move here</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="54" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="59" />
             <source>Delete %1?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="64" />
             <source>They will be moved to Trash.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="71" />
             <source>This also moves %1%2 to Trash.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="77" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
             <source>1 item moved</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
             <source>%n items moved</source>
             <translation>
                 <numerusform>%n items moved</numerusform>
@@ -373,10 +501,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
             <source>1 link added to Favorites</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
             <source>%n links added to Favorites</source>
             <translation>
                 <numerusform>%n links added to Favorites</numerusform>
@@ -384,10 +514,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
             <source>1 link removed from Favorites</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
             <source>%n links removed from Favorites</source>
             <translation>
                 <numerusform>%n links removed from Favorites</numerusform>
@@ -395,10 +527,12 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
             <source>1 item moved to Trash</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="105" />
             <source>%n items moved to Trash</source>
             <translation>
                 <numerusform>%n items moved to Trash</numerusform>
@@ -406,45 +540,157 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="108" />
             <source>Undo</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="110" />
             <source>Select all</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="111" />
             <source>Add to favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="114" />
             <source>Remove from favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="116" />
             <source>Move</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CaptureController</name>
+        <message>
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="22" />
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="191" />
+            <source>Title can't be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="247" />
+            <source>Name can't be empty</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CaptureScreen</name>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="80" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="244" />
+            <source>Choose a category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <source>Select this folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="148" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="367" />
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="152" />
+            <source>Save link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="205" />
+            <source>Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="237" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <source>Category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="270" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="293" />
+            <source>Create a new category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="316" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
+            <source>A link with this URL already exists in this category. Add it anyway?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="348" />
+            <source>Duplicate link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="373" />
+            <source>Add anyway</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="406" />
+            <source>New category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="419" />
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="430" />
+            <source>Create</source>
             <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CategoryActions</name>
         <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="35" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="46" />
             <source>Category moved to Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="47" />
             <source>Undo</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/category_actions.cpp" line="276" />
             <source>No link found on the clipboard</source>
             <translation type="unfinished" />
         </message>
@@ -452,30 +698,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
             <source>This category is empty</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
             <source>Search in this category</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
             <source>Subcategories</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
             <source>Links</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
             <source>No results for “%1”</source>
             <translation type="unfinished" />
         </message>
@@ -483,18 +736,22 @@
     <context>
         <name>CategoryDeleteDialog</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="24" />
             <source>Delete category?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
             <source>Move contents…</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
             <source>Delete everything</source>
             <translation type="unfinished" />
         </message>
@@ -502,26 +759,33 @@
     <context>
         <name>CategoryFlows</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="18" />
             <source>Move to…</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="19" />
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="70" />
             <source>Move here</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="39" />
             <source>Delete category?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="40" />
             <source>"%1" will be moved to Trash.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="41" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFlows.qml" line="69" />
             <source>Move contents to…</source>
             <translation type="unfinished" />
         </message>
@@ -529,6 +793,7 @@
     <context>
         <name>CategoryFormController</name>
         <message>
+            <location filename="../features/categories/presentation/category_form_controller.cpp" line="244" />
             <source>Name can't be empty</source>
             <translation type="unfinished" />
         </message>
@@ -536,70 +801,88 @@
     <context>
         <name>CategoryFormScreen</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="35" />
             <source>Select this folder</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="36" />
             <source>Select parent</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
             <source>Edit category</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
             <source>Save</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
             <source>Create</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="237" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="253" />
             <source>Name</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="282" />
             <source>Parent</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="283" />
             <source>None (top level)</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
             <source>Color</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="309" />
             <source>No color</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="320" />
             <source>Color %1</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="328" />
             <source>Icon</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
             <source>Tap to choose</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="339" />
             <source>None</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Emoji selected</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Icon selected</source>
             <translation type="unfinished" />
         </message>
@@ -607,22 +890,27 @@
     <context>
         <name>CategoryHeader</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
             <source>Unpin</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
             <source>Pin to top</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="29" />
             <source>Edit</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
             <source>More options</source>
             <translation type="unfinished" />
         </message>
@@ -630,10 +918,12 @@
     <context>
         <name>CategoryPickerModel</name>
         <message>
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
             <source>No folders inside this one</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
             <source>No available categories</source>
             <translation type="unfinished" />
         </message>
@@ -641,22 +931,27 @@
     <context>
         <name>CategoryPickerPanel</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="56" />
             <source>Up one level</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="74" />
             <source>Top level</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="173" />
             <source>%1, has folders inside</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="254" />
             <source>This isn't a valid destination</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="265" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
@@ -664,6 +959,7 @@
     <context>
         <name>CategoryRules</name>
         <message>
+            <location filename="../features/categories/presentation/category_ui_rules.cpp" line="21" />
             <source>Empty</source>
             <translation type="unfinished" />
         </message>
@@ -671,14 +967,17 @@
     <context>
         <name>CategoryScreen</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="80" />
             <source>Create</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="130" />
             <source>Add link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="131" />
             <source>Add subcategory</source>
             <translation type="unfinished" />
         </message>
@@ -686,6 +985,7 @@
     <context>
         <name>CategorySelectionBar</name>
         <message>
+            <location filename="../features/categories/presentation/CategorySelectionBar.qml" line="18" />
             <source>Clear selection</source>
             <translation type="unfinished" />
         </message>
@@ -693,6 +993,7 @@
     <context>
         <name>CategorySuggestionChips</name>
         <message>
+            <location filename="../features/organization/presentation/CategorySuggestionChips.qml" line="30" />
             <source>Suggested</source>
             <translation type="unfinished" />
         </message>
@@ -700,30 +1001,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="46" />
             <source>Unpin</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="46" />
             <source>Pin to top</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="47" />
             <source>Edit</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="48" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="49" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="145" />
             <source>Pinned</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="162" />
             <source>More options</source>
             <translation type="unfinished" />
         </message>
@@ -731,6 +1039,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="73" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
@@ -738,10 +1047,12 @@
     <context>
         <name>CopyLinkButton</name>
         <message>
+            <location filename="../features/links/presentation/CopyLinkButton.qml" line="13" />
             <source>Link copied</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/CopyLinkButton.qml" line="13" />
             <source>Copy</source>
             <translation type="unfinished" />
         </message>
@@ -749,14 +1060,17 @@
     <context>
         <name>Dashboard</name>
         <message>
+            <location filename="../features/dashboard/domain/usage_list.cpp" line="22" />
             <source>Recently opened</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/dashboard/domain/usage_list.cpp" line="24" />
             <source>Most used</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/dashboard/domain/usage_list.cpp" line="26" />
             <source>Recent categories</source>
             <translation type="unfinished" />
         </message>
@@ -764,20 +1078,24 @@
     <context>
         <name>Duplicates</name>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="9" />
             <source>0 duplicates</source>
             <comment>zero form</comment>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="11" />
             <source>1 duplicate</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="13" />
             <source>2 duplicates</source>
             <comment>two form</comment>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="15" />
             <source>%n duplicates</source>
             <translation>
                 <numerusform>%n duplicates</numerusform>
@@ -785,20 +1103,24 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="18" />
             <source>0 extra copies</source>
             <comment>zero form</comment>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="20" />
             <source>1 extra copy</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="22" />
             <source>2 extra copies</source>
             <comment>two form</comment>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="24" />
             <source>%n extra copies</source>
             <translation>
                 <numerusform>%n extra copies</numerusform>
@@ -806,24 +1128,29 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="25" />
             <source>%1 · %2</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="31" />
             <source>0 copies</source>
             <comment>zero form</comment>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="34" />
             <source>1 copies</source>
             <comment>one form</comment>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="36" />
             <source>2 copies</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="37" />
             <source>%n copies</source>
             <translation>
                 <numerusform>%n copies</numerusform>
@@ -831,20 +1158,24 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="45" />
             <source>Delete 0 copies</source>
             <comment>zero form</comment>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="47" />
             <source>Delete 1 copy</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="49" />
             <source>Delete 2 copies</source>
             <comment>two form</comment>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="50" />
             <source>Delete %n copies</source>
             <translation>
                 <numerusform>Delete %n copies</numerusform>
@@ -855,22 +1186,29 @@
     <context>
         <name>EmojiDialog</name>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="58" />
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="71" />
             <source>Choose an emoji</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="96" />
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="109" />
             <source>Type or paste an emoji</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="109" />
             <source>Enter exactly one emoji</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="125" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/EmojiDialog.qml" line="132" />
             <source>Save</source>
             <translation type="unfinished" />
         </message>
@@ -878,18 +1216,23 @@
     <context>
         <name>FileDialogs</name>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="37" />
             <source>Files (%1)</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="37" />
             <source>All files (*)</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="68" />
+            <location filename="../core/platform/file_dialogs.cpp" line="73" />
             <source>Couldn't read "%1": %2</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../core/platform/file_dialogs.cpp" line="70" />
             <source>"%1" is too large to read</source>
             <translation type="unfinished" />
         </message>
@@ -897,26 +1240,34 @@
     <context>
         <name>HomeScreen</name>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="47" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="93" />
             <source>Quillbox</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="116" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="138" />
             <source>Search</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="167" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="176" />
             <source>No categories yet</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="177" />
             <source>Tap + to create your first category.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="199" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
@@ -924,22 +1275,28 @@
     <context>
         <name>IconPickerSheet</name>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="136" />
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="138" />
             <source>Choose an icon</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="147" />
             <source>Search icons</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="171" />
             <source>No icon</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="178" />
             <source>Emoji</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/categories/presentation/IconPickerSheet.qml" line="191" />
             <source>No results for “%1”</source>
             <translation type="unfinished" />
         </message>
@@ -947,6 +1304,7 @@
     <context>
         <name>InlineSpinner</name>
         <message>
+            <location filename="../core/controls/InlineSpinner.qml" line="14" />
             <source>Working</source>
             <translation type="unfinished" />
         </message>
@@ -954,6 +1312,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
             <source>System</source>
             <translation type="unfinished" />
         </message>
@@ -961,43 +1320,56 @@
     <context>
         <name>LinkActions</name>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="156" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="167" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="191" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="204" />
             <source>Couldn't open the link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="210" />
             <source>Open this link?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="211" />
             <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
 %2</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="214" />
             <source>Open</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="223" />
             <source>Link copied</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="272" />
             <source>Move link to…</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="273" />
             <source>Move here</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="47" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="96" />
             <source>Link moved to Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="97" />
             <source>Undo</source>
             <translation type="unfinished" />
         </message>
@@ -1005,14 +1377,17 @@
     <context>
         <name>LinkFormController</name>
         <message>
+            <location filename="../features/links/presentation/link_form_controller.cpp" line="224" />
             <source>Title can't be empty</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_form_controller.cpp" line="225" />
             <source>URL can't be empty</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_form_controller.cpp" line="336" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
@@ -1020,50 +1395,62 @@
     <context>
         <name>LinkFormScreen</name>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
             <source>Edit link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
             <source>New link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
             <source>Save</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
             <source>Create</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="87" />
             <source>URL</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="117" />
             <source>Title</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="127" />
             <source>Description (optional)</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="138" />
             <source>Favorite</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="173" />
             <source>Duplicate link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="181" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="192" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="198" />
             <source>Add anyway</source>
             <translation type="unfinished" />
         </message>
@@ -1071,10 +1458,12 @@
     <context>
         <name>LinkQuickEditController</name>
         <message>
+            <location filename="../features/links/presentation/link_quick_edit_controller.cpp" line="111" />
             <source>Title can't be empty</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/link_quick_edit_controller.cpp" line="143" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
@@ -1082,22 +1471,28 @@
     <context>
         <name>LinkQuickEditSheet</name>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="76" />
             <source>Quick edit</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="84" />
             <source>Save</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="92" />
             <source>Title</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="107" />
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="135" />
             <source>Category</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="161" />
             <source>Favorite</source>
             <translation type="unfinished" />
         </message>
@@ -1105,38 +1500,48 @@
     <context>
         <name>LinkTile</name>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="45" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="214" />
             <source>Favorite</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="71" />
             <source>Remove from favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="71" />
             <source>Add to favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="73" />
             <source>Share</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="74" />
             <source>Quick edit</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="75" />
             <source>Edit</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="76" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="77" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="248" />
             <source>More options</source>
             <translation type="unfinished" />
         </message>
@@ -1144,14 +1549,17 @@
     <context>
         <name>NavigationDestinations</name>
         <message>
+            <location filename="../app/NavigationDestinations.qml" line="8" />
             <source>Home</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/NavigationDestinations.qml" line="9" />
             <source>Dashboard</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/NavigationDestinations.qml" line="10" />
             <source>Settings</source>
             <translation type="unfinished" />
         </message>
@@ -1159,14 +1567,17 @@
     <context>
         <name>NotFoundPage</name>
         <message>
+            <location filename="../app/NotFoundPage.qml" line="19" />
             <source>Page not found</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/NotFoundPage.qml" line="20" />
             <source>There is nothing at this address.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/NotFoundPage.qml" line="35" />
             <source>Go to Home</source>
             <translation type="unfinished" />
         </message>
@@ -1174,108 +1585,201 @@
     <context>
         <name>PlaceholderScreen</name>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="19" />
             <source>Home</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="20" />
+            <location filename="../app/PlaceholderScreen.qml" line="24" />
             <source>Category</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="21" />
             <source>Dashboard</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="22" />
             <source>Save link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="23" />
             <source>Quillbox is locked</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="25" />
             <source>Link</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="26" />
+            <location filename="../app/PlaceholderScreen.qml" line="74" />
             <source>Search</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="27" />
             <source>Favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="28" />
             <source>Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="29" />
             <source>Duplicate links</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="30" />
             <source>Recently opened</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/PlaceholderScreen.qml" line="87" />
             <source>This screen arrives in a later version of Quillbox.</source>
             <translation type="unfinished" />
         </message>
     </context>
     <context>
-        <name>SettingsPlaceholder</name>
+        <name>SettingsScreen</name>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="28" />
+            <source>Import into…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="29" />
+            <source>Select this folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
             <source>Settings</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
             <source>Appearance</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>System</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
             <source>Light</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
             <source>Dark</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
             <source>Language</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>English</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
             <source>Arabic</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
+            <source>Backup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="95" />
+            <source>Export data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
+            <source>Import data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="111" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="138" />
+            <source>Import browser bookmarks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="156" />
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
             <source>Maintenance</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
             <source>Duplicate links</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
             <source>Trash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <source>About</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
+            <source>Version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <source>Updates &amp; what's new</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <source>Privacy policy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
+            <source>Developer website</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
+            <source>Contact developer</source>
             <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>SplashScreen</name>
         <message>
+            <location filename="../features/splash/presentation/SplashScreen.qml" line="11" />
             <source>Loading Quillbox</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/splash/presentation/SplashScreen.qml" line="39" />
             <source>Loading</source>
             <translation type="unfinished" />
         </message>
@@ -1283,26 +1787,32 @@
     <context>
         <name>StartupFailureScreen</name>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="32" />
             <source>Quillbox can't open your library</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="42" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="50" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="60" />
             <source>Location</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="66" />
             <source>Details</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../app/StartupFailureScreen.qml" line="73" />
             <source>Try again</source>
             <translation type="unfinished" />
         </message>
@@ -1310,50 +1820,63 @@
     <context>
         <name>Sync</name>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="15" />
             <source>Backed up to Google Drive</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="17" />
             <source>Restored from Google Drive</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="19" />
             <source>Already up to date</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="21" />
             <source>Connect Google Drive</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="23" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="60" />
             <source>Google Drive sync isn't available here.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="25" />
             <source>Sync is already running</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="27" />
             <source>Sync stopped — your recent changes were kept. Sync again to continue.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="32" />
             <source>Sync failed. Please try again.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="55" />
             <source>Google Drive wasn't connected.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="57" />
             <source>Connecting timed out. Try again and finish signing in with Google in your browser.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="64" />
             <source>Couldn't connect to Google Drive. Please try again.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/domain/sync_messages.cpp" line="90" />
             <source>Last synced %1</source>
             <translation type="unfinished" />
         </message>
@@ -1361,14 +1884,17 @@
     <context>
         <name>Trash</name>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="8" />
             <source>Deletes today</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="10" />
             <source>1 day left</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">
+            <location filename="../features/trash/domain/trash_texts.cpp" line="11" />
             <source>%n days left</source>
             <translation>
                 <numerusform>%n days left</numerusform>
@@ -1376,42 +1902,52 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="15" />
             <source>Empty Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="16" />
             <source>Trash is empty</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="17" />
             <source>Deleted categories and links stay here for 30 days.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="18" />
             <source>Delete permanently?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="21" />
             <source>This item will be permanently deleted. This can't be undone.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="24" />
             <source>Empty Trash?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="27" />
             <source>All items in Trash will be permanently deleted. This can't be undone.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="29" />
             <source>Restored</source>
             <translation type="unfinished" />
         </message>
@@ -1419,14 +1955,17 @@
     <context>
         <name>ViewOptionsButton</name>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="15" />
             <source>Sort and group</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="15" />
             <source>Sort</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="23" />
             <source>Sort by</source>
             <translation type="unfinished" />
         </message>
@@ -1434,54 +1973,67 @@
     <context>
         <name>ViewOptionsPanel</name>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="36" />
             <source>Sort by</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="46" />
             <source>Name</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="47" />
             <source>Date created</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="48" />
             <source>Date modified</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
             <source>Last opened</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="63" />
             <source>Direction</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
             <source>A to Z</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
             <source>Z to A</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Oldest first</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Newest first</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="87" />
             <source>Group by</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
             <source>None</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
             <source>Website</source>
             <translation type="unfinished" />
         </message>

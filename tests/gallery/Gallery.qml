@@ -164,13 +164,13 @@ Rectangle {
                     Layout.preferredHeight: implicitHeight
                 }
                 SettingsSection {
-                    title: qsTranslate("SettingsPlaceholder", "Appearance")
+                    title: qsTranslate("SettingsScreen", "Appearance")
                     Layout.fillWidth: true
                     SettingsChoice {
                         options: [
-                            { value: "system", label: qsTranslate("SettingsPlaceholder", "System"), icon: "brightness_auto" },
-                            { value: "light", label: qsTranslate("SettingsPlaceholder", "Light"), icon: "light_mode" },
-                            { value: "dark", label: qsTranslate("SettingsPlaceholder", "Dark"), icon: "dark_mode" }
+                            { value: "system", label: qsTranslate("SettingsScreen", "System"), icon: "brightness_auto" },
+                            { value: "light", label: qsTranslate("SettingsScreen", "Light"), icon: "light_mode" },
+                            { value: "dark", label: qsTranslate("SettingsScreen", "Dark"), icon: "dark_mode" }
                         ]
                         selected: gallery.themeChoice
                         onChanged: value => gallery.themeChoice = value
@@ -194,7 +194,7 @@ Rectangle {
                         subtitle: "1.0.4 (5)"
                         subtitleDirection: Qt.LeftToRight
                     }
-                    SettingsTile { iconName: "delete_outline"; title: qsTranslate("SettingsPlaceholder", "Trash"); showChevron: true }
+                    SettingsTile { iconName: "delete_outline"; title: qsTranslate("SettingsScreen", "Trash"); showChevron: true }
                     SettingsTile { iconName: "logout"; title: gallery.t("Sign out", "تسجيل الخروج"); destructive: true }
                 }
                 EmptyStateMessage {

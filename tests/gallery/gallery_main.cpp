@@ -571,6 +571,29 @@ int main(int argc, char *argv[])
                     settle(50);
                     router->pop();
                 });
+                // The capture screen over a link from the clipboard: proposed
+                // category, typed title; then the same address again, which
+                // the category already holds (the duplicate warning).
+                const auto openCapture = [&](const QString &url) {
+                    window->setProperty("page", QStringLiteral("shell"));
+                    router->selectBranch(0);
+                    host.services()->pendingCapture().set(url, reading.id);
+                    settle(200);
+                    if (QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("captureScreen"))) {
+                        QObject *capture = screen->property("controller").value<QObject *>();
+                        QMetaObject::invokeMethod(capture, "editTitle", Q_ARG(QString, QStringLiteral("Qt docs")));
+                    }
+                };
+                const auto leaveCapture = [&] {
+                    if (QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("captureScreen")))
+                        QMetaObject::invokeMethod(screen, "finish");
+                    settle(50);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                };
+                shoot(QStringLiteral("capture"), w, theme, lang,
+                      [&] { openCapture(QStringLiteral("https://doc.qt.io/qt-6/qtquick-index.html")); }, leaveCapture);
+                shoot(QStringLiteral("capture-duplicate"), w, theme, lang,
+                      [&] { openCapture(QStringLiteral("https://www.qt.io/docs/")); }, leaveCapture);
                 shoot(QStringLiteral("quickedit"), w, theme, lang, [&] {
                     window->setProperty("page", QStringLiteral("links"));
                     settle(50);

@@ -8,12 +8,17 @@
 #include "features/categories/application/category_service.h"
 #include "features/links/application/link_service.h"
 #include "features/links/data/link_repository.h"
+#include "features/categories/data/category_rows.h"
+#include "features/links/data/link_rows.h"
 #include "features/links/presentation/link_variant_map.h"
 #include "support/async_test.h"
 #include "support/test_http_server.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -136,6 +141,55 @@ public:
         QImage image(16, 16, QImage::Format_ARGB32);
         image.fill(QColor(0x41, 0x52, 0xCD));
         return image.save(path, "PNG") ? path : QString();
+    }
+    // A path for a file of the test's own inside the data folder, as a
+    // file URL (what a file dialog answers).
+    Q_INVOKABLE QString fileUrl(const QString &name) const
+    {
+        return QUrl::fromLocalFile(QDir(DataDirectory::pathOrEmpty()).filePath(name)).toString();
+    }
+    Q_INVOKABLE bool writeFile(const QString &url, const QString &text) const
+    {
+        QFile file(QUrl(url).toLocalFile());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+    }
+    Q_INVOKABLE QString readFile(const QString &url) const
+    {
+        QFile file(QUrl(url).toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The library file's bytes, hashed: unchanged means not written at all.
+    Q_INVOKABLE QString libraryHash() const
+    {
+        QFile file(DataDirectory::databaseFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    // Every category and link row with every column, and the settings, in a
+    // fixed order: equal dumps mean equal libraries.
+    Q_INVOKABLE QString dump()
+    {
+        auto read = [](SqliteConnection &sql) {
+            QStringList out;
+            const std::pair<std::string, int> queries[] = {
+                {std::string("SELECT ") + CategoryRows::columns + " FROM categories ORDER BY id", 11},
+                {std::string("SELECT ") + LinkRows::columns + " FROM links ORDER BY id", 14},
+                {"SELECT key, value FROM settings_entries ORDER BY key", 2},
+                {"SELECT view_key, pref_key, value FROM view_preferences ORDER BY view_key, pref_key", 3}};
+            for (const auto &[query, columns] : queries) {
+                auto &st = sql.prepare(query);
+                while (st.step()) {
+                    QStringList row;
+                    for (int i = 0; i < columns; ++i)
+                        row.append(st.isNull(i) ? QStringLiteral("<null>") : st.text(i));
+                    out.append(row.join(QLatin1Char('|')));
+                }
+                out.append(QStringLiteral("--"));
+            }
+            return out.join(QLatin1Char('\n'));
+        };
+        return TestAsync::await(m_services().database->read(read));
     }
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }

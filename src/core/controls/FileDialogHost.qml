@@ -9,11 +9,15 @@ Item {
     objectName: "fileDialogHost"
     property int requestId: 0
 
+    // Answers the request and closes the dialog if it is still shown (a
+    // closing dialog's own answer then finds nothing to answer).
     function finish(file) {
         const id = host.requestId
         host.requestId = 0
         if (id !== 0)
             FileDialogs.answer(id, file)
+        if (dialog.visible)
+            dialog.close()
     }
 
     Connections {

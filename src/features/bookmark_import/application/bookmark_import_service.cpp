@@ -6,7 +6,13 @@
 #include "features/bookmark_import/domain/bookmark_import_planner.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -34,6 +40,32 @@ void insertPlan(SqliteConnection &c, const ImportPlan &plan, const BookmarkImpor
         progress(total, total);
 }
 
+// Runs `work` on a pool thread and answers its result, or raises what it
+// raised as it was raised (the pool would wrap it in a type of its own and the
+// caller's message would be lost).
+template <class Work>
+QCoro::Task<std::invoke_result_t<Work &>> onPool(Work work)
+{
+    using Result = std::invoke_result_t<Work &>;
+    struct Outcome {
+        std::optional<Result> value;
+        std::exception_ptr error;
+    };
+    auto guarded = [work = std::move(work)]() mutable {
+        Outcome outcome;
+        try {
+            outcome.value = work();
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    };
+    Outcome outcome = co_await QtConcurrent::run(std::move(guarded));
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return std::move(*outcome.value);
+}
+
 } // namespace
 
 BookmarkImportService::BookmarkImportService(AppDatabase &db, CategoryRepository &categories, LinkRepository &links,
@@ -46,27 +78,36 @@ BookmarkImportService::BookmarkImportService(AppDatabase &db, CategoryRepository
 {
 }
 
+// Parsing and planning run on a pool thread: a large or hostile file keeps
+// the window drawing while it is read. The file's text is all the job holds,
+// and only the tree comes back.
 QCoro::Task<ImportPlan> BookmarkImportService::preview(QString html, std::optional<QString> destination)
 {
-    BookmarkFolder root = parseNetscapeBookmarks(html);
-    html = QString();
+    // Named: GCC 12 destroys a temporary argument inside co_await twice.
+    auto parse = [text = std::move(html)] { return parseNetscapeBookmarks(text); };
+    BookmarkFolder root = co_await onPool(std::move(parse));
     auto task = plan(std::move(root), std::move(destination));
     co_return co_await task;
 }
 
 QCoro::Task<ImportPlan> BookmarkImportService::previewUtf8(QByteArray html, std::optional<QString> destination)
 {
-    BookmarkFolder root = parseNetscapeBookmarksUtf8(html);
-    html = QByteArray(); // the tree is all that is needed from here on
+    auto parse = [bytes = std::move(html)] { return parseNetscapeBookmarksUtf8(bytes); };
+    BookmarkFolder root = co_await onPool(std::move(parse));
     auto task = plan(std::move(root), std::move(destination));
     co_return co_await task;
 }
 
 QCoro::Task<ImportPlan> BookmarkImportService::plan(BookmarkFolder root, std::optional<QString> destination)
 {
-    const CategoryList categories = co_await m_categories.all(true);
-    const LinkList links = co_await m_links.all(true);
-    co_return planBookmarkImport(destination, categories, links, root, m_clock(), m_newId);
+    CategoryList categories = co_await m_categories.all(true);
+    LinkList links = co_await m_links.all(true);
+    const Instant now = m_clock();
+    auto work = [destination = std::move(destination), categories = std::move(categories), links = std::move(links),
+                 root = std::move(root), now, newId = m_newId] {
+        return planBookmarkImport(destination, categories, links, root, now, newId);
+    };
+    co_return co_await onPool(std::move(work));
 }
 
 QCoro::Task<> BookmarkImportService::apply(ImportPlan plan, Progress progress)

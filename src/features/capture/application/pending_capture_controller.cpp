@@ -8,6 +8,12 @@ void PendingCaptureController::set(const QString &url, const std::optional<QStri
     emit changed();
 }
 
+void PendingCaptureController::clearIf(const PendingCapture &capture)
+{
+    if (m_value == capture)
+        clear();
+}
+
 void PendingCaptureController::clear()
 {
     if (!m_value)

@@ -18,6 +18,9 @@ public:
     // Replaces the waiting capture, if any.
     void set(const QString &url, const std::optional<QString> &preferredCategoryId = std::nullopt);
     Q_INVOKABLE void clear();
+    // Clears the waiting capture only while it is still `capture`: a newer
+    // one that arrived meanwhile keeps waiting for its own screen.
+    void clearIf(const PendingCapture &capture);
     // For QML: a link with no preferred category.
     Q_INVOKABLE void setLink(const QString &url) { set(url); }
     Q_INVOKABLE QString pendingUrl() const { return m_value ? m_value->url : QString(); }

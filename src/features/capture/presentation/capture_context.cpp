@@ -9,10 +9,8 @@ CaptureContext *CaptureContext::create(QQmlEngine *engine, QJSEngine *)
     return EngineContext::obtain<CaptureContext>(engine);
 }
 
-void CaptureContext::setPendingCapture(PendingCaptureController *pendingCapture)
+void CaptureContext::setServices(const Services &services)
 {
-    if (pendingCapture == m_pendingCapture)
-        return;
-    m_pendingCapture = pendingCapture;
+    m_services = services;
     emit changed();
 }

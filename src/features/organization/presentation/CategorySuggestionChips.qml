@@ -12,6 +12,8 @@ Column {
     signal categorySelected(string categoryId)
 
     readonly property alias suggestionCount: chips.count
+    // [{ id, name, iconKey, colorHex }], best first; empty while loading.
+    readonly property alias suggestionList: suggestions.suggestions
     readonly property bool loading: suggestions.loading
     visible: suggestions.suggestions.length > 0
     spacing: 8

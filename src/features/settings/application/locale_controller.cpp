@@ -45,6 +45,13 @@ void LocaleController::setPreferredLocales(const QStringList &locales)
         emit languageChanged();
 }
 
+QCoro::Task<> LocaleController::reload()
+{
+    m_chosen = false;
+    auto loading = load();
+    co_await loading;
+}
+
 QCoro::Task<> LocaleController::load()
 {
     QPointer<LocaleController> self(this);

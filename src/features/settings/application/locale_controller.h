@@ -37,6 +37,11 @@ public:
     void setPreferredLocales(const QStringList &locales);
     bool loaded() const { return m_loaded; }
 
+    // Takes the stored value again, as at start-up: after a restore or a
+    // pull replaced the settings, the restored choice wins over one made
+    // earlier in this run.
+    QCoro::Task<> reload();
+
 signals:
     void choiceChanged();
     void languageChanged();

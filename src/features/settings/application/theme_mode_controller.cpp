@@ -31,6 +31,13 @@ void ThemeModeController::apply(ThemeMode mode)
     emit modeChanged();
 }
 
+QCoro::Task<> ThemeModeController::reload()
+{
+    m_chosen = false;
+    auto loading = load();
+    co_await loading;
+}
+
 QCoro::Task<> ThemeModeController::load()
 {
     QPointer<ThemeModeController> self(this);

@@ -28,6 +28,11 @@ public:
     // Resolves to once the stored value has been read (tests).
     bool loaded() const { return m_loaded; }
 
+    // Takes the stored value again, as at start-up: after a restore or a
+    // pull replaced the settings, the restored choice wins over one made
+    // earlier in this run.
+    QCoro::Task<> reload();
+
 signals:
     void modeChanged();
     void loadedChanged();

@@ -1,0 +1,268 @@
+#include "features/backup/presentation/backup_actions.h"
+
+#include "core/context/engine_context.h"
+#include "core/controls/app_messages.h"
+#include "core/platform/file_dialogs.h"
+#include "core/utils/answer_box.h"
+#include "features/backup/application/backup_service.h"
+#include "features/backup/domain/backup_format_exception.h"
+#include "features/backup/domain/backup_too_large_exception.h"
+#include "features/backup/domain/import_aborted_exception.h"
+#include "features/backup/presentation/backup_context.h"
+#include "features/bookmark_import/application/bookmark_import_service.h"
+#include "features/bookmark_import/domain/bookmark_import_messages.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJSValue>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+
+void show(const QString &text, AppMessageTone tone = AppMessageTone::neutral)
+{
+    if (AppMessages *messages = AppMessages::instance())
+        messages->show(text, tone);
+}
+
+QString somethingWentWrong()
+{
+    return QCoreApplication::translate("BackupActions", "Something went wrong");
+}
+
+// Writes the whole file or, on any failure, leaves what was there.
+void writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
+}
+
+} // namespace
+
+BackupActions::BackupActions(QObject *parent) : QObject(parent) { }
+
+BackupActions::BackupActions(BackupContext &context, QObject *parent) : QObject(parent), m_context(&context) { }
+
+BackupActions::~BackupActions()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+}
+
+BackupContext *BackupActions::context() const
+{
+    if (m_context)
+        return m_context->ready() ? m_context.data() : nullptr;
+    BackupContext *context = EngineContext::of<BackupContext>(this);
+    return context && context->ready() ? context : nullptr;
+}
+
+QString BackupActions::suggestedFileName(const QDateTime &localNow)
+{
+    return QStringLiteral("quillbox_backup_%1.json").arg(localNow.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+}
+
+bool BackupActions::begin(const QString &action)
+{
+    // One backup action at a time: a second tap does nothing.
+    if (!m_running.isEmpty() || !context())
+        return false;
+    m_running = action;
+    emit runningChanged();
+    return true;
+}
+
+void BackupActions::end()
+{
+    m_running.clear();
+    m_done = 0;
+    m_total = 0;
+    m_cancel.reset();
+    emit progressChanged();
+    emit runningChanged();
+}
+
+QCoro::Task<bool> BackupActions::confirm(QString title, QString text, QString confirmLabel)
+{
+    AppMessages *messages = AppMessages::instance();
+    if (!messages)
+        co_return false;
+    auto answer = std::make_shared<AnswerBox>();
+    messages->confirm(title, text, confirmLabel, [answer](bool yes) { answer->set(yes); });
+    auto waiting = AnswerBox::wait(answer);
+    const QVariant yes = co_await waiting;
+    co_return yes.toBool();
+}
+
+void BackupActions::exportData()
+{
+    runExport();
+}
+
+void BackupActions::importData()
+{
+    runImport();
+}
+
+void BackupActions::importBookmarks()
+{
+    runBookmarkImport();
+}
+
+QCoro::Task<> BackupActions::runExport()
+{
+    if (!begin(QStringLiteral("export")))
+        co_return;
+    QPointer<BackupActions> self(this);
+    const BackupContext::Services services = context()->services();
+    try {
+        auto exporting = services.backup->exportBackup();
+        const QByteArray document = co_await exporting;
+        auto asking = services.saveDialog->saveFile(tr("Export data"), suggestedFileName(QDateTime::currentDateTime()),
+                                                    QStringLiteral("json"));
+        const std::optional<QString> path = co_await asking;
+        if (path) {
+            writeAtomically(*path, document);
+            show(tr("Backup saved"), AppMessageTone::success);
+        }
+    } catch (...) {
+        show(somethingWentWrong());
+    }
+    if (self)
+        self->end();
+}
+
+QCoro::Task<> BackupActions::runImport()
+{
+    if (!begin(QStringLiteral("import")))
+        co_return;
+    QPointer<BackupActions> self(this);
+    const BackupContext::Services services = context()->services();
+    try {
+        auto opening = services.openDialog->openFile(tr("Import data"), {QStringLiteral("json")});
+        const std::optional<QByteArray> document = co_await opening;
+        if (document) {
+            auto asking = confirm(tr("Restore backup?"),
+                                  tr("This replaces all current categories, links, and settings. This can't be undone."),
+                                  tr("Import data"));
+            if (co_await asking) {
+                auto importing = services.backup->importBackup(*document);
+                co_await importing;
+                if (services.afterRestore) {
+                    auto reloading = services.afterRestore();
+                    co_await reloading;
+                }
+                show(tr("Backup restored"), AppMessageTone::success);
+            }
+        }
+    } catch (const BackupFormatException &) {
+        show(tr("That file isn't a valid backup."));
+    } catch (const BackupTooLargeException &) {
+        show(tr("That file isn't a valid backup."));
+    } catch (const FileReadError &e) {
+        show(QString::fromStdString(e.what()));
+    } catch (...) {
+        show(somethingWentWrong());
+    }
+    if (self)
+        self->end();
+}
+
+void BackupActions::answerDestination(const QVariant &result)
+{
+    if (m_destination)
+        std::exchange(m_destination, {})->set(result);
+}
+
+void BackupActions::cancelImport()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+}
+
+QCoro::Task<> BackupActions::runBookmarkImport()
+{
+    if (!begin(QStringLiteral("bookmarks")))
+        co_return;
+    QPointer<BackupActions> self(this);
+    const BackupContext::Services services = context()->services();
+    // Written on the database thread, read here.
+    struct Progress {
+        std::atomic<qsizetype> written{0};
+    };
+    auto progress = std::make_shared<Progress>();
+    QTimer poll;
+    try {
+        auto opening = services.openDialog->openFile(tr("Import browser bookmarks"),
+                                                     {QStringLiteral("html"), QStringLiteral("htm")});
+        const std::optional<QByteArray> html = co_await opening;
+        if (!html || html->isEmpty() || !self) {
+            if (self)
+                self->end();
+            co_return;
+        }
+        auto answer = std::make_shared<AnswerBox>();
+        m_destination = answer;
+        emit destinationWanted();
+        auto waiting = AnswerBox::wait(answer);
+        QVariant result = co_await waiting;
+        // A script object from the picker arrives wrapped.
+        if (result.canConvert<QJSValue>() && result.metaType() == QMetaType::fromType<QJSValue>())
+            result = result.value<QJSValue>().toVariant();
+        const QVariantMap choice = result.toMap();
+        if (!self || choice.isEmpty()) {
+            if (self)
+                self->end();
+            co_return;
+        }
+        const std::optional<QString> destination =
+            choice.value(QStringLiteral("topLevel")).toBool()
+                ? std::nullopt
+                : std::optional<QString>(choice.value(QStringLiteral("categoryId")).toString());
+        auto previewing = services.bookmarks->previewUtf8(*html, destination);
+        const ImportPlan plan = co_await previewing;
+        if (plan.isEmpty()) {
+            show(BookmarkImportMessages::emptyPlanMessage(plan));
+        } else {
+            auto asking = confirm(BookmarkImportMessages::confirmationTitle(),
+                                  BookmarkImportMessages::confirmationParagraphs(plan).join(QStringLiteral("\n\n")),
+                                  BookmarkImportMessages::confirmLabel());
+            if (co_await asking && self) {
+                const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
+                auto cancel = std::make_shared<std::atomic<bool>>(false);
+                self->m_cancel = cancel;
+                if (total >= progressThreshold) {
+                    self->m_total = int(total);
+                    emit self->progressChanged();
+                    connect(&poll, &QTimer::timeout, self, [self, progress] {
+                        if (self && self->m_done != int(progress->written.load())) {
+                            self->m_done = int(progress->written.load());
+                            emit self->progressChanged();
+                        }
+                    });
+                    poll.start(100);
+                }
+                auto applying = services.bookmarks->apply(plan, [progress, cancel](qsizetype written, qsizetype) {
+                    // Leaving the write job rolls the whole import back.
+                    if (cancel->load())
+                        throw ImportAbortedException();
+                    progress->written.store(written);
+                });
+                co_await applying;
+                show(BookmarkImportMessages::successMessage(plan), AppMessageTone::success);
+            }
+        }
+    } catch (const ImportAbortedException &) {
+        show(tr("Import cancelled. Nothing was added."));
+    } catch (const FileReadError &e) {
+        show(QString::fromStdString(e.what()));
+    } catch (...) {
+        show(somethingWentWrong());
+    }
+    poll.stop();
+    if (self)
+        self->end();
+}
+

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class AnswerBox;
+class BackupContext;
+
+// The three backup tiles of the settings screen: "Export data", "Import
+// data" and "Import browser bookmarks", one at a time (the running guard).
+// Each action reports its own outcome as a message; the screen shows which
+// one runs, and the progress of a large bookmark import with a way to cancel
+// it before anything is written.
+class BackupActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // "", "export", "import" or "bookmarks".
+    Q_PROPERTY(QString running READ running NOTIFY runningChanged)
+    // Records written so far and in all, while a large bookmark import writes
+    // (total 0 otherwise).
+    Q_PROPERTY(int progressDone READ progressDone NOTIFY progressChanged)
+    Q_PROPERTY(int progressTotal READ progressTotal NOTIFY progressChanged)
+public:
+    // Imports this large show how far they are and can be cancelled.
+    static constexpr int progressThreshold = 10000;
+
+    explicit BackupActions(QObject *parent = nullptr);
+    // Over a given context (tests); otherwise the engine's.
+    explicit BackupActions(BackupContext &context, QObject *parent = nullptr);
+    ~BackupActions() override;
+
+    QString running() const { return m_running; }
+    int progressDone() const { return m_done; }
+    int progressTotal() const { return m_total; }
+
+    // Each starts its action unless one is running; the returned task ends
+    // with the action (tests await it; the screen ignores it).
+    Q_INVOKABLE void exportData();
+    Q_INVOKABLE void importData();
+    Q_INVOKABLE void importBookmarks();
+    QCoro::Task<> runExport();
+    QCoro::Task<> runImport();
+    QCoro::Task<> runBookmarkImport();
+
+    // The screen's answer to destinationWanted(): the category picker's
+    // result ({ topLevel } or { categoryId }), or undefined when dismissed.
+    Q_INVOKABLE void answerDestination(const QVariant &result);
+    // Stops a bookmark import that is writing; nothing of it is kept.
+    Q_INVOKABLE void cancelImport();
+
+    // "quillbox_backup_20250105_093007.json" for that local time.
+    static QString suggestedFileName(const QDateTime &localNow);
+
+signals:
+    void runningChanged();
+    void progressChanged();
+    // Asks the screen for the bookmark import's destination.
+    void destinationWanted();
+
+private:
+    BackupContext *context() const;
+    bool begin(const QString &action);
+    void end();
+    QCoro::Task<bool> confirm(QString title, QString text, QString confirmLabel);
+
+    QPointer<BackupContext> m_context;
+    QString m_running;
+    int m_done = 0;
+    int m_total = 0;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    // The destination the screen was asked for, until it answers.
+    std::shared_ptr<AnswerBox> m_destination;
+};

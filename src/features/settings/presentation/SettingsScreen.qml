@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import Quillbox
+
+// The settings destination: the choices the whole window follows, the
+// library-wide actions and what the program is. One scrolling column, at
+// most 720 wide and centred.
+Rectangle {
+    id: root
+    objectName: "settingsScreen"
+    readonly property bool expanded: Theme.isExpandedLayout(Window.width > 0 ? Window.width : width)
+    readonly property var themeController: SettingsContext.themeMode
+    readonly property var localeController: SettingsContext.locale
+    readonly property real sideMargin: Math.max(expanded ? 32 : 16, (width - 720) / 2)
+    // Another screen may put its own section here (the app lock's).
+    property alias securitySection: securityHolder.sourceComponent
+    readonly property alias backupActions: backup
+    color: Theme.groupedCanvas
+    LayoutMirroring.enabled: UiLanguage.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    BackupActions {
+        id: backup
+        onDestinationWanted: {
+            CategoryPicker.show({
+                title: qsTr("Import into…"),
+                confirmLabel: qsTr("Select this folder"),
+                allowTopLevel: true,
+                blockedIds: []
+            }, function(result) {
+                backup.answerDestination(result === undefined ? null : result)
+            })
+        }
+    }
+    AboutInfo { id: about }
+
+    Flickable {
+        id: flick
+        objectName: "settingsList"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { }
+        ColumnLayout {
+            id: column
+            x: root.sideMargin
+            width: root.width - 2 * root.sideMargin
+            spacing: SettingsMetrics.sectionSpacing(root.expanded)
+            PageHeading {
+                title: qsTr("Settings")
+                Layout.fillWidth: true
+                Layout.topMargin: root.expanded ? 40 : 16
+            }
+            SettingsSection {
+                objectName: "appearanceSection"
+                title: qsTr("Appearance")
+                Layout.fillWidth: true
+                SettingsChoice {
+                    objectName: "themeChoice"
+                    options: [
+                        { value: "system", label: qsTr("System"), icon: "brightness_auto" },
+                        { value: "light", label: qsTr("Light"), icon: "light_mode" },
+                        { value: "dark", label: qsTr("Dark"), icon: "dark_mode" }
+                    ]
+                    selected: root.themeController ? root.themeController.mode : "system"
+                    onChanged: value => root.themeController.setThemeMode(value)
+                }
+            }
+            SettingsSection {
+                objectName: "languageSection"
+                title: qsTr("Language")
+                Layout.fillWidth: true
+                SettingsChoice {
+                    objectName: "languageChoice"
+                    showSelectedIcon: false
+                    options: [
+                        { value: "system", label: qsTranslate("LanguageChoice", "System") },
+                        { value: "en", label: qsTr("English") },
+                        { value: "ar", label: qsTr("Arabic") }
+                    ]
+                    selected: root.localeController ? root.localeController.choice : "system"
+                    onChanged: value => root.localeController.setLocale(value)
+                }
+            }
+            SettingsSection {
+                objectName: "backupSection"
+                title: qsTr("Backup")
+                Layout.fillWidth: true
+                SettingsTile {
+                    objectName: "exportTile"
+                    iconName: "upload"
+                    title: qsTr("Export data")
+                    busy: backup.running === "export"
+                    enabled: backup.running === "" || busy
+                    onClicked: backup.exportData()
+                }
+                SettingsTile {
+                    objectName: "importTile"
+                    iconName: "download"
+                    title: qsTr("Import data")
+                    busy: backup.running === "import"
+                    enabled: backup.running === "" || busy
+                    onClicked: backup.importData()
+                }
+                SettingsTile {
+                    objectName: "bookmarksTile"
+                    iconName: "bookmark_border"
+                    title: qsTr("Import browser bookmarks")
+                    busy: backup.running === "bookmarks"
+                    enabled: backup.running === "" || busy
+                    onClicked: backup.importBookmarks()
+                }
+                // A large import shows how far it is and can be stopped
+                // before anything is kept.
+                Item {
+                    objectName: "importProgress"
+                    visible: backup.progressTotal > 0
+                    width: parent ? parent.width : 0
+                    implicitHeight: visible ? progressRow.implicitHeight + 16 : 0
+                    RowLayout {
+                        id: progressRow
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.leftMargin: SettingsMetrics.rowPadding(root.expanded) + 40
+                        anchors.rightMargin: SettingsMetrics.rowPadding(root.expanded)
+                        spacing: 16
+                        ProgressBar {
+                            id: bar
+                            objectName: "importProgressBar"
+                            from: 0
+                            to: Math.max(1, backup.progressTotal)
+                            value: backup.progressDone
+                            Layout.fillWidth: true
+                            Accessible.name: qsTr("Import browser bookmarks")
+                            background: Rectangle {
+                                implicitHeight: 4
+                                radius: 2
+                                color: Theme.surfaceContainerHighest
+                            }
+                            contentItem: Item {
+                                implicitHeight: 4
+                                Rectangle {
+                                    width: bar.visualPosition * parent.width
+                                    height: parent.height
+                                    radius: 2
+                                    color: Theme.primary
+                                }
+                            }
+                        }
+                        AppTextButton {
+                            objectName: "importCancel"
+                            text: qsTr("Cancel")
+                            onClicked: backup.cancelImport()
+                        }
+                    }
+                }
+            }
+            Loader {
+                id: securityHolder
+                objectName: "securitySection"
+                active: sourceComponent !== null
+                visible: active && item !== null && item.visible
+                Layout.fillWidth: true
+            }
+            SettingsSection {
+                objectName: "maintenanceSection"
+                title: qsTr("Maintenance")
+                Layout.fillWidth: true
+                SettingsTile {
+                    objectName: "duplicatesTile"
+                    iconName: "content_copy"
+                    title: qsTr("Duplicate links")
+                    showChevron: true
+                    onClicked: Navigation.pushNamed("duplicates")
+                }
+                SettingsTile {
+                    objectName: "trashTile"
+                    iconName: "delete_outline"
+                    title: qsTr("Trash")
+                    showChevron: true
+                    onClicked: Navigation.pushNamed("trash")
+                }
+            }
+            SettingsSection {
+                objectName: "aboutSection"
+                title: qsTr("About")
+                Layout.fillWidth: true
+                SettingsTile {
+                    objectName: "versionTile"
+                    iconName: "info"
+                    title: qsTr("Version")
+                    subtitle: about.versionText !== "" ? about.versionText : "…"
+                    subtitleDirection: Qt.LeftToRight
+                    // Not something to tap.
+                    focusPolicy: Qt.NoFocus
+                    hoverEnabled: false
+                    down: false
+                }
+                SettingsTile {
+                    readonly property string address: about.updatesUrlFor(UiLanguage.language)
+                    objectName: "updatesTile"
+                    visible: address !== ""
+                    iconName: "new_releases"
+                    title: qsTr("Updates & what's new")
+                    trailing: openInNew
+                    onClicked: about.openAddress(address)
+                }
+                SettingsTile {
+                    objectName: "privacyTile"
+                    visible: about.privacyUrl !== ""
+                    iconName: "privacy_tip"
+                    title: qsTr("Privacy policy")
+                    trailing: openInNew
+                    onClicked: about.openAddress(about.privacyUrl)
+                }
+                SettingsTile {
+                    objectName: "websiteTile"
+                    visible: about.websiteUrl !== ""
+                    iconName: "code"
+                    title: qsTr("Developer website")
+                    trailing: openInNew
+                    onClicked: about.openAddress(about.websiteUrl)
+                }
+                SettingsTile {
+                    objectName: "contactTile"
+                    visible: about.contactEmail !== ""
+                    iconName: "mail_outline"
+                    title: qsTr("Contact developer")
+                    subtitle: about.contactEmail
+                    subtitleDirection: Qt.LeftToRight
+                    onClicked: about.writeTo(about.contactEmail)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: openInNew
+        Icon {
+            name: "open_in_new"
+            size: 20
+            Accessible.ignored: true
+        }
+    }
+}

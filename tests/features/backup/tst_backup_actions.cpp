@@ -1,0 +1,205 @@
+// The settings screen's backup actions over a real library file, with the
+// file dialogs and the confirmation answered by the test: a large bookmark
+// import cancelled while it writes keeps nothing, a file that cannot be read
+// is named in the message, a restore reloads the window's state once and
+// only after it succeeded, and the running guard.
+#include "core/controls/app_messages.h"
+#include "core/platform/file_dialogs.h"
+#include "features/backup/application/backup_service.h"
+#include "features/backup/presentation/backup_actions.h"
+#include "features/backup/presentation/backup_context.h"
+#include "features/bookmark_import/application/bookmark_import_service.h"
+#include "support/service_library.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Answers every open request with the given bytes (or raises the given
+// error), every save request with the given path; counts the requests.
+struct ScriptedDialogs : OpenFileDialog, SaveFileDialog {
+    std::optional<QByteArray> openAnswer;
+    std::optional<QString> readError;
+    std::optional<QString> saveAnswer;
+    int opens = 0;
+    int saves = 0;
+
+    QCoro::Task<std::optional<QByteArray>> openFile(QString, QStringList) override
+    {
+        ++opens;
+        if (readError)
+            throw FileReadError(*readError);
+        // A copy: the answer may be asked for again.
+        std::optional<QByteArray> answer = openAnswer;
+        co_return answer;
+    }
+    QCoro::Task<std::optional<QString>> saveFile(QString, QString, QString) override
+    {
+        ++saves;
+        std::optional<QString> answer = saveAnswer;
+        co_return answer;
+    }
+};
+
+QByteArray bookmarkFile(int links)
+{
+    QByteArray html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><H3>Imported</H3>\n<DL><p>\n";
+    for (int i = 0; i < links; ++i)
+        html += "<DT><A HREF=\"https://site" + QByteArray::number(i) + ".example/\">Site " + QByteArray::number(i)
+                + "</A>\n";
+    html += "</DL><p>\n</DL><p>\n";
+    return html;
+}
+
+struct Fixture {
+    ServiceLibrary library{Instant::fromUtc(2025, 3, 1, 8, 0, 0)};
+    BackupService backup{*library.lib.db};
+    BookmarkImportService bookmarks{*library.lib.db, library.categories, library.links};
+    ScriptedDialogs dialogs;
+    AppMessages messages{nullptr};
+    BackupContext context{nullptr};
+    int reloads = 0;
+    BackupActions actions{context};
+    QStringList shown;
+
+    Fixture()
+    {
+        AppMessages::setInstance(&messages);
+        context.setServices({&backup, &bookmarks, &dialogs, &dialogs, [this]() -> QCoro::Task<> {
+                                 ++reloads;
+                                 co_return;
+                             }});
+        // Every confirmation is answered yes; every destination is the top level.
+        QObject::connect(&messages, &AppMessages::confirmRequested, &messages,
+                         [this](int id) { messages.answerConfirm(id, true); });
+        QObject::connect(&actions, &BackupActions::destinationWanted, &actions,
+                         [this] { actions.answerDestination(QVariantMap{{QStringLiteral("topLevel"), true}}); });
+        QObject::connect(&messages, &AppMessages::snackbarChanged, &messages, [this] {
+            if (messages.snackbarVisible() && (shown.isEmpty() || shown.last() != messages.snackbarText()))
+                shown.append(messages.snackbarText());
+        });
+    }
+    ~Fixture() { AppMessages::setInstance(nullptr); }
+
+    int rows(const char *table) const
+    {
+        return library.lib.rawScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
+};
+
+} // namespace
+
+class TstBackupActions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void suggestedFileName();
+    void cancelledLargeImportKeepsNothing();
+    void largeImportReportsProgress();
+    void unreadableFileIsNamed();
+    void restoreReloadsOnlyAfterSuccess();
+    void oneActionAtATime();
+};
+
+void TstBackupActions::suggestedFileName()
+{
+    const QDateTime local(QDate(2025, 1, 5), QTime(9, 30, 7), Qt::LocalTime);
+    QCOMPARE(BackupActions::suggestedFileName(local), QStringLiteral("quillbox_backup_20250105_093007.json"));
+}
+
+void TstBackupActions::cancelledLargeImportKeepsNothing()
+{
+    Fixture f;
+    f.dialogs.openAnswer = bookmarkFile(12000);
+    // Stopped as soon as the screen learns that a large import writes.
+    QObject::connect(&f.actions, &BackupActions::progressChanged, &f.actions, [&f] {
+        if (f.actions.progressTotal() > 0)
+            f.actions.cancelImport();
+    });
+    TestAsync::await(f.actions.runBookmarkImport(), 60000);
+    QCOMPARE(f.shown.last(), QStringLiteral("Import cancelled. Nothing was added."));
+    QCOMPARE(f.rows("links"), 0);
+    QCOMPARE(f.rows("categories"), 0);
+    QCOMPARE(f.actions.running(), QString());
+    QCOMPARE(f.actions.progressTotal(), 0);
+}
+
+void TstBackupActions::largeImportReportsProgress()
+{
+    Fixture f;
+    f.dialogs.openAnswer = bookmarkFile(12000);
+    int largestTotal = 0;
+    QObject::connect(&f.actions, &BackupActions::progressChanged, &f.actions,
+                     [&] { largestTotal = std::max(largestTotal, f.actions.progressTotal()); });
+    TestAsync::await(f.actions.runBookmarkImport(), 60000);
+    // One new category and every link.
+    QCOMPARE(largestTotal, 12001);
+    QCOMPARE(f.rows("links"), 12000);
+    QCOMPARE(f.shown.last(), QStringLiteral("Imported 1 category and 12000 links"));
+
+    // A small import shows no progress.
+    Fixture small;
+    small.dialogs.openAnswer = bookmarkFile(3);
+    int smallTotal = 0;
+    QObject::connect(&small.actions, &BackupActions::progressChanged, &small.actions,
+                     [&] { smallTotal = std::max(smallTotal, small.actions.progressTotal()); });
+    TestAsync::await(small.actions.runBookmarkImport());
+    QCOMPARE(small.rows("links"), 3);
+    QCOMPARE(smallTotal, 0);
+}
+
+void TstBackupActions::unreadableFileIsNamed()
+{
+    Fixture f;
+    f.library.addCategories({Fixtures::category(QStringLiteral("c1"), std::nullopt, QStringLiteral("Keep"))});
+    f.dialogs.readError = QStringLiteral("Couldn't read \"gone.json\": No such file or directory");
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.shown, QStringList{QStringLiteral("Couldn't read \"gone.json\": No such file or directory")});
+    QCOMPARE(f.rows("categories"), 1);
+    QCOMPARE(f.reloads, 0);
+}
+
+void TstBackupActions::restoreReloadsOnlyAfterSuccess()
+{
+    Fixture f;
+    f.library.addCategories({Fixtures::category(QStringLiteral("c1"), std::nullopt, QStringLiteral("Keep"))});
+    const QByteArray document = TestAsync::await(f.backup.exportBackup());
+
+    f.dialogs.openAnswer = QByteArray("{\"schemaVersion\": 99, \"categories\": [], \"links\": []}");
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.shown.last(), QStringLiteral("That file isn't a valid backup."));
+    QCOMPARE(f.reloads, 0);
+    QCOMPARE(f.rows("categories"), 1);
+
+    TestAsync::await(f.library.categories.deleteAll());
+    f.dialogs.openAnswer = document;
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.shown.last(), QStringLiteral("Backup restored"));
+    QCOMPARE(f.reloads, 1);
+    QCOMPARE(f.rows("categories"), 1);
+}
+
+void TstBackupActions::oneActionAtATime()
+{
+    Fixture f;
+    QTemporaryDir dir;
+    f.dialogs.saveAnswer = dir.filePath(QStringLiteral("out.json"));
+    auto first = f.actions.runExport();
+    QCOMPARE(f.actions.running(), QStringLiteral("export"));
+    // Started while the export runs: nothing happens.
+    TestAsync::await(f.actions.runImport());
+    TestAsync::await(f.actions.runBookmarkImport());
+    QCOMPARE(f.dialogs.opens, 0);
+    TestAsync::await(std::move(first));
+    QCOMPARE(f.dialogs.saves, 1);
+    QCOMPARE(f.shown.last(), QStringLiteral("Backup saved"));
+    QCOMPARE(f.actions.running(), QString());
+    QFile written(*f.dialogs.saveAnswer);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("\"schemaVersion\""));
+}
+
+QTEST_MAIN(TstBackupActions)
+#include "tst_backup_actions.moc"

@@ -1,0 +1,246 @@
+import QtQuick
+import QtTest
+import Quillbox
+import QuillboxTest
+
+// The settings screen as the program shows it: the sections, the backup
+// tiles driven through the window's own file dialog host and confirmation
+// dialog (export, restore, a damaged file, bookmark import with its preview),
+// the running guard, and the about rows.
+Item {
+    id: top
+    width: 1000
+    height: 800
+
+    AppRoot {
+        id: app
+        anchors.fill: parent
+    }
+    AboutInfo { id: aboutProbe }
+    SignalSpy { id: openSpy; target: FileDialogs; signalName: "openRequested" }
+    SignalSpy { id: saveSpy; target: FileDialogs; signalName: "saveRequested" }
+    SignalSpy { id: confirmSpy; target: AppMessages; signalName: "confirmRequested" }
+
+    TestCase {
+        id: tc
+        name: "Settings"
+        when: windowShown
+
+        readonly property var router: AppHost.router
+
+        function findByName(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const kids = item.children
+            for (let i = 0; i < kids.length; ++i) {
+                const found = findByName(kids[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function findInWindow(name) { return findByName(top.Window.window.contentItem, name) }
+        function screen() { return findByName(app, "settingsScreen") }
+        function tile(name) { return findByName(screen(), name) }
+        function host() { return findByName(app, "fileDialogHost") }
+        function pickerOpen() {
+            const panel = findInWindow("categoryPickerPanel")
+            return panel !== null && panel.visible && panel.parent !== null && panel.parent.opacity === 1
+        }
+        // Answers the newest confirmation with the dialog's own buttons.
+        function confirm(yes) {
+            tryVerify(() => confirmSpy.count > 0, 3000)
+            const request = confirmSpy.signalArguments[confirmSpy.count - 1]
+            const button = () => findInWindow(yes ? "confirmAccept" : "confirmCancel")
+            tryVerify(() => button() !== null && button().visible, 3000)
+            // Done fading in: a click during the entry transition can be lost.
+            TestLibrary.settle(300)
+            mouseClick(button())
+            tryVerify(() => button() === null || !button().visible, 3000)
+            return request
+        }
+        function waitIdle() {
+            tryCompare(screen().backupActions, "running", "", 5000)
+        }
+
+        function initTestCase() {
+            tryCompare(router, "location", "/home", 5000)
+        }
+        function init() {
+            TestLibrary.clear()
+            AppMessages.hideSnackbar()
+            openSpy.clear()
+            saveSpy.clear()
+            confirmSpy.clear()
+            router.go("/settings")
+            tryVerify(() => screen() !== null, 3000)
+        }
+
+        // A failed test must not leave an action waiting for the next one.
+        function cleanup() {
+            const actions = screen() ? screen().backupActions : null
+            if (!actions || actions.running === "")
+                return
+            host().finish("")
+            const cancel = findInWindow("confirmCancel")
+            if (cancel && cancel.visible)
+                mouseClick(cancel)
+            tryCompare(actions, "running", "", 5000)
+        }
+
+        function test_sectionsInOrder() {
+            const names = ["appearanceSection", "languageSection", "backupSection", "maintenanceSection",
+                           "aboutSection"]
+            let lastY = -1
+            for (const name of names) {
+                const section = tile(name)
+                verify(section !== null, name)
+                verify(section.visible, name)
+                verify(section.y > lastY, name)
+                lastY = section.y
+            }
+            // The column is at most 720 wide and centred.
+            const column = tile("appearanceSection").parent
+            verify(column.width <= 720)
+            fuzzyCompare(column.x, (screen().width - column.width) / 2, 1)
+            compare(tile("versionTile").subtitle, aboutProbe.versionText)
+            verify(/^\d+\.\d+\.\d+ \(\d+\)$/.test(tile("versionTile").subtitle))
+        }
+
+        function test_exportThenImportRestoresTheLibraryExactly() {
+            const reading = TestLibrary.createCategory("Reading", "", "#2E7D32", "book")
+            TestLibrary.createCategory("Inner", reading)
+            TestLibrary.createLink(reading, "One", "https://one.example/", "First note")
+            TestLibrary.createLink(reading, "Two", "https://two.example/")
+            const before = TestLibrary.dump()
+            const file = TestLibrary.fileUrl("roundtrip.json")
+
+            mouseClick(tile("exportTile"))
+            tryVerify(() => saveSpy.count === 1, 3000)
+            // The suggested name carries the local time.
+            verify(/^quillbox_backup_\d{8}_\d{6}\.json$/.test(saveSpy.signalArguments[0][2]))
+            host().finish(file)
+            tryCompare(AppMessages, "snackbarText", "Backup saved", 5000)
+            compare(AppMessages.snackbarTone, "success")
+            waitIdle()
+            verify(TestLibrary.readFile(file).indexOf("\"schemaVersion\"") >= 0)
+
+            TestLibrary.clear()
+            verify(TestLibrary.dump() !== before)
+            mouseClick(tile("importTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            host().finish(file)
+            const request = confirm(true)
+            compare(request[1], "Restore backup?")
+            compare(request[2], "This replaces all current categories, links, and settings. This can't be undone.")
+            compare(request[3], "Import data")
+            tryCompare(AppMessages, "snackbarText", "Backup restored", 5000)
+            waitIdle()
+            compare(TestLibrary.dump(), before)
+        }
+
+        function test_damagedFileLeavesTheLibraryUntouched_data() {
+            return [
+                { tag: "not json", text: "{ this is not json" },
+                { tag: "wrong shape", text: "[1, 2, 3]" },
+                { tag: "cut short", text: "{\"schemaVersion\": 3, \"categories\": [{\"id\": \"a\", \"na" },
+                { tag: "no links", text: "{\"schemaVersion\": 3, \"categories\": []}" },
+            ]
+        }
+        function test_damagedFileLeavesTheLibraryUntouched(data) {
+            TestLibrary.createLink(TestLibrary.createCategory("Keep"), "Kept", "https://kept.example/")
+            TestLibrary.settle(100)
+            const hash = TestLibrary.libraryHash()
+            const file = TestLibrary.fileUrl("damaged.json")
+            verify(TestLibrary.writeFile(file, data.text))
+            mouseClick(tile("importTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            host().finish(file)
+            confirm(true)
+            tryCompare(AppMessages, "snackbarText", "That file isn't a valid backup.", 5000)
+            waitIdle()
+            compare(TestLibrary.libraryHash(), hash)
+        }
+
+        function test_cancelledConfirmationRestoresNothing() {
+            const file = TestLibrary.fileUrl("unused.json")
+            verify(TestLibrary.writeFile(file, "{\"schemaVersion\": 3, \"categories\": [], \"links\": []}"))
+            TestLibrary.createCategory("Stays")
+            const before = TestLibrary.dump()
+            mouseClick(tile("importTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            host().finish(file)
+            confirm(false)
+            waitIdle()
+            compare(TestLibrary.dump(), before)
+        }
+
+        function test_oneBackupActionAtATime() {
+            mouseClick(tile("exportTile"))
+            tryVerify(() => saveSpy.count === 1, 3000)
+            compare(screen().backupActions.running, "export")
+            verify(tile("exportTile").busy)
+            verify(!tile("importTile").enabled)
+            verify(!tile("bookmarksTile").enabled)
+            mouseClick(tile("importTile"))
+            TestLibrary.settle(100)
+            compare(openSpy.count, 0)
+            compare(saveSpy.count, 1)
+            // Cancelled: the tiles come back.
+            host().finish("")
+            waitIdle()
+            verify(tile("importTile").enabled)
+            verify(tile("bookmarksTile").enabled)
+            verify(!tile("exportTile").busy)
+        }
+
+        function test_bookmarkImportWritesWhatThePreviewSaid() {
+            const file = TestLibrary.fileUrl("bookmarks.html")
+            verify(TestLibrary.writeFile(file,
+                "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n" +
+                "<DT><H3>News</H3>\n<DL><p>\n" +
+                "<DT><A HREF=\"https://news.example/a\">A</A>\n" +
+                "<DT><A HREF=\"https://news.example/b\">B</A>\n</DL><p>\n" +
+                "<DT><H3>Tools</H3>\n<DL><p>\n<DT><A HREF=\"https://tools.example/\">T</A>\n</DL><p>\n" +
+                "</DL><p>\n"))
+            mouseClick(tile("bookmarksTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            compare(openSpy.signalArguments[0][1], "Import browser bookmarks")
+            host().finish(file)
+            tryVerify(pickerOpen, 3000)
+            mouseClick(findInWindow("pickerConfirm"))
+            const request = confirm(true)
+            compare(request[1], "Import bookmarks?")
+            compare(request[2], "2 new categories and 3 new links will be added.")
+            tryCompare(AppMessages, "snackbarText", "Imported 2 categories and 3 links", 5000)
+            waitIdle()
+            const dump = TestLibrary.dump()
+            compare((dump.match(/https:\/\/news\.example\//g) || []).length, 2)
+            verify(dump.indexOf("|News|") >= 0)
+            verify(dump.indexOf("|Tools|") >= 0)
+
+            // The same file again adds nothing.
+            openSpy.clear()
+            confirmSpy.clear()
+            AppMessages.hideSnackbar()
+            mouseClick(tile("bookmarksTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            host().finish(file)
+            tryVerify(pickerOpen, 3000)
+            mouseClick(findInWindow("pickerConfirm"))
+            tryCompare(AppMessages, "snackbarText", "There's nothing new to import from that file.", 5000)
+            compare(confirmSpy.count, 0)
+            waitIdle()
+        }
+
+        function test_aboutRowsFollowTheBuild() {
+            // Addresses the build left empty hide their rows.
+            compare(tile("privacyTile").visible, aboutProbe.privacyUrl !== "" ? true : false)
+            compare(tile("websiteTile").visible, aboutProbe.websiteUrl !== "" ? true : false)
+            compare(tile("contactTile").visible, aboutProbe.contactEmail !== "" ? true : false)
+            compare(tile("updatesTile").visible, aboutProbe.updatesUrlFor(UiLanguage.language) !== "")
+        }
+    }
+}
