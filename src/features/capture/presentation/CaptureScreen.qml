@@ -223,8 +223,8 @@ Rectangle {
                     objectName: "captureCategoryCard"
                     Layout.fillWidth: true
                     implicitHeight: cardColumn.implicitHeight
-                    radius: 16
-                    color: Theme.surfaceContainerLow
+                    radius: 20
+                    color: Theme.groupedContainer
                     ColumnLayout {
                         id: cardColumn
                         width: parent.width
