@@ -12,6 +12,7 @@
 #include "features/links/presentation/links_context.h"
 #include "features/organization/presentation/organization_context.h"
 #include "features/settings/presentation/settings_context.h"
+#include "features/sync/presentation/sync_context.h"
 #include "features/view_preferences/presentation/view_preferences_context.h"
 
 #include <QPointer>
@@ -57,6 +58,7 @@ void provide(QQmlEngine *engine, AppServices *services)
     EngineContext::obtain<SettingsContext>(engine)->setServices(services ? &services->themeMode() : nullptr,
                                                                services ? &services->locale() : nullptr,
                                                                services ? &services->urlLauncher() : nullptr);
+    EngineContext::obtain<SyncContext>(engine)->setController(services ? &services->syncController() : nullptr);
     BackupContext::Services backup;
     if (services) {
         backup.backup = &services->backup();

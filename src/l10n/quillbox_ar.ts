@@ -235,54 +235,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="30" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="31" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="121" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="123" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="128" />
             <source>Backup saved</source>
             <translation>تم حفظ النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="142" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="144" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="145" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="146" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="159" />
             <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="252" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="258" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -691,83 +691,83 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="80" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="244" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="88" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="252" />
             <source>Choose a category</source>
             <translation>اختر تصنيفًا</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="89" />
             <source>Select this folder</source>
             <translation>اختيار هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="148" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="367" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="375" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="152" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="160" />
             <source>Save link</source>
             <translation>حفظ الرابط</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="164" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="205" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="213" />
             <source>Title</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="237" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="245" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
             <source>Category</source>
             <translation>التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="262" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
             <source>Change</source>
             <translation>تغيير</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="270" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="293" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="301" />
             <source>Create a new category</source>
             <translation>إنشاء تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="316" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="324" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="364" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="348" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="373" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="381" />
             <source>Add anyway</source>
             <translation>إضافة رغم ذلك</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="406" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="414" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="419" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="427" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="430" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="438" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
@@ -1817,73 +1817,73 @@
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="95" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="111" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="138" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="156" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="186" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>
@@ -1957,6 +1957,7 @@
             <translation>ربط Google Drive</translation>
         </message>
         <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="26" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="23" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="60" />
             <source>Google Drive sync isn't available here.</source>
@@ -1995,7 +1996,86 @@
         <message>
             <location filename="../features/sync/domain/sync_messages.cpp" line="90" />
             <source>Last synced %1</source>
-            <translation>آخر مزامنة %1</translation>
+            <translation>آخر مزامنة: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SyncConnectionCard</name>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="62" />
+            <source>Syncing…</source>
+            <translation>جارٍ المزامنة…</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="87" />
+            <source>The last sync didn't finish. Please try again.</source>
+            <translation>لم تكتمل المزامنة الأخيرة. يُرجى المحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="94" />
+            <source>Connect Google Drive</source>
+            <translation>ربط Google Drive</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="110" />
+            <source>Sync now</source>
+            <translation>المزامنة الآن</translation>
+        </message>
+    </context>
+    <context>
+        <name>SyncSection</name>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="12" />
+            <source>Sync</source>
+            <translation>المزامنة</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="40" />
+            <source>Sync automatically</source>
+            <translation>المزامنة تلقائيًا</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="41" />
+            <source>On launch, and after you add a link or folder</source>
+            <translation>عند التشغيل، وبعد إضافة رابط أو مجلد</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="52" />
+            <source>Disconnect</source>
+            <translation>قطع الاتصال</translation>
+        </message>
+    </context>
+    <context>
+        <name>SyncSectionModel</name>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="92" />
+            <source>Syncing…</source>
+            <translation>جارٍ المزامنة…</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="94" />
+            <source>Sync failed</source>
+            <translation>فشلت المزامنة</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="96" />
+            <source>Connected to Google Drive</source>
+            <translation>متصل بـ Google Drive</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="97" />
+            <source>Not connected</source>
+            <translation>غير متصل</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="103" />
+            <source>Connect Google Drive to back up and sync your data.</source>
+            <translation>اربط Google Drive لنسخ بياناتك احتياطيًا ومزامنتها.</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="105" />
+            <source>Not synced yet</source>
+            <translation>لم تتم المزامنة بعد</translation>
         </message>
     </context>
     <context>

@@ -195,54 +195,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="30" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="31" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="121" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="123" />
             <source>Export data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="128" />
             <source>Backup saved</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="142" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="144" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
             <source>Import data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="145" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
             <source>Restore backup?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="146" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
             <source>Backup restored</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="159" />
             <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
             <source>That file isn't a valid backup.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
             <source>Import browser bookmarks</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="252" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="258" />
             <source>Import cancelled. Nothing was added.</source>
             <translation type="unfinished" />
         </message>
@@ -591,83 +591,83 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="80" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="244" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="88" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="252" />
             <source>Choose a category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="89" />
             <source>Select this folder</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="148" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="367" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="375" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="152" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="160" />
             <source>Save link</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="164" />
             <source>Save</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="205" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="213" />
             <source>Title</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="237" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="245" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
             <source>Category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="255" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="262" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
             <source>Change</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="270" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="293" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="301" />
             <source>Create a new category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="316" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="324" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="364" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="348" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
             <source>Duplicate link</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="373" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="381" />
             <source>Add anyway</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="406" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="414" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="419" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="427" />
             <source>Name</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="430" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="438" />
             <source>Create</source>
             <translation type="unfinished" />
         </message>
@@ -1700,73 +1700,73 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
             <source>Backup</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="95" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
             <source>Export data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
             <source>Import data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="111" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="138" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
             <source>Import browser bookmarks</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="156" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
             <source>Maintenance</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
             <source>Duplicate links</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="186" />
             <source>Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
             <source>About</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
             <source>Version</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
             <source>Updates &amp; what's new</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
             <source>Privacy policy</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
             <source>Developer website</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
             <source>Contact developer</source>
             <translation type="unfinished" />
         </message>
@@ -1840,6 +1840,7 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="26" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="23" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="60" />
             <source>Google Drive sync isn't available here.</source>
@@ -1878,6 +1879,85 @@
         <message>
             <location filename="../features/sync/domain/sync_messages.cpp" line="90" />
             <source>Last synced %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SyncConnectionCard</name>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="62" />
+            <source>Syncing…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="87" />
+            <source>The last sync didn't finish. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="94" />
+            <source>Connect Google Drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="110" />
+            <source>Sync now</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SyncSection</name>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="12" />
+            <source>Sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="40" />
+            <source>Sync automatically</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="41" />
+            <source>On launch, and after you add a link or folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncSection.qml" line="52" />
+            <source>Disconnect</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SyncSectionModel</name>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="92" />
+            <source>Syncing…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="94" />
+            <source>Sync failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="96" />
+            <source>Connected to Google Drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="97" />
+            <source>Not connected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="103" />
+            <source>Connect Google Drive to back up and sync your data.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="105" />
+            <source>Not synced yet</source>
             <translation type="unfinished" />
         </message>
     </context>

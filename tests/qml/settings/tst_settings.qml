@@ -91,8 +91,8 @@ Item {
         }
 
         function test_sectionsInOrder() {
-            const names = ["appearanceSection", "languageSection", "backupSection", "maintenanceSection",
-                           "aboutSection"]
+            const names = ["appearanceSection", "languageSection", "syncSection", "backupSection",
+                           "maintenanceSection", "aboutSection"]
             let lastY = -1
             for (const name of names) {
                 const section = tile(name)
@@ -105,6 +105,12 @@ Item {
             const column = tile("appearanceSection").parent
             verify(column.width <= 720)
             fuzzyCompare(column.x, (screen().width - column.width) / 2, 1)
+            // This build has no Google client: one disabled row says so.
+            verify(tile("syncUnavailable").visible)
+            verify(!tile("syncUnavailable").enabled)
+            compare(tile("syncUnavailable").title, "Google Drive sync isn't available here.")
+            verify(!tile("syncCard").visible)
+            verify(!tile("syncDisconnect").visible)
             compare(tile("versionTile").subtitle, aboutProbe.versionText)
             verify(/^\d+\.\d+\.\d+ \(\d+\)$/.test(tile("versionTile").subtitle))
         }

@@ -85,6 +85,9 @@ Rectangle {
                     onChanged: value => root.localeController.setLocale(value)
                 }
             }
+            SyncSection {
+                Layout.fillWidth: true
+            }
             SettingsSection {
                 objectName: "backupSection"
                 title: qsTr("Backup")

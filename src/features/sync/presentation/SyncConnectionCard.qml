@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillbox
+
+// Google Drive's connection at a glance: the status line in its colour, the
+// last sync (or what connecting does), a thin bar while syncing, a banner
+// after a failed sync, and the one action that fits: "Connect Google Drive"
+// or "Sync now".
+Item {
+    id: root
+    required property var model
+    readonly property bool expanded: Theme.isExpandedLayout(Window.width)
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: column.implicitHeight + 2 * SettingsMetrics.tileVerticalPadding(expanded) + 8
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: SettingsMetrics.rowPadding(root.expanded)
+        anchors.rightMargin: SettingsMetrics.rowPadding(root.expanded)
+        spacing: 12
+
+        RowLayout {
+            spacing: 16
+            Layout.fillWidth: true
+            Icon {
+                name: root.model.status === "failed" ? "sync_problem"
+                    : root.model.signedIn ? "cloud_done" : "cloud_queue"
+                color: root.model.status === "failed" ? Theme.error : Theme.textOnSurfaceVariant
+                Layout.alignment: Qt.AlignTop
+            }
+            ColumnLayout {
+                spacing: 2
+                Layout.fillWidth: true
+                AppText {
+                    objectName: "syncStatus"
+                    text: root.model.statusText
+                    textStyle: Theme.bodyLarge
+                    color: root.model.status === "syncing" ? Theme.primary
+                         : root.model.status === "failed" ? Theme.error : Theme.textOnSurface
+                    Layout.fillWidth: true
+                }
+                AppText {
+                    objectName: "syncDetail"
+                    text: root.model.detailText
+                    textStyle: Theme.bodyMedium
+                    color: Theme.textOnSurfaceVariant
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+            }
+        }
+        ProgressBar {
+            id: bar
+            objectName: "syncProgress"
+            visible: root.model.status === "syncing"
+            indeterminate: true
+            Layout.fillWidth: true
+            Accessible.name: qsTr("Syncing…")
+            background: Rectangle { implicitHeight: 4; radius: 2; color: Theme.surfaceContainerHighest }
+            contentItem: Item {
+                implicitHeight: 4
+                clip: true
+                Rectangle {
+                    id: runner
+                    width: parent.width / 3
+                    height: parent.height
+                    radius: 2
+                    color: Theme.primary
+                    NumberAnimation on x {
+                        running: bar.visible && !Theme.reducedMotion
+                        loops: Animation.Infinite
+                        from: -runner.width
+                        to: bar.width
+                        duration: 1200
+                    }
+                }
+            }
+        }
+        StatusBanner {
+            objectName: "syncFailedBanner"
+            visible: root.model.status === "failed"
+            tone: "error"
+            message: qsTr("The last sync didn't finish. Please try again.")
+            Layout.fillWidth: true
+        }
+        FilledButton {
+            objectName: "syncConnect"
+            visible: !root.model.signedIn
+            enabled: !root.model.signingIn
+            text: qsTr("Connect Google Drive")
+            iconName: root.model.signingIn ? "" : "login"
+            Layout.alignment: Qt.AlignLeft
+            onClicked: root.model.connectDrive()
+            InlineSpinner {
+                visible: root.model.signingIn
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Button {
+            id: syncNow
+            objectName: "syncNow"
+            visible: root.model.signedIn
+            enabled: root.model.status !== "syncing"
+            text: qsTr("Sync now")
+            Layout.alignment: Qt.AlignLeft
+            Accessible.name: text
+            onClicked: root.model.syncNow()
+            leftPadding: 16
+            rightPadding: 24
+            topPadding: 10
+            bottomPadding: 10
+            contentItem: Row {
+                spacing: 8
+                Icon {
+                    name: "sync"
+                    size: 18
+                    color: Theme.textOnSecondaryContainer
+                    opacity: syncNow.enabled ? 1 : 0.38
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                AppText {
+                    text: syncNow.text
+                    textStyle: Theme.labelLarge
+                    color: Theme.textOnSecondaryContainer
+                    opacity: syncNow.enabled ? 1 : 0.38
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            background: Rectangle {
+                implicitHeight: 40
+                radius: 20
+                color: syncNow.enabled ? Theme.secondaryContainer : Qt.rgba(0, 0, 0, 0)
+                border.width: syncNow.enabled ? 0 : 1
+                border.color: Theme.outlineVariant
+                FocusRing { target: syncNow; cornerRadius: 20 }
+            }
+        }
+    }
+}

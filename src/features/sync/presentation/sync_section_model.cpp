@@ -1,0 +1,130 @@
+#include "features/sync/presentation/sync_section_model.h"
+
+#include "core/context/engine_context.h"
+#include "core/controls/app_messages.h"
+#include "features/sync/application/sync_controller.h"
+#include "features/sync/domain/sync_messages.h"
+#include "features/sync/presentation/sync_context.h"
+
+
+SyncSectionModel::SyncSectionModel(QObject *parent) : QObject(parent) { }
+
+void SyncSectionModel::attach()
+{
+    m_context = EngineContext::of<SyncContext>(this);
+    if (!m_context)
+        return;
+    auto reconnect = [this] {
+        for (const auto &c : m_connections)
+            disconnect(c);
+        m_connections.clear();
+        if (SyncController *sync = controller()) {
+            m_connections.append(connect(sync, &SyncController::stateChanged, this, &SyncSectionModel::changed));
+            m_connections.append(connect(sync, &SyncController::signInFinished, this, [](int, const QString &message) {
+                if (AppMessages *messages = AppMessages::instance(); messages && !message.isEmpty())
+                    messages->show(message);
+            }));
+            m_connections.append(
+                connect(sync, &SyncController::syncFinished, this, [](int, const QString &message, int tone) {
+                    if (AppMessages *messages = AppMessages::instance(); messages && !message.isEmpty())
+                        messages->show(message, tone == int(SyncMessageTone::success)   ? AppMessageTone::success
+                                                : tone == int(SyncMessageTone::warning) ? AppMessageTone::warning
+                                                                                         : AppMessageTone::neutral);
+                }));
+        }
+        emit changed();
+    };
+    connect(m_context, &SyncContext::changed, this, reconnect);
+    reconnect();
+}
+
+SyncController *SyncSectionModel::controller() const
+{
+    return m_context ? m_context->controller() : nullptr;
+}
+
+bool SyncSectionModel::available() const
+{
+    return controller() && controller()->syncAvailable();
+}
+
+bool SyncSectionModel::signedIn() const
+{
+    return controller() && controller()->isSignedIn();
+}
+
+bool SyncSectionModel::busy() const
+{
+    return controller() && controller()->isBusy();
+}
+
+bool SyncSectionModel::autoSyncAvailable() const
+{
+    return controller() && controller()->autoSyncAvailable();
+}
+
+bool SyncSectionModel::autoSyncEnabled() const
+{
+    return controller() && controller()->autoSyncEnabled();
+}
+
+QString SyncSectionModel::status() const
+{
+    if (!controller())
+        return QStringLiteral("disconnected");
+    switch (controller()->state().connectionStatus()) {
+    case SyncConnectionStatus::disconnected:
+        return QStringLiteral("disconnected");
+    case SyncConnectionStatus::syncing:
+        return QStringLiteral("syncing");
+    case SyncConnectionStatus::failed:
+        return QStringLiteral("failed");
+    case SyncConnectionStatus::connected:
+        return QStringLiteral("connected");
+    }
+    return QStringLiteral("disconnected");
+}
+
+QString SyncSectionModel::statusText() const
+{
+    const QString s = status();
+    if (s == QLatin1String("syncing"))
+        return tr("Syncing…");
+    if (s == QLatin1String("failed"))
+        return tr("Sync failed");
+    if (s == QLatin1String("connected"))
+        return tr("Connected to Google Drive");
+    return tr("Not connected");
+}
+
+QString SyncSectionModel::detailText() const
+{
+    if (!signedIn())
+        return tr("Connect Google Drive to back up and sync your data.");
+    const std::optional<Instant> last = controller()->state().lastSyncedAt;
+    return last ? lastSyncedText(*last) : tr("Not synced yet");
+}
+
+void SyncSectionModel::connectDrive()
+{
+    if (SyncController *sync = controller())
+        sync->requestSignIn();
+}
+
+void SyncSectionModel::syncNow()
+{
+    if (SyncController *sync = controller())
+        sync->requestSync();
+}
+
+void SyncSectionModel::disconnectDrive()
+{
+    if (SyncController *sync = controller())
+        sync->requestSignOut();
+}
+
+void SyncSectionModel::setAutoSync(bool on)
+{
+    if (SyncController *sync = controller())
+        sync->requestAutoSync(on);
+}
