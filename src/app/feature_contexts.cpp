@@ -9,6 +9,7 @@
 #include "features/first_run/application/first_run_controller.h"
 #include "features/links/presentation/links_context.h"
 #include "features/organization/presentation/organization_context.h"
+#include "features/search/presentation/search_context.h"
 #include "features/view_preferences/presentation/view_preferences_context.h"
 
 #include <QPointer>
@@ -50,6 +51,14 @@ void provide(QQmlEngine *engine, AppServices *services)
     }
     EngineContext::obtain<LinksContext>(engine)->setServices(links);
     EngineContext::obtain<CategoriesContext>(engine)->setServices(categories);
+
+    SearchContext::Services search;
+    if (services) {
+        search.query = &services->searchQuery();
+        search.recent = &services->recentSearches();
+        search.counts = [services] { return &services->categoryCounts(); };
+    }
+    EngineContext::obtain<SearchContext>(engine)->setServices(search);
 }
 
 } // namespace FeatureContexts

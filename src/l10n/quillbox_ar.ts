@@ -1340,6 +1340,83 @@
         </message>
     </context>
     <context>
+        <name>RecentSearchesView</name>
+        <message>
+            <source>Recent searches</source>
+            <translation>عمليات البحث الأخيرة</translation>
+        </message>
+        <message>
+            <source>Clear all</source>
+            <translation>مسح الكل</translation>
+        </message>
+    </context>
+    <context>
+        <name>SearchResultsToolbar</name>
+        <message>
+            <source>Show</source>
+            <translation>عرض</translation>
+        </message>
+        <message>
+            <source>All (%1)</source>
+            <translation>الكل (%1)</translation>
+        </message>
+        <message>
+            <source>Categories (%1)</source>
+            <translation>التصنيفات (%1)</translation>
+        </message>
+        <message>
+            <source>Links (%1)</source>
+            <translation>الروابط (%1)</translation>
+        </message>
+        <message>
+            <source>Search within results</source>
+            <translation>ابحث ضمن النتائج</translation>
+        </message>
+    </context>
+    <context>
+        <name>SearchScreen</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>بحث</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Search your categories and links</source>
+            <translation>ابحث في تصنيفاتك وروابطك</translation>
+        </message>
+        <message>
+            <source>Searching</source>
+            <translation>جارٍ البحث</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <source>No results for “%1”</source>
+            <translation>لا توجد نتائج لـ “%1”</translation>
+        </message>
+        <message>
+            <source>Search results</source>
+            <translation>نتائج البحث</translation>
+        </message>
+        <message>
+            <source>Categories</source>
+            <translation>التصنيفات</translation>
+        </message>
+        <message>
+            <source>Links</source>
+            <translation>الروابط</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsPlaceholder</name>
         <message>
             <source>Settings</source>

@@ -1223,6 +1223,83 @@
         </message>
     </context>
     <context>
+        <name>RecentSearchesView</name>
+        <message>
+            <source>Recent searches</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear all</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SearchResultsToolbar</name>
+        <message>
+            <source>Show</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Categories (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Links (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search within results</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SearchScreen</name>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search your categories and links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Searching</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No results for “%1”</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search results</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Categories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Links</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>SettingsPlaceholder</name>
         <message>
             <source>Settings</source>
