@@ -18,7 +18,6 @@
 #include "ratio_reporter.h"
 
 #include "core/platform/process_memory.h"
-#include "core/utils/lower_case.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/search/application/search_answers.h"
@@ -48,7 +47,7 @@ struct Store {
     }
 };
 std::unique_ptr<Store> g_store;
-QString g_refineQuery;
+QString g_refineQuery; // answers about 10,000 links
 
 template <class T>
 T awaitTask(QCoro::Task<T> task)
@@ -152,32 +151,6 @@ void BM_RefineKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_RefineKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-// The query whose answer holds closest to 10,000 active links: one of the
-// syllables the generated titles are made of.
-QString queryNearTenThousand(const QList<Link> &links)
-{
-    QString best;
-    qsizetype bestDistance = -1;
-    for (const char *syllable : {"ka", "lo", "mi", "ne", "ru", "sa", "te", "vo", "pri", "dan", "sel", "mor", "tin",
-                                 "bra", "qui", "zen", "fol", "har", "wes", "cal"}) {
-        const QString s = QString::fromLatin1(syllable);
-        qsizetype n = 0;
-        for (const Link &l : links) {
-            if (l.deletedAt)
-                continue;
-            if (toFullLowerCase(l.title).contains(s) || toFullLowerCase(l.url).contains(s)
-                || (l.description && toFullLowerCase(*l.description).contains(s)))
-                ++n;
-        }
-        const qsizetype distance = std::abs(n - 10000);
-        if (bestDistance < 0 || distance < bestDistance) {
-            best = s;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
 // The figures of the run whose full name starts with `prefix` (the names
 // carry the argument and the timing options after it).
 const RatioReporter::Times *timesOf(const RatioReporter &reporter, const std::string &prefix)
@@ -203,7 +176,9 @@ int main(int argc, char **argv)
     BenchLibrary::LibraryFile file(shape);
     g_file = &file;
     g_store = std::make_unique<Store>(file.path);
-    g_refineQuery = queryNearTenThousand(file.data.links);
+    // Every link's address ends in "/" and its number: "/1" answers the
+    // links numbered 1, 10-19, 100-199, ... 10000-19999, about 11,000.
+    g_refineQuery = QStringLiteral("/1");
 
     RatioReporter reporter(RatioReporter::Key::FullName);
     benchmark::RunSpecifiedBenchmarks(&reporter);
