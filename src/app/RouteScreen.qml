@@ -22,6 +22,7 @@ Loader {
         case "home": return home
         case "category": return category
         case "capture": return capture
+        case "search": return search
         default: return placeholder
         }
     }
@@ -35,6 +36,7 @@ Loader {
     Component { id: home; HomeScreen { } }
     Component { id: category; CategoryScreen { categoryId: root.routeParams.id || "" } }
     Component { id: capture; CaptureScreen { } }
+    Component { id: search; SearchScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

@@ -13,6 +13,7 @@
 #include "features/organization/presentation/organization_context.h"
 #include "features/settings/presentation/settings_context.h"
 #include "features/sync/presentation/sync_context.h"
+#include "features/search/presentation/search_context.h"
 #include "features/view_preferences/presentation/view_preferences_context.h"
 
 #include <QPointer>
@@ -70,6 +71,14 @@ void provide(QQmlEngine *engine, AppServices *services)
     EngineContext::obtain<BackupContext>(engine)->setServices(backup);
     EngineContext::obtain<LinksContext>(engine)->setServices(links);
     EngineContext::obtain<CategoriesContext>(engine)->setServices(categories);
+
+    SearchContext::Services search;
+    if (services) {
+        search.query = &services->searchQuery();
+        search.recent = &services->recentSearches();
+        search.counts = [services] { return &services->categoryCounts(); };
+    }
+    EngineContext::obtain<SearchContext>(engine)->setServices(search);
 }
 
 } // namespace FeatureContexts

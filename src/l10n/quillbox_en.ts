@@ -1648,6 +1648,103 @@
         </message>
     </context>
     <context>
+        <name>RecentSearchesView</name>
+        <message>
+            <location filename="../features/search/presentation/RecentSearchesView.qml" line="41" />
+            <location filename="../features/search/presentation/RecentSearchesView.qml" line="55" />
+            <source>Recent searches</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/RecentSearchesView.qml" line="65" />
+            <source>Clear all</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SearchResultsToolbar</name>
+        <message>
+            <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="22" />
+            <source>Show</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="25" />
+            <source>All (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="26" />
+            <source>Categories (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="27" />
+            <source>Links (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="42" />
+            <source>Search within results</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SearchScreen</name>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="91" />
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="98" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="113" />
+            <source>Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
+            <source>Search your categories and links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="176" />
+            <source>Searching</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="184" />
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="192" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="219" />
+            <source>No results for “%1”</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="239" />
+            <source>Search results</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <source>Categories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <source>Links</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>SettingsScreen</name>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="28" />

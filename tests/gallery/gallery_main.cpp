@@ -14,6 +14,7 @@
 #include "features/links/presentation/link_variant_map.h"
 #include "features/bulk_actions/application/selection_controllers.h"
 #include "features/first_run/application/first_run_controller.h"
+#include "features/search/application/recent_searches_controller.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -339,6 +340,8 @@ int main(int argc, char *argv[])
         }
     }
     const BrowseLibrary browse = fillBrowseLibrary(*host.services());
+    for (const QString text : {QStringLiteral("quarterly reports"), QStringLiteral("خرائط"), QStringLiteral("paper maps")})
+        host.services()->recentSearches().record(text);
     SelectionController *readingSelection =
         host.services()->selections().forScope(QStringLiteral("category:") + browse.reading);
     const auto openReading = [&] {
@@ -405,6 +408,29 @@ int main(int argc, char *argv[])
                     if (QQuickItem *list = findItem(window->contentItem(), QStringLiteral("categoryContents")))
                         list->setProperty("query", QStringLiteral("zzz"));
                 }, backHome);
+                // Search: the recent list, then results for "re" with and
+                // without a refine text.
+                const auto openSearch = [&](const QString &query, const QString &refine) {
+                    router->selectBranch(0);
+                    router->selectBranch(0);
+                    settle(50);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    router->pushNamed(QStringLiteral("search"));
+                    settle(100);
+                    QQuickItem *field = findItem(window->contentItem(), QStringLiteral("searchQuery"));
+                    QObject *controller = findObject(window, QStringLiteral("searchController"));
+                    if (!field || !controller || query.isEmpty())
+                        return;
+                    field->setProperty("text", query);
+                    QMetaObject::invokeMethod(controller, "commit");
+                    settle(150);
+                    controller->setProperty("refineText", refine);
+                };
+                shoot(QStringLiteral("search-recent"), w, theme, lang, [&] { openSearch({}, {}); }, backHome);
+                shoot(QStringLiteral("search-results"), w, theme, lang, [&] { openSearch(QStringLiteral("re"), {}); },
+                      backHome);
+                shoot(QStringLiteral("search-refined"), w, theme, lang,
+                      [&] { openSearch(QStringLiteral("re"), QStringLiteral("read")); }, backHome);
                 // Tile states: a selected subcategory; subcategories blocked
                 // while a link is selected.
                 shoot(QStringLiteral("tiles-selected"), w, theme, lang, [&] {

@@ -66,6 +66,13 @@ public:
         auto task = service.create(categoryId, title, url, desc);
         return TestAsync::await(std::move(task)).id;
     }
+    // Moves a link to the trash through the link service.
+    Q_INVOKABLE void trashLink(const QString &id)
+    {
+        LinkService &service = *m_services().links;
+        auto task = service.deleteToTrash(id);
+        TestAsync::await(std::move(task));
+    }
     // Removes every category and link (trash included).
     Q_INVOKABLE void clear()
     {

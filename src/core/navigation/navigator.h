@@ -16,7 +16,8 @@ public:
     virtual QString location() const = 0;
     // Puts the named screen on top of the current stack; Back returns.
     virtual void pushNamed(const QString &name, const QVariantMap &params = {}, const QVariant &extra = {}) = 0;
-    // Replaces the stack by the named screen's own stack.
+    // Replaces the stack by the named screen's own stack (a category opened
+    // from a full-window screen shows in its branch, with Back to its parents).
     virtual void goNamed(const QString &name, const QVariantMap &params = {}, const QVariant &extra = {}) = 0;
     // Closes the screen on top; false when there is nothing to close.
     virtual bool pop() = 0;

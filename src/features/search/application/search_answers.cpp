@@ -1,0 +1,50 @@
+#include "features/search/application/search_answers.h"
+
+#include "features/search/application/search_query.h"
+
+void SearchAnswer::finish(SearchResults results)
+{
+    m_results = std::move(results);
+    m_done = true;
+    m_failed = false;
+    emit finished();
+}
+
+void SearchAnswer::fail()
+{
+    m_done = true;
+    m_failed = true;
+    emit finished();
+}
+
+std::shared_ptr<SearchAnswer> SearchAnswers::answerFor(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (auto existing = m_answers.value(trimmed).lock())
+        return existing;
+    // Entries of answers that were dropped are cleared as new ones come.
+    for (auto it = m_answers.begin(); it != m_answers.end();)
+        it = it->expired() ? m_answers.erase(it) : std::next(it);
+    auto answer = std::make_shared<SearchAnswer>(trimmed);
+    m_answers.insert(trimmed, answer);
+    if (!trimmed.isEmpty())
+        ++m_computations;
+    compute(answer, trimmed);
+    return answer;
+}
+
+QCoro::Task<> SearchAnswers::compute(std::weak_ptr<SearchAnswer> answer, QString text)
+{
+    // Nothing of `this` is touched after the first suspension: the cache may
+    // be gone by then, and the answer too when no screen shows it any more.
+    SearchQuery &query = m_query;
+    try {
+        auto task = query.run(text);
+        SearchResults results = co_await task;
+        if (auto held = answer.lock())
+            held->finish(std::move(results));
+    } catch (...) {
+        if (auto held = answer.lock())
+            held->fail();
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Quillbox
+
+// One filter chip of the results toolbar: outlined, or filled with a check
+// mark while selected.
+AbstractButton {
+    id: chip
+    property bool selected: false
+    focusPolicy: Qt.StrongFocus
+    implicitHeight: 32
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    leftPadding: selected ? 8 : 16
+    rightPadding: 16
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+
+    contentItem: Row {
+        spacing: 8
+        Icon {
+            visible: chip.selected
+            name: "check"
+            size: 18
+            color: Theme.textOnSecondaryContainer
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        AppText {
+            text: chip.text
+            textStyle: Theme.labelLarge
+            wrapMode: Text.NoWrap
+            color: chip.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurfaceVariant
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    background: Rectangle {
+        radius: 8
+        color: chip.selected ? Theme.secondaryContainer : "transparent"
+        border.width: chip.selected ? 0 : 1
+        border.color: Theme.outlineVariant
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.textOnSurface
+            opacity: chip.down ? 0.10 : chip.hovered ? 0.08 : 0
+        }
+        FocusRing { target: chip; cornerRadius: 8 }
+    }
+}

@@ -1,0 +1,244 @@
+#include "features/search/presentation/search_screen_controller.h"
+
+#include "core/context/engine_context.h"
+#include "features/search/application/recent_searches_controller.h"
+#include "features/search/application/search_answers.h"
+#include "features/search/presentation/search_context.h"
+
+#include <QQmlEngine>
+
+namespace {
+QString filterName(SearchResultFilter filter)
+{
+    switch (filter) {
+    case SearchResultFilter::categories:
+        return QStringLiteral("categories");
+    case SearchResultFilter::links:
+        return QStringLiteral("links");
+    case SearchResultFilter::all:
+        break;
+    }
+    return QStringLiteral("all");
+}
+} // namespace
+
+SearchScreenController::SearchScreenController(QObject *parent) : QObject(parent)
+{
+    // The rows are part of this object; QML only reads them.
+    QQmlEngine::setObjectOwnership(&m_rows, QQmlEngine::CppOwnership);
+    m_commitTimer.setSingleShot(true);
+    m_commitTimer.setInterval(commitDelayMs);
+    connect(&m_commitTimer, &QTimer::timeout, this, &SearchScreenController::commit);
+}
+
+SearchScreenController::SearchScreenController(SearchAnswers &answers, RecentSearchesController *recent,
+                                               QObject *parent)
+    : SearchScreenController(parent)
+{
+    attach(&answers, recent);
+}
+
+SearchScreenController::~SearchScreenController()
+{
+    m_commitTimer.stop();
+    disconnect(m_answerConnection);
+    disconnect(m_recentConnection);
+}
+
+void SearchScreenController::componentComplete()
+{
+    m_context = EngineContext::of<SearchContext>(this);
+    if (!m_context)
+        return;
+    connect(m_context, &SearchContext::changed, this, &SearchScreenController::attachFromContext);
+    attachFromContext();
+}
+
+void SearchScreenController::attachFromContext()
+{
+    m_rows.setCounts(m_context ? m_context->counts() : nullptr);
+    attach(m_context ? m_context->answers() : nullptr, m_context ? m_context->recent() : nullptr);
+}
+
+void SearchScreenController::attach(SearchAnswers *answers, RecentSearchesController *recent)
+{
+    if (recent != m_recent) {
+        disconnect(m_recentConnection);
+        m_recent = recent;
+        if (recent)
+            m_recentConnection = connect(recent, &RecentSearchesController::entriesChanged, this, [this] {
+                emit recentSearchesChanged();
+                emit stateChanged();
+            });
+        emit recentSearchesChanged();
+    }
+    if (answers != m_answers) {
+        m_answers = answers;
+        // An answer belongs to the library it was computed over.
+        askForAnswer();
+        rebuild();
+    }
+    emit stateChanged();
+}
+
+void SearchScreenController::setQuery(const QString &text)
+{
+    if (text == m_query)
+        return;
+    m_query = text;
+    emit queryChanged();
+    // Typing keeps pushing the commit back: only a pause commits.
+    m_commitTimer.start();
+}
+
+void SearchScreenController::commit()
+{
+    m_commitTimer.stop();
+    if (const std::optional<QString> next = SearchRefinement::commitQuery(m_committed, m_query))
+        applyCommit(*next);
+}
+
+void SearchScreenController::applyCommit(const QString &trimmed)
+{
+    m_committed = trimmed;
+    if (!m_refineText.isEmpty()) {
+        m_refineText.clear();
+        emit refineTextChanged();
+    }
+    if (m_filter != SearchResultFilter::all) {
+        m_filter = SearchResultFilter::all;
+        emit filterChanged();
+    }
+    emit committedQueryChanged();
+    askForAnswer();
+    rebuild();
+    emit stateChanged();
+}
+
+void SearchScreenController::askForAnswer()
+{
+    disconnect(m_answerConnection);
+    // The former answer is let go: when no other screen shows its text, it
+    // is dropped.
+    m_answer.reset();
+    if (m_committed.isEmpty() || !m_answers)
+        return;
+    m_answer = m_answers->answerFor(m_committed);
+    if (m_answer->loading()) {
+        m_answerConnection = connect(m_answer.get(), &SearchAnswer::finished, this, [this] {
+            rebuild();
+            emit stateChanged();
+        });
+    }
+}
+
+void SearchScreenController::rebuild()
+{
+    static const SearchResults none;
+    const bool ready = m_answer && !m_answer->loading() && !m_answer->failed();
+    const SearchResults refined = SearchRefinement::refine(ready ? m_answer->results() : none, m_refineText);
+    m_counts = SearchRefinement::countsOf(refined);
+    m_rows.setShown(SearchRefinement::shown(refined, m_filter));
+    emit resultsChanged();
+}
+
+void SearchScreenController::setRefineText(const QString &text)
+{
+    if (text == m_refineText)
+        return;
+    m_refineText = text;
+    emit refineTextChanged();
+    rebuild();
+}
+
+QString SearchScreenController::filter() const
+{
+    return filterName(m_filter);
+}
+
+void SearchScreenController::setFilter(const QString &filter)
+{
+    SearchResultFilter next = SearchResultFilter::all;
+    if (filter == QLatin1String("categories"))
+        next = SearchResultFilter::categories;
+    else if (filter == QLatin1String("links"))
+        next = SearchResultFilter::links;
+    if (next == m_filter)
+        return;
+    m_filter = next;
+    emit filterChanged();
+    rebuild();
+}
+
+QString SearchScreenController::state() const
+{
+    if (m_committed.isEmpty())
+        return recentSearches().isEmpty() ? QStringLiteral("prompt") : QStringLiteral("recent");
+    if (!m_answer || m_answer->loading())
+        return QStringLiteral("loading");
+    if (m_answer->failed())
+        return QStringLiteral("failed");
+    if (m_answer->results().isEmpty())
+        return QStringLiteral("noResults");
+    return QStringLiteral("results");
+}
+
+bool SearchScreenController::nothingShown() const
+{
+    return m_rows.count() == 0;
+}
+
+QString SearchScreenController::noResultsTerm() const
+{
+    return SearchRefinement::noResultsTerm(m_committed, m_refineText);
+}
+
+QStringList SearchScreenController::recentSearches() const
+{
+    return m_recent ? m_recent->entries() : QStringList();
+}
+
+int SearchScreenController::storeSearches() const
+{
+    return m_answers ? m_answers->computations() : 0;
+}
+
+void SearchScreenController::submit()
+{
+    record(m_query);
+}
+
+void SearchScreenController::chooseRecent(const QString &text)
+{
+    m_commitTimer.stop();
+    if (text != m_query) {
+        m_query = text;
+        emit queryChanged();
+    }
+    emit queryReplaced(text);
+    commit();
+    record(text);
+}
+
+void SearchScreenController::removeRecent(const QString &text)
+{
+    if (m_recent)
+        m_recent->removeEntry(text);
+}
+
+void SearchScreenController::clearRecent()
+{
+    if (m_recent)
+        m_recent->clearAll();
+}
+
+void SearchScreenController::recordCommitted()
+{
+    record(m_committed);
+}
+
+void SearchScreenController::record(const QString &text)
+{
+    if (m_recent)
+        m_recent->record(text);
+}
