@@ -21,6 +21,7 @@ Loader {
         case "linkForm": return linkForm
         case "home": return home
         case "category": return category
+        case "lock": return lock
         default: return placeholder
         }
     }
@@ -33,6 +34,7 @@ Loader {
     Component { id: linkForm; LinkFormScreen { routeExtra: root.routeExtra } }
     Component { id: home; HomeScreen { } }
     Component { id: category; CategoryScreen { categoryId: root.routeParams.id || "" } }
+    Component { id: lock; LockScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

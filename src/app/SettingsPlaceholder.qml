@@ -5,8 +5,8 @@ import QtQuick.Window
 import Quillbox
 
 // The settings destination until the settings screen arrives: the theme and
-// language choices, which the whole window follows, and the maintenance
-// screens.
+// language choices, which the whole window follows, the app lock, and the
+// maintenance screens.
 Rectangle {
     id: root
     readonly property bool expanded: Theme.isExpandedLayout(Window.width)
@@ -60,6 +60,9 @@ Rectangle {
                         selected: root.localeController ? root.localeController.choice : "system"
                         onChanged: value => root.localeController.setLocale(value)
                     }
+                }
+                AppLockSettingsSection {
+                    Layout.fillWidth: true
                 }
                 SettingsSection {
                     title: qsTr("Maintenance")

@@ -3,6 +3,8 @@
 #include "app/app_services.h"
 #include "core/context/engine_context.h"
 #include "core/navigation/navigation.h"
+#include "features/app_lock/data/device_authenticator.h"
+#include "features/app_lock/presentation/app_lock_context.h"
 #include "features/bulk_actions/application/selection_controllers.h"
 #include "features/capture/presentation/capture_context.h"
 #include "features/categories/presentation/categories_context.h"
@@ -50,6 +52,11 @@ void provide(QQmlEngine *engine, AppServices *services)
     }
     EngineContext::obtain<LinksContext>(engine)->setServices(links);
     EngineContext::obtain<CategoriesContext>(engine)->setServices(categories);
+
+    // App lock: its state holder, and the window's password prompt handed to
+    // the authenticator that asks it.
+    EngineContext::obtain<AppLockContext>(engine)->setServices(services ? &services->appLock() : nullptr,
+                                                               services ? &services->authenticator() : nullptr);
 }
 
 } // namespace FeatureContexts

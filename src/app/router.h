@@ -49,7 +49,8 @@ public:
     Q_INVOKABLE void go(const QString &location, const QVariant &extra = {});
     // Puts the target on top of the current stack; Back returns.
     Q_INVOKABLE void push(const QString &location, const QVariant &extra = {});
-    Q_INVOKABLE void goNamed(const QString &name, const QVariantMap &params = {}, const QVariant &extra = {});
+    Q_INVOKABLE void goNamed(const QString &name, const QVariantMap &params = {},
+                             const QVariant &extra = {}) override;
     Q_INVOKABLE void pushNamed(const QString &name, const QVariantMap &params = {},
                                const QVariant &extra = {}) override;
     // Closes the screen on top; false when there is nothing to close.

@@ -32,6 +32,12 @@ void Navigation::pushNamed(const QString &name, const QVariantMap &params, const
         m_navigator->pushNamed(name, params, extra);
 }
 
+void Navigation::goNamed(const QString &name, const QVariantMap &params, const QVariant &extra)
+{
+    if (m_navigator)
+        m_navigator->goNamed(name, params, extra);
+}
+
 bool Navigation::pop()
 {
     return m_navigator && m_navigator->pop();

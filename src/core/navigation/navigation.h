@@ -29,6 +29,7 @@ public:
     QString location() const;
 
     Q_INVOKABLE void pushNamed(const QString &name, const QVariantMap &params = {}, const QVariant &extra = {});
+    Q_INVOKABLE void goNamed(const QString &name, const QVariantMap &params = {}, const QVariant &extra = {});
     Q_INVOKABLE bool pop();
     Q_INVOKABLE bool canPop() const;
 
