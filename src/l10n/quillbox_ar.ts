@@ -153,7 +153,7 @@
         </message>
         <message>
             <source>App Lock was turned off because this device no longer has a screen lock set up.</source>
-            <translation>أُوقف قفل التطبيق لأن هذا الجهاز لم يعد فيه قفل شاشة مُعدّ.</translation>
+            <translation>تم إيقاف قفل التطبيق لأنه لم يعد هناك قفل شاشة مُعَدّ على هذا الجهاز.</translation>
         </message>
         <message>
             <source>Couldn't verify it's you. Try again.</source>
@@ -161,7 +161,7 @@
         </message>
         <message>
             <source>Quillbox is locked</source>
-            <translation>Quillbox مقفل</translation>
+            <translation>تطبيق Quillbox مقفل</translation>
         </message>
         <message>
             <source>Unlock with your device's biometrics or screen lock.</source>
@@ -173,11 +173,23 @@
         </message>
         <message>
             <source>Try again</source>
-            <translation>حاول مرة أخرى</translation>
+            <translation>إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>الحساب</translation>
         </message>
         <message>
             <source>Password</source>
             <translation>كلمة المرور</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>متابعة</translation>
         </message>
         <message>
             <source>Immediately</source>
@@ -194,6 +206,25 @@
         <message>
             <source>15 minutes</source>
             <translation>15 دقيقة</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppLockSettingsSection</name>
+        <message>
+            <source>Security</source>
+            <translation>الأمان</translation>
+        </message>
+        <message>
+            <source>App Lock</source>
+            <translation>قفل التطبيق</translation>
+        </message>
+        <message>
+            <source>Require your device's unlock method to open Quillbox</source>
+            <translation>اشتراط وسيلة فتح قفل جهازك لفتح Quillbox</translation>
+        </message>
+        <message>
+            <source>Lock after</source>
+            <translation>القفل بعد</translation>
         </message>
     </context>
     <context>
@@ -1008,6 +1039,29 @@
         <message>
             <source>"%1" is too large to read</source>
             <translation>"%1" أكبر من أن يُقرأ</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirstRunWelcome</name>
+        <message>
+            <source>Welcome to Quillbox</source>
+            <translation>مرحبًا بك في Quillbox</translation>
+        </message>
+        <message>
+            <source>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</source>
+            <translation>نظّم روابطك في تصنيفات يمكنك أن تضع بعضها داخل بعض بأي عمق تريده — كل شيء يبقى على جهازك ويعمل دون اتصال بالإنترنت.</translation>
+        </message>
+        <message>
+            <source>Create my first category</source>
+            <translation>إنشاء تصنيفي الأول</translation>
+        </message>
+        <message>
+            <source>Import browser bookmarks</source>
+            <translation>استيراد الإشارات المرجعية من المتصفح</translation>
+        </message>
+        <message>
+            <source>Skip for now</source>
+            <translation>تخطي الآن</translation>
         </message>
     </context>
     <context>

@@ -136,7 +136,19 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -153,6 +165,25 @@
         </message>
         <message>
             <source>15 minutes</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AppLockSettingsSection</name>
+        <message>
+            <source>Security</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>App Lock</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Require your device's unlock method to open Quillbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lock after</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -891,6 +922,29 @@
         </message>
         <message>
             <source>"%1" is too large to read</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>FirstRunWelcome</name>
+        <message>
+            <source>Welcome to Quillbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create my first category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import browser bookmarks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skip for now</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -86,7 +86,7 @@ SettingsSection {
         onOpened: {
             const current = options.itemAt(section.controller.timeoutIndex)
             if (current)
-                current.forceActiveFocus(Qt.TabFocusReason)
+                current.forceActiveFocus(Qt.OtherFocusReason)
         }
         onClosed: timeoutRow.forceActiveFocus(Qt.OtherFocusReason)
         contentItem: ColumnLayout {
@@ -115,14 +115,15 @@ SettingsSection {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
+            // A fixed count, so a change of language relabels the rows
+            // rather than building them anew.
             Repeater {
                 id: options
-                model: section.controller.timeoutLabels
+                model: 4
                 OptionRow {
                     required property int index
-                    required property string modelData
                     objectName: "appLockTimeoutOption" + index
-                    label: modelData
+                    label: section.controller.timeoutLabels[index] || ""
                     selected: index === section.controller.timeoutIndex
                     Layout.fillWidth: true
                     onClicked: {

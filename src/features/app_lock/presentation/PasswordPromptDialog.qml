@@ -69,7 +69,6 @@ Popup {
         RowLayout {
             spacing: 8
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: parent.width
             Icon {
                 name: "account_circle"
                 size: 20
@@ -84,7 +83,8 @@ Popup {
                 LayoutMirroring.enabled: false
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
-                Layout.fillWidth: true
+                // Its own width, centred with the icon; long names are cut.
+                Layout.maximumWidth: dialog.availableWidth - 28
                 Accessible.name: qsTranslate("AppLock", "Account") + " " + text
             }
         }
