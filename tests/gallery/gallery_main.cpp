@@ -751,7 +751,7 @@ int main(int argc, char *argv[])
     for (QObject *child : app.children())
         leftovers.append(child);
     for (const QPointer<QObject> &child : leftovers)
-        if (child && qobject_cast<QQuickItem *>(child.data()))
+        if (child && (qobject_cast<QQuickItem *>(child.data()) || child->inherits("QQuickPopup")))
             delete child.data();
     return 0;
 }
