@@ -14,7 +14,28 @@ Item {
     // Window-wide messages sit above every screen; they belong to the window,
     // so a message shown as a screen closes stays on the one underneath.
     SnackbarHost { }
-    ConfirmDialogHost { }
-    CategoryPickerHost { }
+    ConfirmDialogHost { id: confirmHost }
+    CategoryPickerHost { id: pickerHost }
     FileDialogHost { anchors.fill: parent }
+    // The owner's password, asked for by the app lock over any screen.
+    PasswordPromptDialog { }
+    // When the lock comes down, what the window showed above the screens (a
+    // message with its Undo, a question, a picker) goes with them: nothing of
+    // the library stays over the lock screen, and nothing behind it can be
+    // answered. A closed question answers no.
+    Connections {
+        target: AppHost.appLock
+        function onLockedChanged() {
+            if (!AppHost.appLock || !AppHost.appLock.locked)
+                return
+            AppMessages.hideSnackbar()
+            for (const host of [confirmHost, pickerHost]) {
+                for (let i = 0; i < host.data.length; ++i) {
+                    const popup = host.data[i]
+                    if (popup && popup.opened === true && typeof popup.close === "function")
+                        popup.close()
+                }
+            }
+        }
+    }
 }

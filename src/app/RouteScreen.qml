@@ -23,6 +23,7 @@ Loader {
         case "category": return category
         case "capture": return capture
         case "search": return search
+        case "lock": return lock
         default: return placeholder
         }
     }
@@ -37,6 +38,7 @@ Loader {
     Component { id: category; CategoryScreen { categoryId: root.routeParams.id || "" } }
     Component { id: capture; CaptureScreen { } }
     Component { id: search; SearchScreen { } }
+    Component { id: lock; LockScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

@@ -10,6 +10,7 @@
 #include "core/storage/data_directory.h"
 #include "core/storage/library_lock.h"
 #include "core/theme/theme.h"
+#include "features/app_lock/application/app_visibility_listener.h"
 #include "features/settings/application/locale_codes.h"
 #include "features/settings/domain/settings_keys.h"
 
@@ -142,6 +143,8 @@ QCoro::Task<> AppHost::bootstrap()
         m_location.clear();
         m_state = Running;
         connectControllers();
+        if (m_window)
+            m_services->visibilityListener().watchWindow(m_window);
         FeatureContexts::provide(m_engine, m_services.get());
         m_services->startupTask().start();
     }
@@ -203,6 +206,19 @@ void AppHost::setEngine(QQmlEngine *engine)
     FeatureContexts::provide(engine, m_services.get());
     if (engine)
         EngineContext::obtain<UiLanguage>(engine)->setLanguage(language());
+}
+
+void AppHost::setWindow(QWindow *window)
+{
+    m_window = window;
+    if (m_services)
+        m_services->visibilityListener().watchWindow(window);
+}
+
+void AppHost::windowComingBack()
+{
+    if (m_services)
+        m_services->visibilityListener().windowComingBack();
 }
 
 void AppHost::connectControllers()

@@ -14,6 +14,7 @@
 class QQmlEngine;
 class FileDialogs;
 class QJSEngine;
+class QWindow;
 class Theme;
 class AppMessages;
 
@@ -88,6 +89,12 @@ public:
     FileDialogs *fileDialogs() const { return m_fileDialogs; }
     // The engine whose texts are re-translated when the language changes.
     void setEngine(QQmlEngine *engine);
+    // The main window, whose minimising and hiding start the app lock's
+    // timeout; followed by every library opened from now on.
+    void setWindow(QWindow *window);
+    // A second start is about to bring the window back: the app lock
+    // decides first, so the window comes back on the lock screen when due.
+    void windowComingBack();
     // Whether the desktop prefers dark; tests pin it.
     void setSystemDark(std::optional<bool> dark);
 
@@ -112,6 +119,7 @@ private:
     AppMessages *m_messages = nullptr;
     FileDialogs *m_fileDialogs = nullptr;
     QPointer<QQmlEngine> m_engine;
+    QPointer<QWindow> m_window;
     std::optional<bool> m_systemDark;
     bool m_lastDark = false;
     QString m_lastLanguage;

@@ -5,6 +5,8 @@
 #include "core/navigation/navigation.h"
 #include "core/platform/file_dialogs.h"
 #include "features/backup/presentation/backup_context.h"
+#include "features/app_lock/data/device_authenticator.h"
+#include "features/app_lock/presentation/app_lock_context.h"
 #include "features/bulk_actions/application/selection_controllers.h"
 #include "features/capture/presentation/capture_context.h"
 #include "features/categories/presentation/categories_context.h"
@@ -79,6 +81,10 @@ void provide(QQmlEngine *engine, AppServices *services)
         search.counts = [services] { return &services->categoryCounts(); };
     }
     EngineContext::obtain<SearchContext>(engine)->setServices(search);
+    // App lock: its state holder, and the window's password prompt handed to
+    // the authenticator that asks it.
+    EngineContext::obtain<AppLockContext>(engine)->setServices(services ? &services->appLock() : nullptr,
+                                                               services ? &services->authenticator() : nullptr);
 }
 
 } // namespace FeatureContexts

@@ -113,9 +113,14 @@ int main(int argc, char *argv[])
             QGuiApplication::exit(0);
         });
     }
+    // Minimising or hiding the window starts the app lock's timeout.
+    host.setWindow(window);
     QObject::connect(&instance, &SingleInstance::activationRequested, window, [&] {
         if (!firstFrameShown || !window->isVisible())
             return;
+        // The lock decides before the window comes back, so a window locked
+        // meanwhile returns on the lock screen, not on the library.
+        host.windowComingBack();
         if (window->windowStates() & Qt::WindowMinimized)
             window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
         window->show();

@@ -170,37 +170,59 @@
         <message>
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="13" />
             <source>App Lock was turned off because this device no longer has a screen lock set up.</source>
-            <translation>أُوقف قفل التطبيق لأن هذا الجهاز لم يعد فيه قفل شاشة مُعدّ.</translation>
+            <translation>تم إيقاف قفل التطبيق لأنه لم يعد هناك قفل شاشة مُعَدّ على هذا الجهاز.</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="79" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
             <translation>تعذّر التحقق من هويتك. حاول مرة أخرى.</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="70" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="20" />
             <source>Quillbox is locked</source>
-            <translation>Quillbox مقفل</translation>
+            <translation>تطبيق Quillbox مقفل</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="80" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
             <translation>افتح القفل بالقياسات الحيوية لجهازك أو بقفل الشاشة.</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
             <translation>فتح القفل</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
-            <translation>حاول مرة أخرى</translation>
+            <translation>إعادة المحاولة</translation>
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="88" />
+            <source>Account</source>
+            <translation>الحساب</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="94" />
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="124" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="27" />
             <source>Password</source>
             <translation>كلمة المرور</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="137" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="144" />
+            <source>Continue</source>
+            <translation>متابعة</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/lock_timeout.cpp" line="55" />
@@ -221,6 +243,30 @@
             <location filename="../features/app_lock/domain/lock_timeout.cpp" line="61" />
             <source>15 minutes</source>
             <translation>15 دقيقة</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppLockSettingsSection</name>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="14" />
+            <source>Security</source>
+            <translation>الأمان</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="20" />
+            <source>App Lock</source>
+            <translation>قفل التطبيق</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="21" />
+            <source>Require your device's unlock method to open Quillbox</source>
+            <translation>اشتراط وسيلة فتح قفل جهازك لفتح Quillbox</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="32" />
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="109" />
+            <source>Lock after</source>
+            <translation>القفل بعد</translation>
         </message>
     </context>
     <context>
@@ -1354,6 +1400,34 @@
         </message>
     </context>
     <context>
+        <name>FirstRunWelcome</name>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="32" />
+            <source>Welcome to Quillbox</source>
+            <translation>مرحبًا بك في Quillbox</translation>
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="40" />
+            <source>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</source>
+            <translation>نظّم روابطك في تصنيفات يمكنك أن تضع بعضها داخل بعض بأي عمق تريده — كل شيء يبقى على جهازك ويعمل دون اتصال بالإنترنت.</translation>
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="50" />
+            <source>Create my first category</source>
+            <translation>إنشاء تصنيفي الأول</translation>
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="58" />
+            <source>Import browser bookmarks</source>
+            <translation>استيراد الإشارات المرجعية من المتصفح</translation>
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
+            <source>Skip for now</source>
+            <translation>تخطي الآن</translation>
+        </message>
+    </context>
+    <context>
         <name>HomeScreen</name>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="47" />
@@ -1368,22 +1442,22 @@
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="167" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="171" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="176" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="180" />
             <source>No categories yet</source>
             <translation>لا توجد تصنيفات بعد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="177" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="181" />
             <source>Tap + to create your first category.</source>
             <translation>اضغط + لإنشاء تصنيفك الأول.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="199" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="203" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
@@ -1428,7 +1502,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -1864,123 +1938,123 @@
     <context>
         <name>SettingsScreen</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="28" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
             <source>Import into…</source>
             <translation>استيراد إلى…</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="29" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
             <source>Select this folder</source>
             <translation>اختيار هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="51" />
             <source>Settings</source>
             <translation>الإعدادات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
             <source>Appearance</source>
             <translation>المظهر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="62" />
             <source>System</source>
             <translation>النظام</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
             <source>Light</source>
             <translation>فاتح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>Dark</source>
             <translation>داكن</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="79" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="91" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="96" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="104" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="139" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="157" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="169" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="186" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="181" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="206" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="214" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

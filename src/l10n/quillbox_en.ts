@@ -133,33 +133,55 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="79" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="70" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="20" />
             <source>Quillbox is locked</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="80" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="88" />
+            <source>Account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="94" />
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="124" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="27" />
             <source>Password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="137" />
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="144" />
+            <source>Continue</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -180,6 +202,30 @@
         <message>
             <location filename="../features/app_lock/domain/lock_timeout.cpp" line="61" />
             <source>15 minutes</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AppLockSettingsSection</name>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="14" />
+            <source>Security</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="20" />
+            <source>App Lock</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="21" />
+            <source>Require your device's unlock method to open Quillbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="32" />
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="109" />
+            <source>Lock after</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1238,6 +1284,34 @@
         </message>
     </context>
     <context>
+        <name>FirstRunWelcome</name>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="32" />
+            <source>Welcome to Quillbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="40" />
+            <source>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="50" />
+            <source>Create my first category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="58" />
+            <source>Import browser bookmarks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
+            <source>Skip for now</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>HomeScreen</name>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="47" />
@@ -1252,22 +1326,22 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="167" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="171" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="176" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="180" />
             <source>No categories yet</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="177" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="181" />
             <source>Tap + to create your first category.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="199" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="203" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
@@ -1312,7 +1386,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
             <source>System</source>
             <translation type="unfinished" />
         </message>
@@ -1747,123 +1821,123 @@
     <context>
         <name>SettingsScreen</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="28" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
             <source>Import into…</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="29" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
             <source>Select this folder</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="51" />
             <source>Settings</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
             <source>Appearance</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="62" />
             <source>System</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
             <source>Light</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>Dark</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
             <source>Language</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="79" />
             <source>English</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
             <source>Arabic</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="91" />
             <source>Backup</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="96" />
             <source>Export data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="104" />
             <source>Import data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="139" />
             <source>Import browser bookmarks</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="157" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="169" />
             <source>Maintenance</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
             <source>Duplicate links</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="186" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="181" />
             <source>Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
             <source>About</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
             <source>Version</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="206" />
             <source>Updates &amp; what's new</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="214" />
             <source>Privacy policy</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
             <source>Developer website</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
             <source>Contact developer</source>
             <translation type="unfinished" />
         </message>

@@ -15,6 +15,14 @@
 #include "features/bulk_actions/application/selection_controllers.h"
 #include "features/first_run/application/first_run_controller.h"
 #include "features/search/application/recent_searches_controller.h"
+#include "core/context/engine_context.h"
+#include "core/utils/instant.h"
+#include "features/app_lock/application/app_lock_controller.h"
+#include "features/app_lock/application/app_visibility_listener.h"
+#include "features/app_lock/data/device_authenticator.h"
+#include "features/app_lock/domain/app_lock_texts.h"
+#include "features/app_lock/presentation/app_lock_context.h"
+#include "support/pam_test_config.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -28,6 +36,9 @@
 #include <QKeyEvent>
 #include <functional>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -316,6 +327,158 @@ int main(int argc, char *argv[])
         closePopups(window);
         settle(50);
     };
+
+    // ---- App lock and first-run welcome ----
+    // The welcome while the library is empty and the flag not set. The lock
+    // screen, its password prompt and the Security section need a device
+    // that verifies its owner: scripts/screenshots runs the gallery under
+    // pam_wrapper with the test service (password "secret"); without it those
+    // pictures are left out.
+    {
+        // The sample categories step aside (marked deleted long ago) while
+        // the welcome is drawn, and come back afterwards.
+        const QString parked = Instant::fromUtc(2000, 1, 1).toIsoString();
+        auto park = [&](bool away) {
+            auto mark = [parked, away](SqliteConnection &sql) {
+                auto &st = sql.prepare(away ? "UPDATE categories SET deleted_at = ?1 WHERE deleted_at IS NULL"
+                                            : "UPDATE categories SET deleted_at = NULL WHERE deleted_at = ?1");
+                st.bind(1, parked);
+                st.exec();
+            };
+            auto marking = [&]() -> QCoro::Task<bool> {
+                co_await host.services()->database().write(tables(DbTable::Categories), mark);
+                co_return true;
+            };
+            finish(marking());
+            settle(100);
+        };
+        park(true);
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("welcome"), w, theme, lang, [&] {
+                        window->setProperty("page", QStringLiteral("shell"));
+                        router->selectBranch(0);
+                        router->selectBranch(0);
+                    });
+                }
+            }
+        }
+        park(false);
+
+        const bool pam = qEnvironmentVariable("PAM_WRAPPER") == QStringLiteral("1");
+        if (!pam)
+            std::fprintf(stderr, "no pam_wrapper: the app lock pictures are left out\n");
+        AppServices &services = *host.services();
+        AppLockController &appLock = services.appLock();
+        PasswordPromptBroker *broker = EngineContext::obtain<AppLockContext>(&engine)->prompt();
+        if (pam) {
+            const QString passdb = qEnvironmentVariable("QUILLBOX_TEST_PASSDB");
+            QDir().mkpath(QFileInfo(passdb).absolutePath());
+            QFile f(passdb);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(QStringLiteral("%1:secret:quillbox-test\n").arg(DeviceAuthenticator::currentUserName()).toUtf8());
+            f.close();
+            services.authenticator().setServiceConfig(pamServiceConfigFromTestEnvironment());
+        }
+        auto waitFor = [&](const std::function<bool()> &done, int ms = 5000) {
+            QDeadlineTimer deadline(ms);
+            while (!done() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        };
+        // Answers the open prompt: the password, or a cancel for an empty text.
+        auto answer = [&](const QString &text) {
+            waitFor([&] { return broker->isActive(); });
+            QObject *field = findObject(window, QStringLiteral("passwordField"));
+            if (!field)
+                return;
+            if (text.isEmpty()) {
+                broker->cancel(field);
+                return;
+            }
+            field->setProperty("text", text);
+            broker->submit(field);
+        };
+        auto lockScreenController = [&]() -> QObject * {
+            QObject *screen = findObject(window, QStringLiteral("lockScreen"));
+            return screen ? screen->property("controller").value<QObject *>() : nullptr;
+        };
+        auto lockNow = [&] {
+            window->setProperty("page", QStringLiteral("shell"));
+            if (appLock.isLocked())
+                return;
+            services.visibilityListener().windowVisibilityChanged(QWindow::Minimized);
+            services.visibilityListener().windowVisibilityChanged(QWindow::Windowed);
+            waitFor([&] { return lockScreenController() != nullptr; });
+        };
+        auto unlockNow = [&] {
+            if (!appLock.isLocked())
+                return;
+            if (!broker->isActive()) {
+                if (QObject *lock = lockScreenController()) {
+                    waitFor([&] { return !lock->property("prompting").toBool(); });
+                    QMetaObject::invokeMethod(lock, "prompt");
+                }
+            }
+            answer(QStringLiteral("secret"));
+            waitFor([&] { return !appLock.isLocked(); }, 10000);
+            settle(100);
+        };
+        if (pam) {
+            auto enabling = appLock.setEnabled(true, AppLockTexts::turnOnReason());
+            answer(QStringLiteral("secret"));
+            finish(std::move(enabling));
+        }
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            if (!pam)
+                break;
+            host.localeController()->setLocale(lang);
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("applock-section"), w, theme, lang, [&] {
+                        window->setProperty("page", QStringLiteral("shell"));
+                        router->selectBranch(2);
+                    });
+                    shoot(QStringLiteral("applock-sheet"), w, theme, lang, [&] {
+                        window->setProperty("page", QStringLiteral("shell"));
+                        router->selectBranch(2);
+                        settle(50);
+                        if (QObject *row = findObject(window, QStringLiteral("appLockTimeout")))
+                            QMetaObject::invokeMethod(row, "clicked");
+                    }, [&] {
+                        if (QObject *sheet = findObject(window, QStringLiteral("appLockTimeoutSheet")))
+                            QMetaObject::invokeMethod(sheet, "close");
+                    });
+                    // The lock screen asks on its own after its first frame.
+                    shoot(QStringLiteral("lock-prompt"), w, theme, lang, [&] {
+                        lockNow();
+                        waitFor([&] { return broker->isActive(); });
+                        settle(150);
+                    }, [&] { answer(QString()); });
+                    shoot(QStringLiteral("lock-failed"), w, theme, lang, [&] {
+                        lockNow();
+                        if (broker->isActive())
+                            answer(QString());
+                        QObject *lock = lockScreenController();
+                        waitFor([&] { return lock && !lock->property("prompting").toBool(); }, 10000);
+                    }, unlockNow);
+                    unlockNow();
+                }
+            }
+        }
+        if (pam) {
+            auto disabling = appLock.setEnabled(false, AppLockTexts::turnOffReason());
+            answer(QStringLiteral("secret"));
+            finish(std::move(disabling));
+        }
+    }
 
     // The empty home first, while the library is still empty (the welcome
     // counts as dismissed, so the empty state shows).
@@ -637,7 +800,7 @@ int main(int argc, char *argv[])
     for (QObject *child : app.children())
         leftovers.append(child);
     for (const QPointer<QObject> &child : leftovers)
-        if (child && qobject_cast<QQuickItem *>(child.data()))
+        if (child && (qobject_cast<QQuickItem *>(child.data()) || child->inherits("QQuickPopup")))
             delete child.data();
     return 0;
 }

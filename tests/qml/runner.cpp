@@ -5,6 +5,11 @@
 #include "app/app_fonts.h"
 #include "app/app_host.h"
 #include "app/app_services.h"
+#include "core/utils/clock.h"
+#include "features/app_lock/application/app_visibility_listener.h"
+#include "features/app_lock/data/device_authenticator.h"
+#include "features/settings/data/settings_repository.h"
+#include "support/pam_test_config.h"
 #include "support/async_test.h"
 #include "support/test_http_server.h"
 #include "core/storage/data_directory.h"
@@ -12,6 +17,9 @@
 #include "test_library.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QWindow>
 #include <QClipboard>
 #include <QImage>
 #include <QDesktopServices>
@@ -28,6 +36,94 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+namespace {
+// How far the services' clock runs ahead of the system's, so a test can let
+// time pass while the window is away.
+std::int64_t s_clockAheadSeconds = 0;
+}
+
+// What the desktop does to the window, and what a test reads behind the
+// screens: the window going away and coming back after some time (through
+// the app lock's real listener), and stored settings.
+class TestDesktop : public QObject {
+    Q_OBJECT
+public:
+    // The services read the test's clock from now on, so every instant the
+    // app lock compares comes from the same clock.
+    explicit TestDesktop(AppHost *host) : m_host(host)
+    {
+        setClockForTesting([] {
+            const Instant real = Instant::fromMillis(QDateTime::currentMSecsSinceEpoch());
+            return real.plusSeconds(s_clockAheadSeconds);
+        });
+    }
+
+    // Minimised, `seconds` pass, restored.
+    Q_INVOKABLE void minimizeFor(int seconds)
+    {
+        AppVisibilityListener &listener = m_host->services()->visibilityListener();
+        listener.windowVisibilityChanged(QWindow::Minimized);
+        letTimePass(seconds);
+        listener.windowVisibilityChanged(QWindow::Windowed);
+    }
+    // Another program takes the focus, `seconds` pass, the window is active again.
+    Q_INVOKABLE void switchAwayFor(int seconds)
+    {
+        AppVisibilityListener &listener = m_host->services()->visibilityListener();
+        listener.applicationStateChanged(Qt::ApplicationInactive);
+        letTimePass(seconds);
+        listener.applicationStateChanged(Qt::ApplicationActive);
+    }
+    // The stored text of a setting, or "" when there is none.
+    Q_INVOKABLE QString setting(const QString &key)
+    {
+        auto task = m_host->services()->settings().get(key);
+        return TestAsync::await(std::move(task)).value_or(QString());
+    }
+
+private:
+    static void letTimePass(int seconds) { s_clockAheadSeconds += seconds; }
+    AppHost *m_host;
+};
+
+// A suite may start on a library with settings already stored:
+// QUILLBOX_TEST_SETTINGS="key=value;key=value" is written before the
+// application opens it.
+void seedSettings()
+{
+    const QString seed = qEnvironmentVariable("QUILLBOX_TEST_SETTINGS");
+    if (seed.isEmpty())
+        return;
+    const QString file = DataDirectory::databaseFilePath();
+    AppDatabase db([file] { return file; });
+    SettingsRepositorySqlite settings(db);
+    for (const QString &pair : seed.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = pair.left(eq);
+        const QString value = pair.mid(eq + 1);
+        TestAsync::await(settings.set(key, value));
+    }
+    db.close();
+}
+
+// Under pam_wrapper (PAM_WRAPPER=1) the app lock verifies with the test's
+// own service; its password file, named by QUILLBOX_TEST_PASSDB, gives the
+// current user the password "secret".
+void pointAppLockAtTestPam(AppServices &services)
+{
+    if (qEnvironmentVariable("PAM_WRAPPER") != QStringLiteral("1"))
+        return;
+    const QString passdb = qEnvironmentVariable("QUILLBOX_TEST_PASSDB");
+    if (!passdb.isEmpty()) {
+        QDir().mkpath(QFileInfo(passdb).absolutePath());
+        QFile f(passdb);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(QStringLiteral("%1:secret:quillbox-test\n").arg(DeviceAuthenticator::currentUserName()).toUtf8());
+    }
+    services.authenticator().setServiceConfig(pamServiceConfigFromTestEnvironment());
+}
 
 class Setup : public QObject {
     Q_OBJECT
@@ -61,13 +157,19 @@ public slots:
         qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestLibrary", m_library);
         if (m_host->state() == AppHost::Running)
             return;
+        seedSettings();
         m_host->bootstrap();
         QDeadlineTimer deadline(20000);
         while (m_host->state() != AppHost::Running && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        if (AppServices *services = m_host->services())
+            pointAppLockAtTestPam(*services);
+        m_desktop = new TestDesktop(m_host);
+        qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestDesktop", m_desktop);
     }
     void cleanupTestCase()
     {
+        setClockForTesting({});
         delete m_host;
         m_host = nullptr;
     }
@@ -76,6 +178,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     AppHost *m_host = nullptr;
     TestLibrary *m_library = nullptr;
+    TestDesktop *m_desktop = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillbox_qml, Setup)

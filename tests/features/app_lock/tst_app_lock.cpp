@@ -14,6 +14,7 @@
 #include "features/app_lock/domain/lock_policy.h"
 #include "features/settings/data/settings_repository.h"
 #include "support/async_test.h"
+#include "support/fake_authenticator.h"
 #include "support/pam_test_config.h"
 #include "support/temp_library.h"
 
@@ -194,6 +195,7 @@ private slots:
     void controllerLoads();
     void lockOffNeverLocksAndTimeoutIsStored();
     void visibilityNoticesArePassedOnOnce();
+    void secondStartDecidesBeforeTheWindowShows();
     void serviceLookup();
 
     void pamAuthenticate_data();
@@ -353,18 +355,62 @@ void TstAppLock::visibilityNoticesArePassedOnOnce()
     QCOMPARE(controller.hiddenSince(), std::nullopt);
     listener.windowVisibilityChanged(QWindow::Minimized);
     QCOMPARE(controller.hiddenSince(), std::optional<Instant>(t0));
-    // Further hidden notices keep the first instant; losing the focus is not hiding.
+    // Further notices of being away keep the first instant.
     fakeNow = fakeNow.plusSeconds(10);
     listener.applicationStateChanged(Qt::ApplicationHidden);
     listener.applicationStateChanged(Qt::ApplicationInactive);
     QCOMPARE(controller.hiddenSince(), std::optional<Instant>(t0));
+    // Restored but another program still has the focus: still away.
     listener.windowVisibilityChanged(QWindow::Windowed);
+    QCOMPARE(controller.hiddenSince(), std::optional<Instant>(t0));
+    listener.applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(controller.hiddenSince(), std::nullopt);
+    // Losing the activation to another program is going away too.
+    listener.applicationStateChanged(Qt::ApplicationInactive);
+    QCOMPARE(controller.hiddenSince(), std::optional<Instant>(fakeNow));
+    listener.applicationStateChanged(Qt::ApplicationActive);
     QCOMPARE(controller.hiddenSince(), std::nullopt);
     listener.applicationStateChanged(Qt::ApplicationSuspended);
+    QCOMPARE(controller.hiddenSince(), std::optional<Instant>(fakeNow));
+    // A second start brings the window back at once, whatever the desktop
+    // reports later.
+    listener.windowComingBack();
+    QCOMPARE(controller.hiddenSince(), std::nullopt);
+    listener.applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(controller.hiddenSince(), std::nullopt);
+    listener.windowVisibilityChanged(QWindow::Hidden);
     QCOMPARE(controller.hiddenSince(), std::optional<Instant>(fakeNow));
     listener.windowVisibilityChanged(QWindow::Maximized);
     QCOMPARE(controller.hiddenSince(), std::nullopt);
     QVERIFY(!controller.isLocked()); // the lock is off
+}
+
+void TstAppLock::secondStartDecidesBeforeTheWindowShows()
+{
+    TempLibrary lib;
+    SettingsRepositorySqlite settings(*lib.db);
+    await(settings.set("app_lock_enabled", "true"));
+    await(settings.set("app_lock_timeout", "1m"));
+    FakeAuthenticator device;
+    AppLockController controller(settings, device);
+    await(controller.load());
+    QCOMPARE(await(controller.unlock(AppLockTexts::unlockReason())), AuthOutcome::success);
+    AppVisibilityListener listener(controller);
+
+    // Minimised for less than the timeout: comes back unlocked.
+    listener.windowVisibilityChanged(QWindow::Minimized);
+    fakeNow = fakeNow.plusSeconds(59);
+    listener.windowComingBack();
+    QVERIFY(!controller.isLocked());
+    // Minimised for the timeout: locked before the window is restored, and
+    // the restore the desktop reports afterwards changes nothing.
+    listener.windowVisibilityChanged(QWindow::Minimized);
+    fakeNow = fakeNow.plusSeconds(60);
+    listener.windowComingBack();
+    QVERIFY(controller.isLocked());
+    listener.windowVisibilityChanged(QWindow::Windowed);
+    listener.applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(controller.isLocked());
 }
 
 void TstAppLock::serviceLookup()

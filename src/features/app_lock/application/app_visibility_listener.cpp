@@ -27,27 +27,29 @@ void AppVisibilityListener::watchWindow(QWindow *window)
 
 void AppVisibilityListener::applicationStateChanged(Qt::ApplicationState state)
 {
-    switch (state) {
-    case Qt::ApplicationHidden:
-    case Qt::ApplicationSuspended:
-        setHidden(true);
-        break;
-    case Qt::ApplicationActive:
-        setHidden(false);
-        break;
-    case Qt::ApplicationInactive:
-        // Another window has the focus; the application is still in sight.
-        break;
-    }
+    // Inactive is the desktop's word for "another program has the focus":
+    // the window may still be in view, but the user left it, and whoever
+    // sits down at it next must not find the library open.
+    m_applicationOut = state != Qt::ApplicationActive;
+    update();
 }
 
 void AppVisibilityListener::windowVisibilityChanged(QWindow::Visibility visibility)
 {
-    setHidden(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
+    m_windowOut = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+    update();
 }
 
-void AppVisibilityListener::setHidden(bool hidden)
+void AppVisibilityListener::windowComingBack()
 {
+    m_windowOut = false;
+    m_applicationOut = false;
+    update();
+}
+
+void AppVisibilityListener::update()
+{
+    const bool hidden = m_windowOut || m_applicationOut;
     if (hidden == m_hidden)
         return;
     m_hidden = hidden;

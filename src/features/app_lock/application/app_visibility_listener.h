@@ -6,11 +6,13 @@
 
 class AppLockController;
 
-// Tells the app lock when the application is hidden and shown again: the
-// application state (hidden or suspended versus active) and the main
-// window's visibility (minimised or hidden versus shown). Repeated notices
-// of the same kind are passed on once, so the hidden-since instant is the
-// first moment the application went out of sight.
+// Tells the app lock when the application goes out of sight and comes back.
+// Out of sight: the main window is minimised or hidden, or the application
+// lost the activation as the desktop reports it (hidden, suspended, or no
+// window of it active any more: the user went to another program). Back:
+// the window is shown and the application active again. Only the changes
+// between the two are passed on, so the hidden-since instant is the first
+// moment the application went out of sight.
 class AppVisibilityListener : public QObject {
     Q_OBJECT
 public:
@@ -23,11 +25,16 @@ public:
 
     void applicationStateChanged(Qt::ApplicationState state);
     void windowVisibilityChanged(QWindow::Visibility visibility);
+    // The window is about to be brought back (a second start asked for it):
+    // the lock decides before the window shows anything again.
+    void windowComingBack();
 
 private:
-    void setHidden(bool hidden);
+    void update();
 
     AppLockController &m_controller;
     QPointer<QWindow> m_window;
+    bool m_windowOut = false;
+    bool m_applicationOut = false;
     bool m_hidden = false;
 };

@@ -22,6 +22,7 @@ public:
     // The prompt is supplied by the lock screen; without one nothing can be
     // asked and verification fails.
     void setPasswordPrompt(PasswordPrompt *prompt) { m_prompt = prompt; }
+    PasswordPrompt *passwordPrompt() const { return m_prompt; }
     // Used from the next verification on (tests point it at their own services).
     void setServiceConfig(PamServiceConfig config) { m_config = std::move(config); }
 

@@ -144,12 +144,16 @@ Rectangle {
                     }
                 }
 
-                // The first-run welcome takes this place when it is due.
-                Item {
+                // The first-run welcome takes this place when it is due,
+                // centred in what the search pill leaves of the body.
+                Loader {
                     objectName: "welcomeSlot"
-                    visible: root.welcomeDue
+                    active: root.welcomeDue
+                    visible: active
+                    sourceComponent: FirstRunWelcome { }
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 0
+                    Layout.preferredHeight: active
+                        ? Math.max(item ? item.implicitHeight : 0, flick.height - searchPill.height - 24 - 88) : 0
                 }
 
                 BusyIndicator {

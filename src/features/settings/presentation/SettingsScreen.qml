@@ -14,8 +14,6 @@ Rectangle {
     readonly property var themeController: SettingsContext.themeMode
     readonly property var localeController: SettingsContext.locale
     readonly property real sideMargin: Math.max(expanded ? 32 : 16, (width - 720) / 2)
-    // Another screen may put its own section here (the app lock's).
-    property alias securitySection: securityHolder.sourceComponent
     readonly property alias backupActions: backup
     color: Theme.groupedCanvas
     LayoutMirroring.enabled: UiLanguage.rightToLeft
@@ -162,11 +160,8 @@ Rectangle {
                     }
                 }
             }
-            Loader {
-                id: securityHolder
-                objectName: "securitySection"
-                active: sourceComponent !== null
-                visible: active && item !== null && item.visible
+            // Shown only when this device can verify its owner.
+            AppLockSettingsSection {
                 Layout.fillWidth: true
             }
             SettingsSection {
