@@ -57,19 +57,7 @@ Store &store()
     return *g_store;
 }
 
-template <class T>
-T awaitTask(QCoro::Task<T> task)
-{
-    std::optional<T> result;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        result = co_await task;
-        done = true;
-    };
-    auto running = run();
-    BenchLibrary::spinUntil([&] { return done; });
-    return std::move(*result);
-}
+using BenchLibrary::awaitTask;
 
 void awaitVoid(QCoro::Task<> task)
 {

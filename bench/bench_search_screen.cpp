@@ -49,19 +49,7 @@ struct Store {
 std::unique_ptr<Store> g_store;
 QString g_refineQuery; // answers about 10,000 links
 
-template <class T>
-T awaitTask(QCoro::Task<T> task)
-{
-    std::optional<T> result;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        result = co_await task;
-        done = true;
-    };
-    auto running = run();
-    BenchLibrary::spinUntil([&] { return done; });
-    return std::move(*result);
-}
+using BenchLibrary::awaitTask;
 
 QString queryOf(int which)
 {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -155,6 +156,21 @@ void spinUntil(Pred done)
 {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// Runs the event loop until `task` finished and answers its result.
+template <class T>
+T awaitTask(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await task;
+        done = true;
+    };
+    auto running = run();
+    spinUntil([&] { return done; });
+    return std::move(*result);
 }
 
 // The generated library written once into a file in a temporary folder.

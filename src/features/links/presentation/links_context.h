@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/context/service_context.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,32 +15,20 @@ class UrlLauncher;
 // by the composition root (see EngineContext). Empty until a library is open
 // and again after it closed; `changed` tells that the services were set or
 // cleared, so nothing keeps a pointer past that signal.
-class LinksContext : public QObject {
+struct LinksServices {
+    LinkService *links = nullptr;
+    CategoryRepository *categories = nullptr;
+    MetadataService *metadata = nullptr;
+    UrlLauncher *urlLauncher = nullptr;
+    SelectionControllers *selections = nullptr;
+    // The library's icon folder: only its files are shown as favicons.
+    QString faviconFolder;
+};
+
+class LinksContext : public ServiceContext<LinksServices> {
     Q_OBJECT
 public:
-    struct Services {
-        LinkService *links = nullptr;
-        CategoryRepository *categories = nullptr;
-        MetadataService *metadata = nullptr;
-        UrlLauncher *urlLauncher = nullptr;
-        SelectionControllers *selections = nullptr;
-        // The library's icon folder: only its files are shown as favicons.
-        QString faviconFolder;
-    };
+    explicit LinksContext(QObject *parent) : ServiceContext(parent) { }
 
-    explicit LinksContext(QObject *parent) : QObject(parent) { }
-
-    const Services &services() const { return m_services; }
-    bool ready() const { return m_services.links != nullptr; }
-    void setServices(const Services &services)
-    {
-        m_services = services;
-        emit changed();
-    }
-
-signals:
-    void changed();
-
-private:
-    Services m_services;
+    bool ready() const { return services().links != nullptr; }
 };
