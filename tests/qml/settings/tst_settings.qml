@@ -241,6 +241,42 @@ Item {
             waitIdle()
         }
 
+        // A restore brings its own theme and language: the open window takes
+        // them at once, and the next restore takes them back.
+        function test_restoreAppliesTheRestoredThemeAndLanguage() {
+            const original = TestLibrary.fileUrl("original.json")
+            mouseClick(tile("exportTile"))
+            tryVerify(() => saveSpy.count === 1, 3000)
+            host().finish(original)
+            waitIdle()
+            verify(!Theme.dark)
+            compare(UiLanguage.language, "en")
+
+            const styled = TestLibrary.fileUrl("styled.json")
+            verify(TestLibrary.writeFile(styled, JSON.stringify({
+                schemaVersion: 3, categories: [], links: [],
+                settings: { theme_mode: "dark", language: "ar" }
+            })))
+            mouseClick(tile("importTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            host().finish(styled)
+            confirm(true)
+            waitIdle()
+            tryVerify(() => Theme.dark, 3000)
+            tryCompare(UiLanguage, "language", "ar", 3000)
+            verify(UiLanguage.rightToLeft)
+            compare(SettingsContext.themeMode.mode, "dark")
+
+            // Back to the library as it was; the dialogs answer in Arabic now.
+            mouseClick(tile("importTile"))
+            tryVerify(() => openSpy.count === 2, 3000)
+            host().finish(original)
+            confirm(true)
+            waitIdle()
+            tryVerify(() => !Theme.dark, 3000)
+            tryCompare(UiLanguage, "language", "en", 3000)
+        }
+
         function test_aboutRowsFollowTheBuild() {
             // Addresses the build left empty hide their rows.
             compare(tile("privacyTile").visible, aboutProbe.privacyUrl !== "" ? true : false)
