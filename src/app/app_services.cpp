@@ -202,25 +202,21 @@ QCoro::Task<> AppServices::reloadAfterRestore()
         } catch (...) {
         }
     };
-    auto theme = quietly(m_themeMode->reload());
-    co_await theme;
-    if (!self)
-        co_return;
-    auto language = quietly(m_locale->reload());
-    co_await language;
-    if (!self)
-        co_return;
-    auto views = quietly(m_viewPreferencesController->reload());
-    co_await views;
-    if (!self)
-        co_return;
-    auto lock = quietly(m_appLock->load());
-    co_await lock;
-    if (!self)
-        co_return;
-    auto firstRun = quietly(m_firstRun->load());
-    co_await firstRun;
-    if (!self || !m_faviconSweep)
+    // In this order: the window's look first, then what the screens read.
+    const std::function<QCoro::Task<>()> steps[] = {
+        [this] { return m_themeMode->reload(); },
+        [this] { return m_locale->reload(); },
+        [this] { return m_viewPreferencesController->reload(); },
+        [this] { return m_appLock->load(); },
+        [this] { return m_firstRun->load(); },
+    };
+    for (const auto &step : steps) {
+        auto running = quietly(step());
+        co_await running;
+        if (!self)
+            co_return;
+    }
+    if (!m_faviconSweep)
         co_return;
     auto sweep = m_faviconSweep();
     try {
