@@ -8,6 +8,7 @@
 #include "features/app_lock/data/device_authenticator.h"
 #include "features/app_lock/presentation/app_lock_context.h"
 #include "features/bulk_actions/application/selection_controllers.h"
+#include "features/bulk_actions/presentation/bulk_actions_context.h"
 #include "features/capture/presentation/capture_context.h"
 #include "features/categories/presentation/categories_context.h"
 #include "features/first_run/application/first_run_controller.h"
@@ -85,6 +86,12 @@ void provide(QQmlEngine *engine, AppServices *services)
     // the authenticator that asks it.
     EngineContext::obtain<AppLockContext>(engine)->setServices(services ? &services->appLock() : nullptr,
                                                                services ? &services->authenticator() : nullptr);
+
+    // Selections and the actions on them.
+    BulkActionsServices bulk;
+    if (services)
+        bulk = {&services->bulkActions(), &services->selections()};
+    EngineContext::obtain<BulkActionsContext>(engine)->setServices(bulk);
 }
 
 } // namespace FeatureContexts

@@ -102,6 +102,55 @@ public:
         map.insert(QStringLiteral("deleted"), found->deletedAt.has_value());
         return map;
     }
+    // Another writer changes a link's title (as an edit elsewhere would).
+    Q_INVOKABLE void renameLink(const QString &id, const QString &title)
+    {
+        auto rename = [id, title](SqliteConnection &sql) {
+            auto &st = sql.prepare("UPDATE links SET title = ?1 WHERE id = ?2");
+            st.bind(1, title);
+            st.bind(2, id);
+            st.exec();
+        };
+        TestAsync::await(m_services().database->write(DbTables(DbTable::Links), rename));
+    }
+    // The stored category: id, name, parentId ("" at the top level) and
+    // whether it is in the trash; an empty map when there is none.
+    Q_INVOKABLE QVariantMap category(const QString &id)
+    {
+        QVariantMap out;
+        auto read = [id, &out](SqliteConnection &sql) {
+            auto &st = sql.prepare("SELECT name, COALESCE(parent_id, ''), deleted_at IS NOT NULL FROM categories "
+                                   "WHERE id = ?1");
+            st.bind(1, id);
+            if (st.step()) {
+                out.insert(QStringLiteral("id"), id);
+                out.insert(QStringLiteral("name"), st.text(0));
+                out.insert(QStringLiteral("parentId"), st.text(1));
+                out.insert(QStringLiteral("deleted"), st.int64(2) != 0);
+            }
+            st.reset();
+        };
+        TestAsync::await(m_services().database->read(read));
+        return out;
+    }
+    // From now on every write of link `id` fails inside its transaction;
+    // "" lets them through again.
+    Q_INVOKABLE void failLinkWrites(const QString &id)
+    {
+        auto set = [id](SqliteConnection &sql) {
+            sql.exec("DROP TRIGGER IF EXISTS test_refuse_link");
+            if (id.isEmpty())
+                return;
+            auto &st = sql.prepare("SELECT quote(?1)");
+            st.bind(1, id);
+            st.step();
+            const std::string quoted = st.text(0).toStdString();
+            st.reset();
+            sql.exec(("CREATE TRIGGER test_refuse_link BEFORE UPDATE ON links WHEN NEW.id = " + quoted +
+                      " BEGIN SELECT RAISE(ABORT, 'refused'); END").c_str());
+        };
+        TestAsync::await(m_services().database->write(DbTables(DbTable::Links), set));
+    }
     // The active links of a category as row maps, oldest first.
     Q_INVOKABLE QVariantList linksIn(const QString &categoryId)
     {

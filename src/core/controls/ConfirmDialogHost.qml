@@ -1,15 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Quillbox
 
 // Shows the confirmation dialogs that screens ask AppMessages for. "Cancel"
 // answers no, the confirm button yes; Escape or a click outside answers no.
 Item {
     id: host
+    objectName: "confirmDialogHost"
     anchors.fill: parent
+    // The dialog itself (tests answer it with its buttons).
+    readonly property alias dialog: dialog
 
     property int requestId: 0
+    // Where the keyboard was when the dialog opened; it goes back there.
+    property Item returnFocus: null
 
     Connections {
         target: AppMessages
@@ -21,6 +27,8 @@ Item {
             messageText.text = message
             confirmButton.text = confirmLabel
             dialog.answered = false
+            if (!dialog.visible)
+                host.returnFocus = host.Window.activeFocusItem
             dialog.open()
         }
     }
@@ -43,7 +51,12 @@ Item {
             host.requestId = 0
             close()
         }
-        onClosed: answer(false)
+        onClosed: {
+            answer(false)
+            if (host.returnFocus && host.returnFocus.visible)
+                host.returnFocus.forceActiveFocus()
+            host.returnFocus = null
+        }
 
         background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }

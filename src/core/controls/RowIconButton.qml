@@ -10,6 +10,8 @@ ToolButton {
     property color iconColor: Theme.textOnSurfaceVariant
     property bool selected: false
     property bool mirrorIconInRtl: false
+    // The icon's filled face (a filled star beside an outlined one).
+    property bool iconFilled: false
     implicitWidth: 40
     implicitHeight: 40
     padding: 0
@@ -25,6 +27,7 @@ ToolButton {
             name: control.iconName
             size: 20
             mirrorInRtl: control.mirrorIconInRtl
+            filled: control.iconFilled
             color: control.selected ? Theme.textOnSecondaryContainer : control.iconColor
         }
     }

@@ -16,19 +16,24 @@ Item {
     property string scope: ""
     property var tapped: []
 
-    Column {
-        width: parent.width
-        LinkTile {
-            id: tile
+    // Inside a screen's selection keys, which hold the selection's actions.
+    SelectionShortcuts {
+        anchors.fill: parent
+        scopeKey: top.scope
+        Column {
             width: parent.width
-            link: top.linkMap
-            selectionScope: top.scope
-        }
-        LinkTile {
-            id: searchTile
-            width: parent.width
-            link: top.linkMap
-            tapAction: l => top.tapped.push(l.id)
+            LinkTile {
+                id: tile
+                width: parent.width
+                link: top.linkMap
+                selectionScope: top.scope
+            }
+            LinkTile {
+                id: searchTile
+                width: parent.width
+                link: top.linkMap
+                tapAction: l => top.tapped.push(l.id)
+            }
         }
     }
     ConfirmDialogHost { id: confirmHost }
@@ -316,10 +321,14 @@ Item {
             verify(findByName(tile, "selectedAvatar").visible)
             verify(findByName(tile, "selectionBackground").visible)
 
-            // While it is active there is no context menu, and a tap toggles.
+            // While it is active a selected row's menu holds the actions on
+            // the whole selection, and a tap toggles.
             mouseClick(area, 200, 20, Qt.RightButton)
-            TestLibrary.settle(100)
-            compare(refreshPopups(), 0)
+            tryVerify(() => refreshPopups() >= 1, 2000)
+            const region = findByName(tile, "linkContextRegion")
+            compare(region.itemsBuilder().map(i => i.label),
+                    ["Add to favorites", "Remove from favorites", "Move", "Delete"])
+            closePopups()
             mouseClick(area, 200, 20)
             compare(selection.active, false)
             compare(TestLibrary.openedUrls().length, 0)

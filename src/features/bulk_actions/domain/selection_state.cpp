@@ -44,6 +44,23 @@ SelectionState SelectionState::selectAll(SelectionKind kind, const QStringList &
     return SelectionState(kind, std::move(unique));
 }
 
+SelectionState SelectionState::including(SelectionKind kind, const QStringList &ids) const
+{
+    if (isActive() && m_kind != kind)
+        return *this;
+    QStringList merged = m_ids;
+    QSet<QString> seen(m_ids.begin(), m_ids.end());
+    for (const QString &id : ids) {
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            merged.push_back(id);
+        }
+    }
+    if (merged.isEmpty())
+        return empty();
+    return SelectionState(kind, std::move(merged));
+}
+
 bool operator==(const SelectionState &a, const SelectionState &b)
 {
     if (a.m_kind != b.m_kind || a.m_ids.size() != b.m_ids.size())

@@ -30,6 +30,9 @@ public:
     SelectionState toggle(SelectionKind kind, const QString &id) const;
     // Replaces any selection, of either kind, by the given ids.
     SelectionState selectAll(SelectionKind kind, const QStringList &ids) const;
+    // Adds the given ids that are not selected yet, in their order (a range
+    // picked with Shift); ignored while a selection of another kind is active.
+    SelectionState including(SelectionKind kind, const QStringList &ids) const;
 
     // Same kind and the same ids, whatever their order.
     friend bool operator==(const SelectionState &a, const SelectionState &b);

@@ -57,6 +57,7 @@ Item {
                     highlightTerms: root.highlightTerms
                     selectionScope: root.selectionScope
                     tapAction: root.tapAction
+                    rangeIds: function() { return root.model ? root.model.allIds : [] }
                 }
             }
         }
@@ -97,6 +98,7 @@ Item {
                         highlightTerms: root.highlightTerms
                         selectionScope: root.selectionScope
                         tapAction: root.tapAction
+                        rangeIds: function() { return root.model ? root.model.allIds : [] }
                     }
                 }
             }

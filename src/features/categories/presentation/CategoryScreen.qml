@@ -11,7 +11,7 @@ Rectangle {
     readonly property string viewKey: "category:" + categoryId
     // Theme.dark is read so that a theme switch recomputes the palette.
     readonly property var palette: Theme.dark !== undefined ? Theme.categoryPalette(detail.colorHex) : null
-    readonly property SelectionController selection: CategoryActions.selection(viewKey)
+    readonly property SelectionController selection: BulkActions.ready ? BulkActions.selection(viewKey) : null
     readonly property bool selecting: selection !== null && selection.active
 
     objectName: "categoryScreen"
@@ -37,61 +37,64 @@ Rectangle {
         query: contents.query
     }
 
-    CategoryContentsView {
-        id: contents
+    // Delete and Escape for the selection here (no Ctrl+A: a category's
+    // subcategories and links are not one list), and Back that ends a
+    // selection before it leaves.
+    SelectionShortcuts {
         anchors.fill: parent
-        rowsModel: linkRows
-        subcategories: subcategories
-        palette: root.palette
-        viewKey: root.viewKey
-        topSpace: root.selecting ? 64 : header.expandedHeight
-    }
+        scopeKey: root.viewKey
+        screen: root
+        SelectionPopScope {
+            anchors.fill: parent
+            scopeKey: root.viewKey
 
-    CategoryHeader {
-        id: header
-        visible: !root.selecting
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        readonly property real travel: Math.max(1, expandedHeight - barHeight)
-        height: Math.max(barHeight, expandedHeight - Math.max(0, contents.scrolled))
-        collapsed: Math.min(1, Math.max(0, contents.scrolled / travel))
-        categoryId: root.categoryId
-        name: detail.name
-        iconKey: detail.iconKey
-        palette: root.palette
-        exists: detail.exists
-        pinned: detail.pinned
-        countsText: UiLanguage.language.length >= 0 ? CategoryRules.countsLabel(detail.countsKnown, detail.links, detail.subs) : ""
-    }
+            CategoryContentsView {
+                id: contents
+                anchors.fill: parent
+                rowsModel: linkRows
+                subcategories: subcategories
+                palette: root.palette
+                viewKey: root.viewKey
+                topSpace: root.selecting ? 64 : header.expandedHeight
+            }
 
-    CategorySelectionBar {
-        visible: root.selecting
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: 64
-        selection: root.selection
-    }
+            CategoryHeader {
+                id: header
+                visible: !root.selecting
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                readonly property real travel: Math.max(1, expandedHeight - barHeight)
+                height: Math.max(barHeight, expandedHeight - Math.max(0, contents.scrolled))
+                collapsed: Math.min(1, Math.max(0, contents.scrolled / travel))
+                categoryId: root.categoryId
+                name: detail.name
+                iconKey: detail.iconKey
+                palette: root.palette
+                exists: detail.exists
+                pinned: detail.pinned
+                countsText: UiLanguage.language.length >= 0 ? CategoryRules.countsLabel(detail.countsKnown, detail.links, detail.subs) : ""
+            }
 
-    AddButton {
-        objectName: "categoryAdd"
-        visible: !root.selecting
-        tooltip: qsTr("Create")
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        onClicked: addSheet.open()
-        onPressAndHold: CategoryActions.quickAddFromClipboard(root.categoryId)
-    }
+            SelectionAppBar {
+                visible: root.selecting
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: 64
+                scopeKey: root.viewKey
+            }
 
-    // Back clears a selection before it leaves the screen.
-    Keys.onEscapePressed: event => {
-        if (root.selecting) {
-            root.selection.clear()
-            event.accepted = true
-        } else {
-            event.accepted = false
+            AddButton {
+                objectName: "categoryAdd"
+                visible: !root.selecting
+                tooltip: qsTr("Create")
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                onClicked: addSheet.open()
+                onPressAndHold: CategoryActions.quickAddFromClipboard(root.categoryId)
+            }
         }
     }
 

@@ -11,6 +11,11 @@ import Quillbox
 // highlightTerms: texts marked in the name
 // selectionScope: the selection the row takes part in ("" for none)
 // tapAction: a function(category) run on tap instead of opening it
+// rangeIds: a function() giving the list's ids in their order, for Shift+click
+//
+// Ctrl+click (or Ctrl+Space) adds or removes the row; Shift+click (or
+// Shift+Space) adds the rows from the one toggled last to this one. A right
+// click on a selected row offers the actions on the whole selection.
 Item {
     id: root
     property var category: ({})
@@ -20,6 +25,7 @@ Item {
     property var highlightTerms: []
     property string selectionScope: ""
     property var tapAction: null
+    property var rangeIds: null
     // Cards fill their cell; rows take the row height.
     property bool card: false
 
@@ -37,9 +43,17 @@ Item {
     implicitWidth: 320
     opacity: blocked ? 0.38 : 1
     enabled: !blocked
+    activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
     Accessible.name: (category.name || "") + ", " + countsText.text
+    Accessible.selectable: selection !== null
+    Accessible.selected: selected
+    Accessible.onPressAction: tap()
+
+    Keys.onReturnPressed: event => clickWith(event.modifiers)
+    Keys.onEnterPressed: event => clickWith(event.modifiers)
+    Keys.onSpacePressed: event => clickWith(event.modifiers)
 
     function menuItems() {
         return [
@@ -56,6 +70,19 @@ Item {
         case "move": CategoryFlows.moveCategory(category); break
         case "delete": CategoryFlows.deleteCategory(category, root); break
         }
+    }
+    // A click with the keyboard modifiers held: Ctrl toggles the row, Shift
+    // extends the selection to it, a plain click taps.
+    function clickWith(modifiers) {
+        if (selection && !blocked && (modifiers & Qt.ShiftModifier)) {
+            selection.extendCategoriesTo(categoryId, typeof rangeIds === "function" ? rangeIds() : [])
+            return
+        }
+        if (selection && !blocked && (modifiers & Qt.ControlModifier)) {
+            selection.toggleCategory(categoryId)
+            return
+        }
+        tap()
     }
     function tap() {
         if (selectionActive) {
@@ -82,18 +109,27 @@ Item {
         opacity: tapArea.pressed ? 0.10 : tapArea.containsMouse ? 0.08 : 0
     }
 
+    // The row's own menu, or on a selected row the selection's actions.
     ContextMenuRegion {
         anchors.fill: parent
-        enabled: !root.selectionActive && !root.blocked
-        itemsBuilder: function() { return root.menuItems() }
-        onSelected: item => root.runMenu(item)
+        enabled: !root.blocked && (!root.selectionActive || root.selected)
+        itemsBuilder: function() {
+            const flows = root.selected ? BulkActions.flowsFor(root) : null
+            return flows ? flows.menuItems("category") : root.selected ? [] : root.menuItems()
+        }
+        onSelected: item => {
+            if (item.bulk)
+                BulkActions.flowsFor(root).runMenuItem(root.selectionScope, item)
+            else
+                root.runMenu(item)
+        }
 
         MouseArea {
             id: tapArea
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton
-            onClicked: root.tap()
+            onClicked: mouse => root.clickWith(mouse.modifiers)
             onPressAndHold: if (root.selection) root.selection.toggleCategory(root.categoryId)
         }
     }
@@ -163,5 +199,9 @@ Item {
             menuItems: root.menuItems()
             onSelected: item => root.runMenu(item)
         }
+    }
+    FocusRing {
+        keyboardFocus: root.activeFocus
+        cornerRadius: root.card ? 16 : 4
     }
 }

@@ -67,6 +67,7 @@ ListView {
                     highlightTerms: list.highlightTerms
                     selectionScope: list.selectionScope
                     tapAction: list.tapAction
+                    rangeIds: function() { return list.rowsModel ? list.rowsModel.linkIds() : [] }
                 }
             }
         }

@@ -87,6 +87,17 @@ QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks
     return rows;
 }
 
+QStringList GroupedLinkRowsModel::linkIds() const
+{
+    QStringList ids;
+    ids.reserve(rows().size());
+    for (const Row &row : rows()) {
+        if (row.values.value(0).toString() == QLatin1String("link"))
+            ids.append(row.id);
+    }
+    return ids;
+}
+
 void GroupedLinkRowsModel::setCategoryId(const QString &id)
 {
     if (id == m_categoryId)

@@ -47,6 +47,10 @@ public:
     int linkCount() const { return m_linkCount; }
     int totalLinkCount() const { return m_totalLinkCount; }
 
+    // The ids of the link rows in the order they are shown (Shift+click
+    // selects the ones between two rows).
+    Q_INVOKABLE QStringList linkIds() const;
+
     void classBegin() override {}
     void componentComplete() override;
 

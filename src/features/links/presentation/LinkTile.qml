@@ -9,6 +9,11 @@ import Quillbox
 // highlightTerms: texts marked in the title and description
 // selectionScope: the selection this row takes part in ("" for none)
 // tapAction: a function(link) run on tap instead of opening the link
+// rangeIds: a function() giving the list's link ids in their order, for Shift+click
+//
+// Ctrl+click (or Ctrl+Space) adds or removes the row; Shift+click (or
+// Shift+Space) adds the rows from the one toggled last to this one. A right
+// click on a selected row offers the actions on the whole selection.
 Item {
     id: root
     property var link: ({})
@@ -16,6 +21,7 @@ Item {
     property var highlightTerms: []
     property string selectionScope: ""
     property var tapAction: null
+    property var rangeIds: null
 
     readonly property var data_: root.link || ({})
     readonly property string linkId: data_.id || ""
@@ -59,6 +65,19 @@ Item {
         else
             LinkActions.openLink(link)
     }
+    // A click with the keyboard modifiers held: Ctrl toggles the row, Shift
+    // extends the selection to it, a plain click taps.
+    function clickWith(modifiers) {
+        if (selection && !blocked && (modifiers & Qt.ShiftModifier)) {
+            selection.extendLinksTo(linkId, typeof rangeIds === "function" ? rangeIds() : [])
+            return
+        }
+        if (selection && !blocked && (modifiers & Qt.ControlModifier)) {
+            selection.toggleLink(linkId)
+            return
+        }
+        tap()
+    }
     function longPress() {
         if (!selection || blocked)
             return
@@ -88,9 +107,9 @@ Item {
         }
     }
 
-    Keys.onReturnPressed: tap()
-    Keys.onEnterPressed: tap()
-    Keys.onSpacePressed: tap()
+    Keys.onReturnPressed: event => clickWith(event.modifiers)
+    Keys.onEnterPressed: event => clickWith(event.modifiers)
+    Keys.onSpacePressed: event => clickWith(event.modifiers)
 
     ContentGroupRow {
         id: groupRow
@@ -101,10 +120,19 @@ Item {
             id: contextRegion
             objectName: "linkContextRegion"
             anchors.fill: parent
-            // No row menu while a selection is being made in this list.
-            enabled: !root.selectionActive
-            itemsBuilder: root.menuItems
-            onSelected: item => root.runMenuItem(item)
+            // While a selection is being made here, only a selected row has a
+            // menu: the actions on the whole selection.
+            enabled: !root.blocked && (!root.selectionActive || root.selected)
+            itemsBuilder: function() {
+                const flows = root.selected ? BulkActions.flowsFor(root) : null
+                return flows ? flows.menuItems("link") : root.selected ? [] : root.menuItems()
+            }
+            onSelected: item => {
+                if (item.bulk)
+                    BulkActions.flowsFor(root).runMenuItem(root.selectionScope, item)
+                else
+                    root.runMenuItem(item)
+            }
 
             // Selection and hover shading, shaped like the group piece.
             Item {
@@ -142,7 +170,7 @@ Item {
                 hoverEnabled: true
                 enabled: !root.blocked
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.tap()
+                onClicked: mouse => root.clickWith(mouse.modifiers)
                 onPressAndHold: root.longPress()
             }
 
