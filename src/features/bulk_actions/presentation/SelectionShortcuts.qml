@@ -68,6 +68,13 @@ FocusScope {
         if (root.visible && !inTextField())
             root.forceActiveFocus()
     }
-    onVisibleChanged: if (visible) Qt.callLater(takeFocus)
-    Component.onCompleted: Qt.callLater(takeFocus)
+    // A timer rather than Qt.callLater: it dies with the screen, so it never
+    // fires into a screen already closed.
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: root.takeFocus()
+    }
+    onVisibleChanged: if (visible) focusLater.restart()
+    Component.onCompleted: focusLater.restart()
 }
