@@ -102,28 +102,35 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        EmptyStateMessage {
-            objectName: "trashError"
+        // Only the state shown is made: the list is what has to come up fast.
+        Loader {
             anchors.fill: parent
-            visible: trash.state === "failed"
-            iconName: "error_outline"
-            title: qsTranslate("Trash", "Something went wrong")
+            active: trash.state === "failed"
+            sourceComponent: EmptyStateMessage {
+                objectName: "trashError"
+                iconName: "error_outline"
+                title: qsTranslate("Trash", "Something went wrong")
+            }
         }
 
-        BusyIndicator {
-            objectName: "trashLoading"
+        Loader {
             anchors.centerIn: parent
-            visible: trash.state === "loading"
-            running: visible
+            active: trash.state === "loading"
+            sourceComponent: BusyIndicator {
+                objectName: "trashLoading"
+                running: true
+            }
         }
 
-        EmptyStateMessage {
-            objectName: "trashEmpty"
+        Loader {
             anchors.fill: parent
-            visible: trash.state === "empty"
-            iconName: "delete_outline"
-            title: qsTranslate("Trash", "Trash is empty")
-            message: qsTranslate("Trash", "Deleted categories and links stay here for 30 days.")
+            active: trash.state === "empty"
+            sourceComponent: EmptyStateMessage {
+                objectName: "trashEmpty"
+                iconName: "delete_outline"
+                title: qsTranslate("Trash", "Trash is empty")
+                message: qsTranslate("Trash", "Deleted categories and links stay here for 30 days.")
+            }
         }
 
         ListView {
@@ -198,16 +205,23 @@ Rectangle {
                                 height: 40
                                 anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
-                                CategoryAvatar {
-                                    visible: row.kind === "category"
-                                    iconKey: row.iconKey
-                                    // Theme.dark is read so that a theme switch recomputes the palette.
-                                    palette: Theme.dark !== undefined ? Theme.categoryPalette(row.colorHex) : null
+                                Loader {
+                                    sourceComponent: row.kind === "category" ? avatar : favicon
                                 }
-                                LinkFavicon {
-                                    visible: row.kind === "link"
-                                    path: row.kind === "link" ? row.faviconPath : ""
-                                    size: 40
+                                Component {
+                                    id: avatar
+                                    CategoryAvatar {
+                                        iconKey: row.iconKey
+                                        // Theme.dark is read so that a theme switch recomputes the palette.
+                                        palette: Theme.dark !== undefined ? Theme.categoryPalette(row.colorHex) : null
+                                    }
+                                }
+                                Component {
+                                    id: favicon
+                                    LinkFavicon {
+                                        path: row.faviconPath
+                                        size: 40
+                                    }
                                 }
                             }
                             Column {

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace {
 const QString categoriesHeaderId = QStringLiteral("header:categories");
 const QString linksHeaderId = QStringLiteral("header:links");
@@ -17,11 +19,11 @@ QString positionOf(qsizetype index, qsizetype size)
     return QStringLiteral("middle");
 }
 
-QString idOf(const TrashedItem &item)
+const QString &idOf(const TrashedItem &item)
 {
-    // A category and a link never share an id in practice, but the rows
-    // keep them apart anyway.
-    return item.isCategory() ? QStringLiteral("c:") + item.category()->id : QStringLiteral("l:") + item.link()->id;
+    // Record ids are UUIDs: a category and a link never share one, and the
+    // row keeps a shared copy rather than a new string.
+    return item.isCategory() ? item.category()->id : item.link()->id;
 }
 } // namespace
 
@@ -66,7 +68,7 @@ int TrashRowsModel::indexOfId(const QString &recordId) const
 {
     for (int i = 0; i < m_rows.size(); ++i) {
         const Entry &e = m_rows.at(i);
-        if (e.item && (e.item->isCategory() ? e.item->category()->id : e.item->link()->id) == recordId)
+        if (e.item && e.id == recordId)
             return i;
     }
     return -1;
@@ -128,23 +130,37 @@ QList<TrashRowsModel::Entry> TrashRowsModel::entriesOf(const QList<TrashedItem> 
     const auto section = [&out](Kind header, const QString &headerId, Kind kind, const QList<TrashedItem> &items) {
         if (items.isEmpty())
             return;
-        out.append(Entry{header, headerId, std::nullopt, QString()});
+        out.append(Entry{header, headerId, nullptr, QString()});
         for (qsizetype i = 0; i < items.size(); ++i)
-            out.append(Entry{kind, idOf(items.at(i)), items.at(i), positionOf(i, items.size())});
+            out.append(Entry{kind, idOf(items.at(i)), &items.at(i), positionOf(i, items.size())});
     };
     section(Kind::CategoriesHeader, categoriesHeaderId, Kind::Category, categories);
     section(Kind::LinksHeader, linksHeaderId, Kind::Link, links);
     return out;
 }
 
-void TrashRowsModel::setItems(const QList<TrashedItem> &categories, const QList<TrashedItem> &links)
+void TrashRowsModel::setItems(QList<TrashedItem> categories, QList<TrashedItem> links)
 {
-    apply(entriesOf(categories, links));
+    // The old lists stay alive until every row points into the new ones.
+    const QList<TrashedItem> oldCategories = std::exchange(m_categories, std::move(categories));
+    const QList<TrashedItem> oldLinks = std::exchange(m_links, std::move(links));
+    apply(entriesOf(std::as_const(m_categories), std::as_const(m_links)));
 }
 
 void TrashRowsModel::apply(QList<Entry> next)
 {
     const int before = count();
+
+    // The first delivery: every row goes in at once.
+    if (m_rows.isEmpty()) {
+        if (next.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(next.size()) - 1);
+        m_rows = std::move(next);
+        endInsertRows();
+        emit countChanged();
+        return;
+    }
 
     // 1. Rows that are gone, in contiguous runs from the end so indexes stay valid.
     if (!m_rows.isEmpty()) {
@@ -202,10 +218,10 @@ void TrashRowsModel::apply(QList<Entry> next)
     // of new rows goes in with one insertion.
     for (int i = 0; i < next.size(); ++i) {
         if (i < m_rows.size() && m_rows.at(i).id == next.at(i).id) {
-            if (!(m_rows.at(i) == next.at(i))) {
-                m_rows[i] = next.at(i);
+            const bool same = m_rows.at(i).sameContent(next.at(i));
+            m_rows[i] = next.at(i);
+            if (!same)
                 emit dataChanged(index(i), index(i));
-            }
             continue;
         }
         const QString stop = i < m_rows.size() ? m_rows.at(i).id : QString();

@@ -46,8 +46,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return static_cast<int>(m_rows.size()); }
-    // Both lists, each in the order shown.
-    void setItems(const QList<TrashedItem> &categories, const QList<TrashedItem> &links);
+    // Both lists, each in the order shown. The rows keep the lists and
+    // point into them, so a delivery of 20,000 items is not copied again.
+    void setItems(QList<TrashedItem> categories, QList<TrashedItem> links);
     Q_INVOKABLE int indexOfId(const QString &recordId) const;
     Q_INVOKABLE QString kindAt(int row) const;
     // How many resets the rows took (a reset loses the scroll position).
@@ -60,13 +61,19 @@ private:
     struct Entry {
         Kind kind = Kind::Category;
         QString id;
-        std::optional<TrashedItem> item;
+        // Into the kept lists; null for a header.
+        const TrashedItem *item = nullptr;
         QString position;
-        friend bool operator==(const Entry &, const Entry &) = default;
+        bool sameContent(const Entry &other) const
+        {
+            return position == other.position && (item == other.item || (item && other.item && *item == *other.item));
+        }
     };
     static QList<Entry> entriesOf(const QList<TrashedItem> &categories, const QList<TrashedItem> &links);
     void apply(QList<Entry> next);
 
     QList<Entry> m_rows;
+    QList<TrashedItem> m_categories;
+    QList<TrashedItem> m_links;
     int m_resets = 0;
 };

@@ -26,6 +26,9 @@ void showMessage(const QString &text, AppMessageTone tone = AppMessageTone::neut
 // do not compare as text the way they compare as instants.
 void newestFirst(QList<TrashedItem> &items)
 {
+    const auto newer = [](const TrashedItem &a, const TrashedItem &b) { return b.deletesOn < a.deletesOn; };
+    if (std::is_sorted(std::as_const(items).begin(), std::as_const(items).end(), newer))
+        return;
     std::stable_sort(items.begin(), items.end(),
                      [](const TrashedItem &a, const TrashedItem &b) { return b.deletesOn < a.deletesOn; });
 }
