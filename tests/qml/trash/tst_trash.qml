@@ -339,6 +339,27 @@ Item {
             tryCompare(router, "location", "/settings")
         }
 
+        // Tab past the rows drawn first scrolls the list along.
+        function test_tabKeepsTheFocusedRowInView() {
+            const live = TestLibrary.createCategory("Live")
+            TestLibrary.createTrashedLinks(live, 30)
+            const s = openTrash()
+            tryCompare(s.model, "linkCount", 30)
+            s.forceActiveFocus()
+            for (let i = 0; i < 40; ++i) {
+                keyClick(Qt.Key_Tab)
+                const item = top.Window.window.activeFocusItem
+                if (!item || (item.objectName !== "restoreButton" && item.objectName !== "deletePermanentlyButton"))
+                    continue
+                const inView = () => {
+                    const at = item.mapToItem(s.list, 0, 0)
+                    return at.y >= -1 && at.y + item.height <= s.list.height + 1
+                }
+                tryVerify(inView, 1000, "focused row out of view at tab " + i)
+            }
+            verify(s.list.contentY > s.list.originY + 100, "the list scrolled along")
+        }
+
         function test_openedFromSettingsAndBack() {
             router.go("/settings")
             tryVerify(() => findVisible(app, "trashTile") !== null)

@@ -148,6 +148,21 @@ Rectangle {
             Accessible.name: qsTranslate("Trash", "Trash")
             readonly property real rowWidth: Math.max(0, width - 2 * root.sidePadding)
 
+            // Scrolls just enough to show a row (in content coordinates).
+            // Rows differ in height, so laying out the rows the move brings
+            // in can shift the others: it looks again until the row stays.
+            function reveal(item) {
+                for (let i = 0; i < 4; ++i) {
+                    if (item.y < contentY)
+                        contentY = item.y
+                    else if (item.y + item.height > contentY + height)
+                        contentY = item.y + item.height - height
+                    else
+                        return
+                    forceLayout()
+                }
+            }
+
             delegate: Item {
                 id: row
                 required property int index
@@ -186,7 +201,11 @@ Rectangle {
                     ContentGroupRow {
                         id: groupRow
                         position: row.position
-                        implicitHeight: Math.max(72, texts.implicitHeight + 20)
+                        // From the lines themselves: a Column knows its height
+                        // only after its first layout, and a row that grows
+                        // later would slide out of view as it is revealed.
+                        implicitHeight: Math.max(72, nameText.implicitHeight + daysText.implicitHeight
+                                                     + dateText.implicitHeight + 2 * texts.spacing + 20)
                         readonly property alias restoreButton: restoreButton
                         readonly property alias deleteButton: deleteButton
                         readonly property alias daysText: daysText
@@ -233,6 +252,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 2
                                 AppText {
+                                    id: nameText
                                     objectName: "trashItemName"
                                     width: parent.width
                                     text: row.name
@@ -275,6 +295,8 @@ Rectangle {
                                     iconName: "restore_from_trash"
                                     tooltip: qsTranslate("Trash", "Restore")
                                     onClicked: trash.restore(row.kind, row.recordId)
+                                    // Tab through the rows keeps the focused one in view.
+                                    onActiveFocusChanged: if (activeFocus) list.reveal(row)
                                 }
                                 RowIconButton {
                                     id: deleteButton
@@ -283,6 +305,7 @@ Rectangle {
                                     iconColor: Theme.error
                                     tooltip: qsTranslate("Trash", "Delete permanently")
                                     onClicked: root.confirmDelete(row.kind, row.recordId)
+                                    onActiveFocusChanged: if (activeFocus) list.reveal(row)
                                 }
                             }
                         }
