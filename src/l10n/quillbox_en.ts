@@ -2159,7 +2159,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="76" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="141" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="148" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation type="unfinished" />
@@ -2172,19 +2172,19 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="110" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="112" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="37" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="125" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="131" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="16" />
             <source>Trash is empty</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="126" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="132" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="17" />
             <source>Deleted categories and links stay here for 30 days.</source>
             <translation type="unfinished" />
@@ -2203,7 +2203,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="33" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="270" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="306" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation type="unfinished" />
@@ -2221,19 +2221,19 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="172" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="194" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="35" />
             <source>Categories</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="173" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="195" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="36" />
             <source>Links</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="262" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="296" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="30" />
             <source>Restore</source>
             <translation type="unfinished" />
