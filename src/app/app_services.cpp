@@ -233,3 +233,16 @@ QCoro::Task<> AppServices::purgeTrashAtStartup()
         co_await sweep();
     }
 }
+
+QCoro::Task<int> AppServices::sweepFavicons()
+{
+    if (!m_faviconSweep)
+        co_return 0;
+    FaviconSweep sweep = m_faviconSweep;
+    try {
+        auto sweeping = sweep();
+        co_return co_await sweeping;
+    } catch (...) {
+    }
+    co_return 0;
+}

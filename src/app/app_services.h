@@ -104,6 +104,9 @@ public:
     // files deleted.
     using FaviconSweep = std::function<QCoro::Task<int>()>;
     void setFaviconSweep(FaviconSweep sweep) { m_faviconSweep = std::move(sweep); }
+    // The same sweep for screens that delete records for good; never raises
+    // (answers 0 when it fails or none is set).
+    QCoro::Task<int> sweepFavicons();
     // After a restore or a pull replaced the library: theme, language, view
     // choices, the app lock and the first-run flag take the restored values,
     // then the icon folder is swept. Never raises; a failed reload keeps

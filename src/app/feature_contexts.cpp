@@ -18,6 +18,7 @@
 #include "features/sync/presentation/sync_context.h"
 #include "features/search/presentation/search_context.h"
 #include "features/view_preferences/presentation/view_preferences_context.h"
+#include "features/trash/presentation/trash_context.h"
 
 #include <QPointer>
 
@@ -92,6 +93,19 @@ void provide(QQmlEngine *engine, AppServices *services)
     if (services)
         bulk = {&services->bulkActions(), &services->selections()};
     EngineContext::obtain<BulkActionsContext>(engine)->setServices(bulk);
+
+    // Trash: the stores it watches, the services that restore and delete for
+    // good, and the favicon sweep that follows a deletion for good.
+    TrashServices trash;
+    if (services) {
+        trash.trash = &services->trash();
+        trash.categories = &services->categoryService();
+        trash.links = &services->linkService();
+        trash.categoryStore = &services->categories();
+        trash.linkStore = &services->links();
+        trash.faviconSweep = [services] { return services->sweepFavicons(); };
+    }
+    EngineContext::obtain<TrashContext>(engine)->setServices(trash);
 }
 
 } // namespace FeatureContexts

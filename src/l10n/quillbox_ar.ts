@@ -2274,49 +2274,90 @@
             </translation>
         </message>
         <message>
+            <location filename="../features/trash/domain/trash_texts.cpp" line="33" />
+            <source>Deletes on %1</source>
+            <translation>يُحذف في %1</translation>
+        </message>
+        <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="76" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="148" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="39" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="93" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="15" />
             <source>Empty Trash</source>
             <translation>إفراغ سلة المهملات</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="112" />
+            <location filename="../features/trash/domain/trash_texts.cpp" line="37" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="131" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="16" />
             <source>Trash is empty</source>
             <translation>سلة المهملات فارغة</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="132" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="17" />
             <source>Deleted categories and links stay here for 30 days.</source>
             <translation>تبقى التصنيفات والروابط المحذوفة هنا لمدة 30 يومًا.</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="31" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="18" />
             <source>Delete permanently?</source>
             <translation>حذف نهائيًا؟</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="32" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="21" />
             <source>This item will be permanently deleted. This can't be undone.</source>
             <translation>سيُحذف هذا العنصر نهائيًا. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="33" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="306" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation>حذف نهائيًا</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="37" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="24" />
             <source>Empty Trash?</source>
             <translation>إفراغ سلة المهملات؟</translation>
         </message>
         <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="38" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="27" />
             <source>All items in Trash will be permanently deleted. This can't be undone.</source>
             <translation>ستُحذف كل العناصر في سلة المهملات نهائيًا. لا يمكن التراجع عن ذلك.</translation>
+        </message>
+        <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="194" />
+            <location filename="../features/trash/domain/trash_texts.cpp" line="35" />
+            <source>Categories</source>
+            <translation>التصنيفات</translation>
+        </message>
+        <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="195" />
+            <location filename="../features/trash/domain/trash_texts.cpp" line="36" />
+            <source>Links</source>
+            <translation>الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="296" />
+            <location filename="../features/trash/domain/trash_texts.cpp" line="30" />
+            <source>Restore</source>
+            <translation>استعادة</translation>
         </message>
         <message>
             <location filename="../features/trash/domain/trash_texts.cpp" line="29" />

@@ -17,6 +17,7 @@
 #include "features/search/application/recent_searches_controller.h"
 #include "core/context/engine_context.h"
 #include "core/utils/instant.h"
+#include "core/utils/clock.h"
 #include "features/app_lock/application/app_lock_controller.h"
 #include "features/app_lock/application/app_visibility_listener.h"
 #include "features/app_lock/data/device_authenticator.h"
@@ -791,6 +792,87 @@ int main(int argc, char *argv[])
                 }, escape);
             }
         }
+    }
+    // ---- Trash ----
+    // The empty trash, then trashed categories and links (one of them due
+    // today, one with a long title), in both languages.
+    {
+        auto write = [&](std::function<void(SqliteConnection &)> job) {
+            finish([&]() -> QCoro::Task<bool> {
+                co_await host.services()->database().write(DbTable::Categories | DbTable::Links, job);
+                co_return true;
+            }());
+        };
+        const auto clearTrash = [&] {
+            write([](SqliteConnection &sql) {
+                sql.exec("DELETE FROM links WHERE deleted_at IS NOT NULL");
+                sql.exec("DELETE FROM categories WHERE deleted_at IS NOT NULL");
+            });
+        };
+        // Marks a record trashed `hours` ago.
+        const auto trashAgo = [&](bool category, const QString &id, double hours) {
+            const QString at = systemUtcNow().plusMicros(-static_cast<std::int64_t>(hours * 3600e6)).toIsoString();
+            write([category, id, at](SqliteConnection &sql) {
+                auto &st = sql.prepare(category ? "UPDATE categories SET deleted_at = ?1 WHERE id = ?2"
+                                                : "UPDATE links SET deleted_at = ?1 WHERE id = ?2");
+                st.bind(1, at);
+                st.bind(2, id);
+                st.exec();
+            });
+        };
+        const auto fillTrash = [&](bool ar) {
+            clearTrash();
+            CategoryService &categories = host.services()->categoryService();
+            LinkService &links = host.services()->linkService();
+            const auto text = [ar](const char *en, const char *arabic) { return QString::fromUtf8(ar ? arabic : en); };
+            const QString old = finish(categories.create(text("Old projects", "مشاريع قديمة"), std::nullopt,
+                                                         QStringLiteral("work"), QStringLiteral("#FF1D78C9"))).id;
+            const QString drafts = finish(categories.create(text("Drafts", "مسودات"), old, QStringLiteral("documents"),
+                                                            QStringLiteral("#FFE8590C"))).id;
+            const QString docs = finish(links.create(reading.id, QStringLiteral("Qt documentation"),
+                                                     QStringLiteral("https://www.qt.io/docs/"), std::nullopt,
+                                                     std::nullopt, std::nullopt, sampleFavicon)).id;
+            const QString weekend = finish(links.create(reading.id, text("Weekend reading", "قراءات نهاية الأسبوع"),
+                                                        QStringLiteral("https://weekend.example/"), std::nullopt)).id;
+            const QString longTitle = finish(links.create(
+                reading.id,
+                text("A very long link title that has to be cut short on a narrow window because it goes on",
+                     "عنوان رابط طويل جدًا يجب اختصاره في النوافذ الضيقة لأنه يستمر طويلًا دون توقف"),
+                QStringLiteral("https://long.example/"), std::nullopt)).id;
+            trashAgo(true, old, 30);
+            trashAgo(true, drafts, 30);
+            trashAgo(false, docs, 2);
+            trashAgo(false, longTitle, 27 * 24 + 5);
+            trashAgo(false, weekend, 29 * 24 + 23);
+        };
+        const auto openTrash = [&] {
+            window->setProperty("page", QStringLiteral("shell"));
+            router->selectBranch(2);
+            router->pushNamed(QStringLiteral("trash"));
+            settle(150);
+        };
+        const auto leaveTrash = [&] {
+            router->pop();
+            settle(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    if (!filter.isEmpty() && !QStringLiteral("trash").contains(filter) && !filter.contains(QStringLiteral("trash")))
+                        continue;
+                    clearTrash();
+                    shoot(QStringLiteral("trash-empty"), w, theme, lang, openTrash, leaveTrash);
+                    fillTrash(lang == QLatin1String("ar"));
+                    shoot(QStringLiteral("trash"), w, theme, lang, openTrash, leaveTrash);
+                }
+            }
+        }
+        clearTrash();
     }
     std::printf("%d pictures in %s\n", saved, qPrintable(out));
     std::fflush(stdout);

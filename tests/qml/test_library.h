@@ -5,6 +5,7 @@
 
 #include "core/database/app_database.h"
 #include "core/storage/data_directory.h"
+#include "core/utils/clock.h"
 #include "features/categories/application/category_service.h"
 #include "features/links/application/link_service.h"
 #include "features/links/data/link_repository.h"
@@ -252,6 +253,99 @@ public:
     // Web addresses the app asked the system to open (none reach a browser).
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
     Q_INVOKABLE void clearOpenedUrls() { m_opened.clear(); }
+
+    // ---- Trash ----
+    // Moves a category (with its contents) to the trash through the service.
+    Q_INVOKABLE void trashCategory(const QString &id)
+    {
+        auto task = m_services().categories->deleteToTrash(id);
+        TestAsync::await(std::move(task));
+    }
+    Q_INVOKABLE void restoreLink(const QString &id)
+    {
+        auto task = m_services().links->restore(id);
+        TestAsync::await(std::move(task));
+    }
+    // Marks a record ("category" or "link") as trashed `seconds` before now
+    // (the services' clock), as if it had been deleted then.
+    Q_INVOKABLE void trashAgo(const QString &kind, const QString &id, double seconds)
+    {
+        const Instant at = systemUtcNow().plusMicros(-static_cast<std::int64_t>(seconds * 1e6));
+        setRawDeletedAt(kind, id, at.toIsoString());
+    }
+    // Writes a deletion time text as it stands, readable or not.
+    Q_INVOKABLE void setRawDeletedAt(const QString &kind, const QString &id, const QString &text)
+    {
+        const bool category = kind == QLatin1String("category");
+        auto write = [category, id, text](SqliteConnection &sql) {
+            auto &st = sql.prepare(category ? "UPDATE categories SET deleted_at = ?1 WHERE id = ?2"
+                                            : "UPDATE links SET deleted_at = ?1 WHERE id = ?2");
+            st.bind(1, text);
+            st.bind(2, id);
+            st.exec();
+        };
+        TestAsync::await(m_services().database->write(DbTable::Categories | DbTable::Links, write));
+    }
+    // `count` links in the category, trashed one minute apart (the first
+    // most recently); answers their ids in that order.
+    Q_INVOKABLE QStringList createTrashedLinks(const QString &categoryId, int count)
+    {
+        QStringList ids;
+        for (int i = 0; i < count; ++i)
+            ids << createLink(categoryId, QStringLiteral("Trashed %1").arg(i, 3, 10, QChar(u'0')),
+                              QStringLiteral("https://trashed.example/%1").arg(i));
+        const Instant now = systemUtcNow();
+        auto write = [ids, now](SqliteConnection &sql) {
+            for (int i = 0; i < ids.size(); ++i) {
+                auto &st = sql.prepare("UPDATE links SET deleted_at = ?1 WHERE id = ?2");
+                st.bind(1, now.plusSeconds(-60LL * (i + 1)).toIsoString());
+                st.bind(2, ids.at(i));
+                st.exec();
+            }
+        };
+        TestAsync::await(m_services().database->write(tables(DbTable::Links), write));
+        return ids;
+    }
+    // { exists, parentId ("" at the top level), deleted } of a stored category.
+    Q_INVOKABLE QVariantMap category(const QString &id)
+    {
+        auto read = [id](SqliteConnection &sql) {
+            QVariantMap out{{QStringLiteral("exists"), false}};
+            auto &st = sql.prepare("SELECT parent_id, deleted_at FROM categories WHERE id = ?1");
+            st.bind(1, id);
+            if (st.step()) {
+                out.insert(QStringLiteral("exists"), true);
+                out.insert(QStringLiteral("parentId"), st.isNull(0) ? QString() : st.text(0));
+                out.insert(QStringLiteral("deleted"), !st.isNull(1));
+            }
+            return out;
+        };
+        return TestAsync::await(m_services().database->read(read));
+    }
+    Q_INVOKABLE void setViewPreference(const QString &viewKey, const QString &prefKey, const QString &value)
+    {
+        auto write = [viewKey, prefKey, value](SqliteConnection &sql) {
+            auto &st = sql.prepare("INSERT INTO view_preferences (view_key, pref_key, value) VALUES (?1, ?2, ?3) "
+                                   "ON CONFLICT (view_key, pref_key) DO UPDATE SET value = excluded.value");
+            st.bind(1, viewKey);
+            st.bind(2, prefKey);
+            st.bind(3, value);
+            st.exec();
+        };
+        TestAsync::await(m_services().database->write(tables(DbTable::ViewPreferences), write));
+    }
+    // The view keys that have stored preferences, in order.
+    Q_INVOKABLE QStringList viewPreferenceKeys()
+    {
+        auto read = [](SqliteConnection &sql) {
+            QStringList keys;
+            auto &st = sql.prepare("SELECT DISTINCT view_key FROM view_preferences ORDER BY view_key");
+            while (st.step())
+                keys << st.text(0);
+            return keys;
+        };
+        return TestAsync::await(m_services().database->read(read));
+    }
 
 public slots:
     void recordOpen(const QUrl &url) { m_opened.append(url.toString()); }

@@ -237,18 +237,24 @@ void TstTrash::daysLeft()
 
 void TstTrash::startupSweepsOnlyAfterAPurge_data()
 {
+    QTest::addColumn<qint64>("ageMicros");
     QTest::addColumn<bool>("expired");
-    QTest::newRow("an expired link") << true;
-    QTest::newRow("nothing expired") << false;
+    QTest::newRow("trashed exactly 30 days ago") << qint64(30 * day) << true;
+    QTest::newRow("trashed 40 days ago") << qint64(40 * day) << true;
+    QTest::newRow("1 second left") << qint64(30 * day - second) << false;
+    QTest::newRow("29 days ago") << qint64(29 * day) << false;
 }
 
+// The start-up step as the application runs it: the purge at the 30-day
+// boundary, then the favicon sweep only when something was purged.
 void TstTrash::startupSweepsOnlyAfterAPurge()
 {
+    QFETCH(qint64, ageMicros);
     QFETCH(bool, expired);
     TempLibrary lib;
     {
         LinkRepositorySqlite links(*lib.db);
-        await(links.upsert(Fixtures::link("t", "c", "T").withDeletedAt(now.plusDays(expired ? -30 : -29))));
+        await(links.upsert(Fixtures::link("t", "c", "T").withDeletedAt(now.plusMicros(-ageMicros))));
         lib.db->drain();
     }
     const QString file = lib.path();

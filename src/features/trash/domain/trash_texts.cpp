@@ -27,3 +27,11 @@ QString TrashTexts::emptyTrashMessage()
     return QCoreApplication::translate("Trash", "All items in Trash will be permanently deleted. This can't be undone.");
 }
 QString TrashTexts::restored() { return QCoreApplication::translate("Trash", "Restored"); }
+QString TrashTexts::restoreAction() { return QCoreApplication::translate("Trash", "Restore"); }
+QString TrashTexts::deletesOn(const QString &date)
+{
+    return QCoreApplication::translate("Trash", "Deletes on %1").arg(date);
+}
+QString TrashTexts::categoriesSection() { return QCoreApplication::translate("Trash", "Categories"); }
+QString TrashTexts::linksSection() { return QCoreApplication::translate("Trash", "Links"); }
+QString TrashTexts::somethingWentWrong() { return QCoreApplication::translate("Trash", "Something went wrong"); }

@@ -17,4 +17,10 @@ public:
     static QString emptyTrashTitle();
     static QString emptyTrashMessage();
     static QString restored();
+    static QString restoreAction();
+    // "Deletes on {date}".
+    static QString deletesOn(const QString &date);
+    static QString categoriesSection();
+    static QString linksSection();
+    static QString somethingWentWrong();
 };
