@@ -24,6 +24,7 @@ Loader {
         case "capture": return capture
         case "search": return search
         case "lock": return lock
+        case "duplicates": return duplicates
         default: return placeholder
         }
     }
@@ -39,6 +40,7 @@ Loader {
     Component { id: capture; CaptureScreen { } }
     Component { id: search; SearchScreen { } }
     Component { id: lock; LockScreen { } }
+    Component { id: duplicates; DuplicatesScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {
