@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Quillbox
 import QuillboxTest
 
@@ -11,7 +12,7 @@ import QuillboxTest
 Item {
     id: top
     width: 1000
-    height: 1400
+    height: 1000
 
     AppRoot {
         id: app
@@ -63,24 +64,33 @@ Item {
             tryVerify(() => screen() !== null, 3000, "the duplicates screen did not open")
             const s = screen()
             tryVerify(() => s.controller.state !== "loading", 5000)
+            waitForRendering(s)
             return s
         }
         // Waits for the report that follows an action.
         function settled(s, revision) {
             tryVerify(() => s.controller.revision > revision && !s.controller.busy, 5000, "no new report")
+            waitForItemPolished(s.groupList)
         }
         // The drawn cards, top to bottom.
         function cards(s) {
             const kids = s.groupList.contentItem.children
             const out = []
             for (let i = 0; i < kids.length; ++i)
-                if (kids[i].objectName.startsWith("duplicateCard_") && kids[i].visible)
+                if (kids[i].objectName.startsWith("duplicateCard_") && kids[i].visible && kids[i].index >= 0)
                     out.push(kids[i])
             out.sort((a, b) => a.index - b.index)
             return out
         }
         function cardTexts(s) {
             return cards(s).map(c => c.host.replace("\u200E", "") + " " + c.count)
+        }
+        // Cards of a replaced group are released a moment later: waits for the drawn ones.
+        function compareCards(s, expected) {
+            tryVerify(() => JSON.stringify(cardTexts(s)) === JSON.stringify(expected), 3000)
+            compare(cardTexts(s), expected)
+            // The cards that stay move up once the list is laid out again.
+            waitForItemPolished(s.groupList)
         }
         function copyRow(card, i) { return card.copyRows.itemAt(i) }
         function selectedTitles(card) {
@@ -100,10 +110,17 @@ Item {
                 return null
             return { title: findByName(empty, "emptyTitle").text, message: empty.message }
         }
+        // Answers the confirmation dialog with its own buttons.
         function answerConfirm(yes) {
             tryCompare(confirmSpy, "count", 1)
-            AppMessages.answerConfirm(confirmSpy.signalArguments[0][0], yes)
             confirmSpy.clear()
+            const overlay = app.Overlay.overlay
+            const name = yes ? "confirmAccept" : "confirmCancel"
+            tryVerify(() => findVisible(overlay, name) !== null, 3000, "the dialog is not shown")
+            const button = findVisible(overlay, name)
+            waitForRendering(button)
+            mouseClick(button)
+            tryVerify(() => findVisible(overlay, "confirmAccept") === null, 3000, "the dialog stayed")
         }
 
         // Three copies of a.example (two in Work, one in Home), two of
@@ -137,6 +154,7 @@ Item {
             }
             while (router.location === "/duplicates")
                 router.pop()
+            tryVerify(() => screen() === null, 3000, "the screen is still shown")
         }
 
         function test_groupsWorstFirstWithTheSummary() {
@@ -147,7 +165,7 @@ Item {
             compare(s.withinSwitch.label, "Only within the same category")
             compare(findByName(s, "pageTitle").text, "Duplicate links")
             compare(summary(s), "2 duplicates · 3 extra copies")
-            compare(cardTexts(s), ["a.example 3", "b.example 2"])
+            compareCards(s, ["a.example 3", "b.example 2"])
 
             const a = cards(s)[0]
             compare(findByName(a, "cardCopies").text, "3 copies")
@@ -181,7 +199,7 @@ Item {
                 const c1 = TestLibrary.createCategory("First")
                 const c2 = TestLibrary.createCategory("Second")
                 TestLibrary.createLink(c1, "X", "https://x.example")
-                TestLibrary.createLink(c2, "X again", "http://x.example/")
+                TestLibrary.createLink(c2, "X again", "https://X.example/")
             } else {
                 library()
             }
@@ -197,8 +215,7 @@ Item {
                     verify(!s.groupList.visible)
                 } else {
                     compare(s.controller.state, "groups")
-                    tryVerify(() => cardTexts(s).length === expected.length, 3000)
-                    compare(cardTexts(s), expected)
+                    compareCards(s, expected)
                     verify(!findByName(s, "duplicatesEmpty").visible)
                 }
             }
@@ -211,6 +228,7 @@ Item {
             // Opened again, the switch is off: it is not stored.
             mouseClick(s.withinSwitch)
             router.pop()
+            tryVerify(() => screen() === null, 3000)
             verify(!open().withinSwitch.value)
         }
 
@@ -252,8 +270,7 @@ Item {
             verify(TestLibrary.link(ids.a1).deleted)
             verify(!TestLibrary.link(ids.a2).deleted)
             verify(TestLibrary.link(ids.a3).deleted)
-            tryVerify(() => cardTexts(s).length === 1, 3000)
-            compare(cardTexts(s), ["b.example 2"])
+            compareCards(s, ["b.example 2"])
             compare(summary(s), "1 duplicate · 1 extra copy")
             verify(AppMessages.snackbarVisible)
             compare(AppMessages.snackbarText, "2 items moved to Trash")
@@ -264,8 +281,7 @@ Item {
             settled(s, afterKeep)
             verify(!TestLibrary.link(ids.a1).deleted)
             verify(!TestLibrary.link(ids.a3).deleted)
-            tryVerify(() => cardTexts(s).length === 2, 3000)
-            compare(cardTexts(s), ["a.example 3", "b.example 2"])
+            compareCards(s, ["a.example 3", "b.example 2"])
             // The group came back as a new card: the proposal again.
             compare(selectedTitles(cards(s)[0]), ["A one"])
         }
@@ -280,7 +296,7 @@ Item {
             TestLibrary.settle(200)
             compare(TestLibrary.dump(), before)
             compare(s.controller.revision, revision)
-            compare(cardTexts(s), ["a.example 3", "b.example 2"])
+            compareCards(s, ["a.example 3", "b.example 2"])
             verify(!AppMessages.snackbarVisible)
         }
 
@@ -294,7 +310,7 @@ Item {
             mouseClick(cardWithHost(s, "a.example").keepButton)
             answerConfirm(true)
             settled(s, revision)
-            tryVerify(() => cardTexts(s).length === 1, 3000)
+            compareCards(s, ["b.example 2"])
             compare(selectedTitles(cardWithHost(s, "b.example")), ["B two"])
             // The choice goes into the keep action.
             const next = s.controller.revision
@@ -328,15 +344,14 @@ Item {
             mouseClick(copyRow(cardWithHost(s, "b.example"), 0).deleteButton)
             settled(s, revision)
             verify(TestLibrary.link(ids.b1).deleted)
-            tryVerify(() => cardTexts(s).length === 1, 3000)
-            compare(cardTexts(s), ["a.example 3"])
+            compareCards(s, ["a.example 3"])
             compare(AppMessages.snackbarText, "1 item moved to Trash")
             compare(AppMessages.snackbarActionLabel, "Undo")
             const afterDelete = s.controller.revision
             AppMessages.triggerSnackbarAction()
             settled(s, afterDelete)
             verify(!TestLibrary.link(ids.b1).deleted)
-            tryVerify(() => cardTexts(s).length === 2, 3000)
+            compareCards(s, ["a.example 3", "b.example 2"])
         }
 
         function test_aCopyTrashedElsewhereIsSkipped() {
@@ -345,7 +360,7 @@ Item {
             // The screen does not follow changes made elsewhere.
             TestLibrary.trashLink(ids.a2)
             TestLibrary.settle(100)
-            compare(cardTexts(s), ["a.example 3", "b.example 2"])
+            compareCards(s, ["a.example 3", "b.example 2"])
             const revision = s.controller.revision
             mouseClick(cardWithHost(s, "a.example").keepButton)
             answerConfirm(true)
@@ -353,14 +368,14 @@ Item {
             compare(AppMessages.snackbarText, "1 item moved to Trash")
             verify(TestLibrary.link(ids.a3).deleted)
             verify(!TestLibrary.link(ids.a1).deleted)
-            compare(cardTexts(s), ["b.example 2"])
+            compareCards(s, ["b.example 2"])
             // Undo brings back only what this action trashed.
             const afterKeep = s.controller.revision
             AppMessages.triggerSnackbarAction()
             settled(s, afterKeep)
             verify(!TestLibrary.link(ids.a3).deleted)
             verify(TestLibrary.link(ids.a2).deleted)
-            compare(cardTexts(s), ["a.example 2", "b.example 2"])
+            compareCards(s, ["a.example 2", "b.example 2"])
         }
 
         function test_openingAndMovingOneCopy() {
@@ -371,26 +386,35 @@ Item {
             tryVerify(() => TestLibrary.openedUrls().indexOf("https://a.example/") >= 0, 3000)
             tryVerify(() => TestLibrary.link(ids.a3).openCount === 1, 3000, "the open is counted")
 
-            // Within categories a.example has two copies in Work; moving the
-            // Home copy there makes three.
-            mouseClick(s.withinSwitch)
-            tryVerify(() => cardTexts(s)[0] === "a.example 2", 3000)
+            // The Home copy moves to Work through the category picker; then
+            // Work holds all three.
             let asked = null
-            const answerWith = (options, answer) => {
-                asked = options
-                answer({ topLevel: false, categoryId: ids.work })
-            }
-            CategoryPicker.requested.connect(answerWith)
+            const record = (options, answer) => { asked = options }
+            CategoryPicker.requested.connect(record)
             const revision = s.controller.revision
-            const home = cards(s).find(c => c.host.indexOf("a.example") >= 0)
-            mouseClick(copyRow(home, 1).moveButton)
-            CategoryPicker.requested.disconnect(answerWith)
+            mouseClick(copyRow(a, 2).moveButton)
+            CategoryPicker.requested.disconnect(record)
             verify(asked !== null)
-            compare(asked.blockedIds, [ids.work])
-            void home
+            compare(asked.blockedIds, [ids.home])
+            const host = findByName(app, "categoryPickerHost")
+            tryVerify(() => findVisible(app.Overlay.overlay, "categoryPickerPanel") !== null, 3000, "no picker")
+            host.finish({ topLevel: false, categoryId: ids.work })
             settled(s, revision)
             compare(TestLibrary.link(ids.a3).categoryId, ids.work)
-            tryVerify(() => cardTexts(s).indexOf("a.example 3") >= 0, 3000)
+            compare(findByName(copyRow(cardWithHost(s, "a.example"), 2), "copyCategory").text, "Work")
+            mouseClick(s.withinSwitch)
+            compareCards(s, ["a.example 3", "b.example 2"])
+
+            // A dismissed picker moves nothing.
+            const before = s.controller.revision
+            mouseClick(copyRow(cardWithHost(s, "b.example"), 0).moveButton)
+            tryVerify(() => findVisible(app.Overlay.overlay, "categoryPickerPanel") !== null, 3000, "no picker")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findVisible(app.Overlay.overlay, "categoryPickerPanel") === null, 3000)
+            TestLibrary.settle(100)
+            compare(s.controller.revision, before)
+            compare(TestLibrary.link(ids.b1).categoryId, ids.home)
+            verify(screen() !== null, "Escape closed only the picker")
         }
 
         function test_keyboard() {
@@ -439,7 +463,10 @@ Item {
             verify(s.controller.withinCategories)
             keyClick(Qt.Key_Space)
             verify(!s.controller.withinCategories)
-            a.keepButton.forceActiveFocus(Qt.TabFocusReason)
+            // The card came back with the choice made on it.
+            compareCards(s, ["a.example 3", "b.example 2"])
+            compare(selectedTitles(cards(s)[0]), ["A three"])
+            cards(s)[0].keepButton.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Space)
             answerConfirm(false)
 

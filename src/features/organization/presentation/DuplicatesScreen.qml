@@ -59,8 +59,10 @@ Rectangle {
     Connections {
         target: root.Window.window
         function onActiveFocusItemChanged() {
+            // Only for the keyboard: a press that scrolled would let its
+            // release land on another control.
             const item = root.Window.activeFocusItem
-            if (item)
+            if (item && (item.focusReason === Qt.TabFocusReason || item.focusReason === Qt.BacktabFocusReason))
                 root.ensureVisible(item)
         }
     }
