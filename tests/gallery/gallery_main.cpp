@@ -835,7 +835,7 @@ int main(int argc, char *argv[])
                  false},
                 {work, "Qt Quick docs for the new screen", "توثيق Qt Quick للشاشة الجديدة",
                  "https://doc.qt.io/qt-6/qtquick-index.html#top", 40, false},
-                {reading, "Qt Quick (read later)", "Qt Quick (للقراءة لاحقًا)", "http://DOC.qt.io/qt-6/qtquick-index.html",
+                {reading, "Qt Quick (read later)", "Qt Quick (للقراءة لاحقًا)", "https://DOC.qt.io/qt-6/qtquick-index.html",
                  95, true},
                 {work, "Release calendar", "تقويم الإصدارات", "https://wiki.example.org/releases", 12, false},
                 {work, "Release calendar (copy)", "تقويم الإصدارات (نسخة)", "https://wiki.example.org/releases/", 60,

@@ -23,7 +23,7 @@ AbstractButton {
     property alias moveButton: moveButton
     property alias deleteButton: deleteButton
 
-    implicitHeight: Math.max(64, content.implicitHeight + 16)
+    implicitHeight: Math.max(56, content.implicitHeight + 12)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton
     Accessible.name: copy.title || ""
@@ -75,8 +75,6 @@ AbstractButton {
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            Layout.bottomMargin: 8
             AppText {
                 objectName: "copyTitle"
                 text: row.copy.title || ""
@@ -128,26 +126,30 @@ AbstractButton {
             }
         }
 
-        RowIconButton {
-            id: openButton
-            objectName: "openCopy"
-            iconName: "open_in_new"
-            tooltip: qsTr("Open link")
-            onClicked: row.openRequested()
-        }
-        RowIconButton {
-            id: moveButton
-            objectName: "moveCopy"
-            iconName: "drive_file_move"
-            tooltip: qsTr("Move")
-            onClicked: row.moveRequested()
-        }
-        RowIconButton {
-            id: deleteButton
-            objectName: "deleteCopy"
-            iconName: "delete_outline"
-            tooltip: qsTr("Move to Trash")
-            onClicked: row.deleteRequested()
+        // The actions sit close together, leaving the title the room.
+        Row {
+            spacing: 0
+            RowIconButton {
+                id: openButton
+                objectName: "openCopy"
+                iconName: "open_in_new"
+                tooltip: qsTr("Open link")
+                onClicked: row.openRequested()
+            }
+            RowIconButton {
+                id: moveButton
+                objectName: "moveCopy"
+                iconName: "drive_file_move"
+                tooltip: qsTr("Move")
+                onClicked: row.moveRequested()
+            }
+            RowIconButton {
+                id: deleteButton
+                objectName: "deleteCopy"
+                iconName: "delete_outline"
+                tooltip: qsTr("Move to Trash")
+                onClicked: row.deleteRequested()
+            }
         }
     }
 }
