@@ -6,7 +6,8 @@
 // two store reads the report needs (every live link, every category) awaited
 // the same way. Meanwhile a timer on the interface thread ticks every 4 ms;
 // the longest gap between its ticks is the longest the window could not
-// draw or answer (the grouping runs on a pool thread).
+// draw or answer (the grouping runs on a pool thread), beside the same
+// figure for the store reads alone.
 //
 // Grouping: findDuplicates alone over the links in memory, against grouping
 // the same links by their address text as stored (no normalisation).
@@ -55,7 +56,7 @@ void makeCopies(const QString &file)
                "WHERE rowid % 10 = 0");
     };
     awaitTask([&]() -> QCoro::Task<bool> {
-        co_await db.write(DbTable::Links, std::move(job));
+        co_await db.write(tables(DbTable::Links), std::move(job));
         co_return true;
     }());
 }
@@ -69,15 +70,43 @@ void readFirstCards(const DuplicateGroupsModel &cards)
             benchmark::DoNotOptimize(cards.data(cards.index(i), role));
 }
 
+// The longest time between two ticks of a 4 ms timer on this thread while
+// it runs.
+class GapMeter {
+public:
+    GapMeter()
+    {
+        m_clock.start();
+        m_ticker.setInterval(4);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_ticker.start();
+    }
+    qint64 longest() const { return m_longest; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_ticker;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
 void BM_StoreReads(benchmark::State &state)
 {
     qsizetype read = 0;
+    qint64 longestGap = 0;
     for (auto _ : state) {
+        GapMeter gaps;
         const LinkList links = awaitTask(g_store->links.all());
         const CategoryList categories = awaitTask(g_store->categories.all(true));
         read = links.size() + categories.size();
+        longestGap = std::max(longestGap, gaps.longest());
     }
     state.counters["records"] = double(read);
+    state.counters["longestGapMs"] = double(longestGap);
 }
 BENCHMARK(BM_StoreReads)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
@@ -87,20 +116,10 @@ void BM_ReportToCards(benchmark::State &state)
     qint64 longestGap = 0;
     for (auto _ : state) {
         DuplicatesScreenController screen({&g_store->links, &g_store->categories, &g_store->bulk});
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        QTimer ticker;
-        ticker.setInterval(4);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            longestGap = std::max(longestGap, now - last);
-            last = now;
-        });
-        ticker.start();
+        GapMeter gaps;
         screen.refresh();
         BenchLibrary::spinUntil([&] { return !screen.busy(); });
-        ticker.stop();
+        longestGap = std::max(longestGap, gaps.longest());
         if (screen.state() != QLatin1String("groups"))
             state.SkipWithError("the report has no groups");
         readFirstCards(*screen.groups());

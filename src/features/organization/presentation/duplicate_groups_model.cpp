@@ -80,6 +80,16 @@ void DuplicateGroupsModel::setCards(const QList<Card> &cards, const QHash<QStrin
     const int before = count();
     const bool namesChanged = categoryNames != m_categoryNames;
     m_categoryNames = categoryNames;
+    // The first report arrives as one insertion, not one per card.
+    if (m_cards.isEmpty()) {
+        if (!cards.isEmpty()) {
+            beginInsertRows({}, 0, static_cast<int>(cards.size() - 1));
+            m_cards = cards;
+            endInsertRows();
+            emit countChanged();
+        }
+        return;
+    }
 
     QSet<QString> kept;
     for (const Card &card : cards)

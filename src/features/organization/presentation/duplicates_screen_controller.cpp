@@ -69,8 +69,27 @@ QCoro::Task<> moveThenRefresh(BulkActionService *bulk, QString linkId, QString c
         screen->refresh();
 }
 
+struct PreparedKeys {
+    QStringList identities;
+    QStringList suggested;
+};
+
+PreparedKeys cardKeysOf(const QList<DuplicateGroup> &groups)
+{
+    PreparedKeys keys;
+    keys.identities.reserve(groups.size());
+    keys.suggested.reserve(groups.size());
+    for (const DuplicateGroup &group : groups) {
+        keys.identities.append(DuplicateGroupsModel::identityOf(group));
+        keys.suggested.append(group.suggestedKeeperId());
+    }
+    return keys;
+}
+
 struct Computed {
     DuplicateReport report;
+    PreparedKeys across;
+    PreparedKeys within;
     QHash<QString, QString> categoryNames;
 };
 
@@ -156,6 +175,8 @@ QCoro::Task<> DuplicatesScreenController::compute(int generation)
         auto work = [links = std::move(links), categories = std::move(categories)] {
             Computed out;
             out.report = findDuplicates(links);
+            out.across = cardKeysOf(out.report.acrossCategories);
+            out.within = cardKeysOf(out.report.withinCategories);
             out.categoryNames.reserve(categories.size());
             for (const Category &category : categories)
                 out.categoryNames.insert(category.id, category.name);
@@ -178,12 +199,13 @@ QCoro::Task<> DuplicatesScreenController::compute(int generation)
     m_failed = false;
     m_loaded = true;
     m_report = std::move(computed->report);
+    m_acrossKeys = {std::move(computed->across.identities), std::move(computed->across.suggested)};
+    m_withinKeys = {std::move(computed->within.identities), std::move(computed->within.suggested)};
     m_categoryNames = std::move(computed->categoryNames);
     // A choice is kept only while its group is unchanged, in either list.
     QHash<QString, QString> keepers;
-    for (const QList<DuplicateGroup> *list : {&m_report.acrossCategories, &m_report.withinCategories}) {
-        for (const DuplicateGroup &group : *list) {
-            const QString identity = DuplicateGroupsModel::identityOf(group);
+    for (const CardKeys *keys : {&m_acrossKeys, &m_withinKeys}) {
+        for (const QString &identity : keys->identities) {
             const auto chosen = m_keepers.constFind(identity);
             if (chosen != m_keepers.constEnd())
                 keepers.insert(identity, chosen.value());
@@ -198,14 +220,13 @@ QCoro::Task<> DuplicatesScreenController::compute(int generation)
 void DuplicatesScreenController::applyShown()
 {
     const QList<DuplicateGroup> &shown = m_withinCategories ? m_report.withinCategories : m_report.acrossCategories;
+    const CardKeys &keys = m_withinCategories ? m_withinKeys : m_acrossKeys;
     QList<DuplicateGroupsModel::Card> cards;
     cards.reserve(shown.size());
-    for (const DuplicateGroup &group : shown) {
-        DuplicateGroupsModel::Card card;
-        card.identity = DuplicateGroupsModel::identityOf(group);
-        card.keeperId = m_keepers.value(card.identity, group.suggestedKeeperId());
-        card.group = group;
-        cards.append(std::move(card));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString &identity = keys.identities.at(i);
+        const auto chosen = m_keepers.constFind(identity);
+        cards.append({identity, shown.at(i), chosen != m_keepers.constEnd() ? chosen.value() : keys.suggested.at(i)});
     }
     m_groups.setCards(cards, m_categoryNames);
 }

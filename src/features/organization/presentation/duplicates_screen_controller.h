@@ -90,10 +90,17 @@ private:
     bool m_loaded = false;
     bool m_failed = false;
     bool m_busy = false;
-    bool m_started = false;
     int m_generation = 0;
     int m_revision = 0;
+    // What each card needs besides its group, worked out with the report:
+    // per list, the groups' identities and proposed keepers in report order.
+    struct CardKeys {
+        QStringList identities;
+        QStringList suggested;
+    };
     DuplicateReport m_report;
+    CardKeys m_acrossKeys;
+    CardKeys m_withinKeys;
     QHash<QString, QString> m_categoryNames;
     // The user's choices by group identity; only groups still in the report.
     QHash<QString, QString> m_keepers;
