@@ -25,6 +25,7 @@ Loader {
         case "search": return search
         case "lock": return lock
         case "trash": return trash
+        case "duplicates": return duplicates
         default: return placeholder
         }
     }
@@ -41,6 +42,7 @@ Loader {
     Component { id: search; SearchScreen { } }
     Component { id: lock; LockScreen { } }
     Component { id: trash; TrashScreen { } }
+    Component { id: duplicates; DuplicatesScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

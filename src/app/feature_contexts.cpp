@@ -14,6 +14,8 @@
 #include "features/first_run/application/first_run_controller.h"
 #include "features/links/presentation/links_context.h"
 #include "features/organization/presentation/organization_context.h"
+#include "features/organization/presentation/duplicates_context.h"
+#include "features/bulk_actions/application/bulk_action_service.h"
 #include "features/settings/presentation/settings_context.h"
 #include "features/sync/presentation/sync_context.h"
 #include "features/search/presentation/search_context.h"
@@ -83,6 +85,12 @@ void provide(QQmlEngine *engine, AppServices *services)
         search.counts = [services] { return &services->categoryCounts(); };
     }
     EngineContext::obtain<SearchContext>(engine)->setServices(search);
+    // The duplicates screen: the live links, the category names, and the
+    // bulk trashing, moving and undo.
+    DuplicatesContext::Services duplicates;
+    if (services)
+        duplicates = {&services->links(), &services->categories(), &services->bulkActions()};
+    EngineContext::obtain<DuplicatesContext>(engine)->setServices(duplicates);
     // App lock: its state holder, and the window's password prompt handed to
     // the authenticator that asks it.
     EngineContext::obtain<AppLockContext>(engine)->setServices(services ? &services->appLock() : nullptr,

@@ -1222,6 +1222,34 @@
         </message>
     </context>
     <context>
+        <name>DuplicateCopyRow</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="98" />
+            <source>Unknown category</source>
+            <translation>تصنيف غير معروف</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="116" />
+            <source>Favorite</source>
+            <translation>مفضّل</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="135" />
+            <source>Open link</source>
+            <translation>فتح الرابط</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="142" />
+            <source>Move</source>
+            <translation>نقل</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="149" />
+            <source>Move to Trash</source>
+            <translation>نقل إلى سلة المهملات</translation>
+        </message>
+    </context>
+    <context>
         <name>Duplicates</name>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="9" />
@@ -1343,6 +1371,75 @@
                 <numerusform>حذف %n نسخة</numerusform>
                 <numerusform>حذف %n نسخة</numerusform>
             </translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="22" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="240" />
+            <source>Keep only the selected copy?</source>
+            <translation>هل تريد الاحتفاظ بالنسخة المحددة فقط؟</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="241" />
+            <source>The other copies move to Trash. You can undo this.</source>
+            <translation>ستُنقل النسخ الأخرى إلى سلة المهملات. يمكنك التراجع عن ذلك.</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="242" />
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="307" />
+            <source>Added %1</source>
+            <translation>أُضيف في %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DuplicatesScreen</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="90" />
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="94" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="165" />
+            <source>Duplicate links</source>
+            <translation>الروابط المكررة</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="102" />
+            <source>Only within the same category</source>
+            <translation>داخل التصنيف نفسه فقط</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="129" />
+            <source>Looking for duplicates</source>
+            <translation>جارٍ البحث عن التكرارات</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="137" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="145" />
+            <source>No duplicates found</source>
+            <translation>لم يُعثر على تكرارات</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="147" />
+            <source>No category holds the same link twice. Turn this off to also see copies filed in different categories.</source>
+            <translation>لا يحتوي أي تصنيف على الرابط نفسه مرتين. أوقف هذا الخيار لترى أيضًا النسخ المحفوظة في تصنيفات مختلفة.</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="148" />
+            <source>Every link in your library is unique.</source>
+            <translation>كل رابط في مكتبتك فريد.</translation>
         </message>
     </context>
     <context>

@@ -1122,6 +1122,34 @@
         </message>
     </context>
     <context>
+        <name>DuplicateCopyRow</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="98" />
+            <source>Unknown category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="116" />
+            <source>Favorite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="135" />
+            <source>Open link</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="142" />
+            <source>Move</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="149" />
+            <source>Move to Trash</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>Duplicates</name>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="9" />
@@ -1227,6 +1255,75 @@
                 <numerusform>Delete %n copies</numerusform>
                 <numerusform>Delete %n copies</numerusform>
             </translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="22" />
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="240" />
+            <source>Keep only the selected copy?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="241" />
+            <source>The other copies move to Trash. You can undo this.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="242" />
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="307" />
+            <source>Added %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DuplicatesScreen</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="90" />
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="94" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="165" />
+            <source>Duplicate links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="102" />
+            <source>Only within the same category</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="129" />
+            <source>Looking for duplicates</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="137" />
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="145" />
+            <source>No duplicates found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="147" />
+            <source>No category holds the same link twice. Turn this off to also see copies filed in different categories.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="148" />
+            <source>Every link in your library is unique.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -15,6 +15,7 @@
 #include "features/bulk_actions/application/selection_controllers.h"
 #include "features/first_run/application/first_run_controller.h"
 #include "features/search/application/recent_searches_controller.h"
+#include "features/links/application/link_service.h"
 #include "core/context/engine_context.h"
 #include "core/utils/instant.h"
 #include "core/utils/clock.h"
@@ -873,6 +874,135 @@ int main(int argc, char *argv[])
             }
         }
         clearTrash();
+    }
+    // The duplicates screen on a library of its own (the pictures above are
+    // done with theirs): three copies of one address in two categories, one
+    // of them a favourite; two copies in one category; a copy whose category
+    // is gone; then the empty states over a library without copies.
+    {
+        AppServices &services = *host.services();
+        const auto wipeAll = [&] {
+            auto wipe = [](SqliteConnection &sql) {
+                sql.exec("DELETE FROM links");
+                sql.exec("DELETE FROM categories");
+            };
+            auto wiping = [&]() -> QCoro::Task<bool> {
+                co_await services.database().write(DbTable::Categories | DbTable::Links, wipe);
+                co_return true;
+            };
+            finish(wiping());
+        };
+        const auto fillDuplicates = [&](bool ar) {
+            wipeAll();
+            CategoryService &categories = services.categoryService();
+            LinkService &links = services.linkService();
+            const auto category = [&](const char *en, const char *arName, const char *icon, const char *color) {
+                return finish(categories.create(QString::fromUtf8(ar ? arName : en), std::nullopt,
+                                                QString::fromUtf8(icon), QString::fromUtf8(color)))
+                    .id;
+            };
+            const QString reading = category("Reading list", "قائمة القراءة", "book", "#FF3B5BDB");
+            const QString work = category("Work", "العمل", "work", "#FF1D78C9");
+            const QString gone = category("Old stuff", "أشياء قديمة", "folder", "#FF868E96");
+            struct Copy {
+                QString category;
+                const char *en;
+                const char *ar;
+                const char *url;
+                int day;
+                bool favorite;
+            };
+            const Copy copies[] = {
+                {reading, "Qt Quick documentation", "توثيق Qt Quick", "https://doc.qt.io/qt-6/qtquick-index.html", 3,
+                 false},
+                {work, "Qt Quick docs for the new screen", "توثيق Qt Quick للشاشة الجديدة",
+                 "https://doc.qt.io/qt-6/qtquick-index.html#top", 40, false},
+                {reading, "Qt Quick (read later)", "Qt Quick (للقراءة لاحقًا)", "https://DOC.qt.io/qt-6/qtquick-index.html",
+                 95, true},
+                {work, "Release calendar", "تقويم الإصدارات", "https://wiki.example.org/releases", 12, false},
+                {work, "Release calendar (copy)", "تقويم الإصدارات (نسخة)", "https://wiki.example.org/releases/", 60,
+                 false},
+                {reading, "Weekend recipes", "وصفات نهاية الأسبوع", "https://cooking.example.com/weekend", 20, false},
+                {gone, "Weekend recipes", "وصفات نهاية الأسبوع", "https://cooking.example.com/weekend", 70, false},
+                {reading, "A page of its own", "صفحة وحيدة", "https://unique.example.net", 5, false},
+            };
+            for (const Copy &c : copies) {
+                const Link made = finish(links.create(c.category, QString::fromUtf8(ar ? c.ar : c.en),
+                                                      QString::fromUtf8(c.url), std::nullopt));
+                if (c.favorite)
+                    finish(links.setFavorite(made.id, true));
+                const QString created = Instant::fromUtc(2025, 1, 1).plusSeconds(std::int64_t(c.day) * 86400).toIsoString();
+                auto date = [id = made.id, created](SqliteConnection &sql) {
+                    auto &st = sql.prepare("UPDATE links SET created_at = ?1 WHERE id = ?2");
+                    st.bind(1, created);
+                    st.bind(2, id);
+                    st.exec();
+                };
+                auto dating = [&]() -> QCoro::Task<bool> {
+                    co_await services.database().write(tables(DbTable::Links), date);
+                    co_return true;
+                };
+                finish(dating());
+            }
+            // The category of one copy is gone without its links.
+            auto drop = [gone](SqliteConnection &sql) {
+                auto &st = sql.prepare("DELETE FROM categories WHERE id = ?1");
+                st.bind(1, gone);
+                st.exec();
+            };
+            auto dropping = [&]() -> QCoro::Task<bool> {
+                co_await services.database().write(tables(DbTable::Categories), drop);
+                co_return true;
+            };
+            finish(dropping());
+        };
+        const auto openDuplicates = [&](bool within) {
+            window->setProperty("page", QStringLiteral("shell"));
+            while (router->canPop())
+                router->pop();
+            settle(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            router->pushNamed(QStringLiteral("duplicates"));
+            settle(300);
+            if (QObject *controller = findObject(window, QStringLiteral("duplicatesController")))
+                controller->setProperty("withinCategories", within);
+        };
+        const auto leaveDuplicates = [&] {
+            while (router->canPop())
+                router->pop();
+            settle(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            fillDuplicates(lang == QLatin1String("ar"));
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("duplicates-groups"), w, theme, lang, [&] { openDuplicates(false); },
+                          leaveDuplicates);
+                    shoot(QStringLiteral("duplicates-within"), w, theme, lang, [&] { openDuplicates(true); },
+                          leaveDuplicates);
+                }
+            }
+        }
+        wipeAll();
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("duplicates-empty"), w, theme, lang, [&] { openDuplicates(false); },
+                          leaveDuplicates);
+                    shoot(QStringLiteral("duplicates-empty-within"), w, theme, lang, [&] { openDuplicates(true); },
+                          leaveDuplicates);
+                }
+            }
+        }
     }
     std::printf("%d pictures in %s\n", saved, qPrintable(out));
     std::fflush(stdout);

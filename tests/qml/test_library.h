@@ -74,6 +74,12 @@ public:
         auto task = service.deleteToTrash(id);
         TestAsync::await(std::move(task));
     }
+    // Marks a link as a favourite or not through the link service.
+    Q_INVOKABLE void setFavorite(const QString &id, bool favorite)
+    {
+        auto task = m_services().links->setFavorite(id, favorite);
+        TestAsync::await(std::move(task));
+    }
     // Removes every category and link (trash included).
     Q_INVOKABLE void clear()
     {

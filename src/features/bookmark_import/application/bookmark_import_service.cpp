@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/ids.h"
+#include "core/utils/on_pool.h"
 #include "features/backup/data/bulk_row_writer.h"
 #include "features/bookmark_import/domain/bookmark_import_planner.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
@@ -38,32 +39,6 @@ void insertPlan(SqliteConnection &c, const ImportPlan &plan, const BookmarkImpor
     }
     if (progress)
         progress(total, total);
-}
-
-// Runs `work` on a pool thread and answers its result, or raises what it
-// raised as it was raised (the pool would wrap it in a type of its own and the
-// caller's message would be lost).
-template <class Work>
-QCoro::Task<std::invoke_result_t<Work &>> onPool(Work work)
-{
-    using Result = std::invoke_result_t<Work &>;
-    struct Outcome {
-        std::optional<Result> value;
-        std::exception_ptr error;
-    };
-    auto guarded = [work = std::move(work)]() mutable {
-        Outcome outcome;
-        try {
-            outcome.value = work();
-        } catch (...) {
-            outcome.error = std::current_exception();
-        }
-        return outcome;
-    };
-    Outcome outcome = co_await QtConcurrent::run(std::move(guarded));
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
-    co_return std::move(*outcome.value);
 }
 
 } // namespace

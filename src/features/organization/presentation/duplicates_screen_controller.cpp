@@ -1,0 +1,330 @@
+#include "features/organization/presentation/duplicates_screen_controller.h"
+
+#include "core/context/engine_context.h"
+#include "core/controls/app_messages.h"
+#include "core/errors/domain_exception.h"
+#include "core/utils/on_pool.h"
+#include "features/bulk_actions/application/bulk_action_service.h"
+#include "features/bulk_actions/domain/bulk_action_texts.h"
+#include "features/categories/data/category_repository.h"
+#include "features/links/data/link_repository.h"
+#include "features/organization/domain/duplicate_texts.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QString failureText()
+{
+    return QCoreApplication::translate("Duplicates", "Something went wrong");
+}
+
+void show(const QString &text, const QString &actionLabel = {}, std::function<void()> action = {})
+{
+    if (AppMessages *messages = AppMessages::instance())
+        messages->show(text, AppMessageTone::neutral, actionLabel, std::move(action));
+}
+
+// A domain error's own text; anything else as the general failure.
+void showError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DomainException &e) {
+        show(e.message());
+    } catch (...) {
+        show(failureText());
+    }
+}
+
+// Free coroutines with their arguments by value: they outlive the call, and
+// the message or screen that started them may be gone before they finish.
+QCoro::Task<> undoTrashing(BulkActionService *bulk, BulkDeletion done, QPointer<DuplicatesScreenController> screen)
+{
+    if (!bulk)
+        co_return;
+    try {
+        auto task = bulk->undoDelete(done);
+        co_await task;
+    } catch (...) {
+        showError(std::current_exception());
+    }
+    if (screen)
+        screen->refresh();
+}
+
+QCoro::Task<> moveThenRefresh(BulkActionService *bulk, QString linkId, QString categoryId,
+                              QPointer<DuplicatesScreenController> screen)
+{
+    try {
+        auto task = bulk->moveLinks({linkId}, categoryId);
+        co_await task;
+    } catch (...) {
+        showError(std::current_exception());
+    }
+    if (screen)
+        screen->refresh();
+}
+
+struct PreparedKeys {
+    QStringList identities;
+    QStringList suggested;
+};
+
+PreparedKeys cardKeysOf(const QList<DuplicateGroup> &groups)
+{
+    PreparedKeys keys;
+    keys.identities.reserve(groups.size());
+    keys.suggested.reserve(groups.size());
+    for (const DuplicateGroup &group : groups) {
+        keys.identities.append(DuplicateGroupsModel::identityOf(group));
+        keys.suggested.append(group.suggestedKeeperId());
+    }
+    return keys;
+}
+
+struct Computed {
+    DuplicateReport report;
+    PreparedKeys across;
+    PreparedKeys within;
+    QHash<QString, QString> categoryNames;
+};
+
+} // namespace
+
+DuplicatesScreenController::DuplicatesScreenController(QObject *parent) : QObject(parent) { }
+
+DuplicatesScreenController::DuplicatesScreenController(const DuplicatesServices &services, QObject *parent)
+    : QObject(parent), m_ownServices(services)
+{
+}
+
+DuplicatesScreenController::~DuplicatesScreenController() = default;
+
+void DuplicatesScreenController::componentComplete()
+{
+    m_context = EngineContext::of<DuplicatesContext>(this);
+    // A library opened or closed under the screen: what it showed is gone.
+    if (m_context)
+        connect(m_context, &DuplicatesContext::changed, this, &DuplicatesScreenController::refresh);
+    refresh();
+}
+
+DuplicatesServices DuplicatesScreenController::services() const
+{
+    if (m_ownServices)
+        return *m_ownServices;
+    return m_context ? m_context->services() : DuplicatesServices{};
+}
+
+QString DuplicatesScreenController::state() const
+{
+    if (m_failed)
+        return QStringLiteral("failed");
+    if (!m_loaded)
+        return QStringLiteral("loading");
+    return m_groups.count() == 0 ? QStringLiteral("empty") : QStringLiteral("groups");
+}
+
+void DuplicatesScreenController::setWithinCategories(bool within)
+{
+    if (within == m_withinCategories)
+        return;
+    m_withinCategories = within;
+    emit withinCategoriesChanged();
+    applyShown();
+    emit stateChanged();
+}
+
+int DuplicatesScreenController::extraCopies() const
+{
+    return DuplicateReport::extraCopies(m_withinCategories ? m_report.withinCategories : m_report.acrossCategories);
+}
+
+void DuplicatesScreenController::refresh()
+{
+    const int generation = ++m_generation;
+    if (!m_busy) {
+        m_busy = true;
+        emit busyChanged();
+    }
+    compute(generation);
+}
+
+QCoro::Task<> DuplicatesScreenController::compute(int generation)
+{
+    QPointer<DuplicatesScreenController> self(this);
+    const DuplicatesServices s = services();
+    std::optional<Computed> computed;
+    try {
+        if (!s.links || !s.categories)
+            throw std::runtime_error("no library");
+        auto linksTask = s.links->all();
+        LinkList links = co_await linksTask;
+        if (!self || generation != m_generation)
+            co_return;
+        auto categoriesTask = s.categories->all(true);
+        CategoryList categories = co_await categoriesTask;
+        if (!self || generation != m_generation)
+            co_return;
+        // Grouping a large library takes a while: it runs on a pool thread
+        // so the window keeps drawing and answering meanwhile.
+        auto work = [links = std::move(links), categories = std::move(categories)] {
+            Computed out;
+            out.report = findDuplicates(links);
+            out.across = cardKeysOf(out.report.acrossCategories);
+            out.within = cardKeysOf(out.report.withinCategories);
+            out.categoryNames.reserve(categories.size());
+            for (const Category &category : categories)
+                out.categoryNames.insert(category.id, category.name);
+            return out;
+        };
+        computed = co_await onPool(std::move(work));
+    } catch (...) {
+        computed.reset();
+    }
+    // A newer start has the last word.
+    if (!self || generation != m_generation)
+        co_return;
+    m_busy = false;
+    emit busyChanged();
+    if (!computed) {
+        m_failed = true;
+        emit stateChanged();
+        co_return;
+    }
+    m_failed = false;
+    m_loaded = true;
+    m_report = std::move(computed->report);
+    m_acrossKeys = {std::move(computed->across.identities), std::move(computed->across.suggested)};
+    m_withinKeys = {std::move(computed->within.identities), std::move(computed->within.suggested)};
+    m_categoryNames = std::move(computed->categoryNames);
+    // A choice is kept only while its group is unchanged, in either list.
+    QHash<QString, QString> keepers;
+    for (const CardKeys *keys : {&m_acrossKeys, &m_withinKeys}) {
+        for (const QString &identity : keys->identities) {
+            const auto chosen = m_keepers.constFind(identity);
+            if (chosen != m_keepers.constEnd())
+                keepers.insert(identity, chosen.value());
+        }
+    }
+    m_keepers = std::move(keepers);
+    ++m_revision;
+    applyShown();
+    emit stateChanged();
+}
+
+void DuplicatesScreenController::applyShown()
+{
+    const QList<DuplicateGroup> &shown = m_withinCategories ? m_report.withinCategories : m_report.acrossCategories;
+    const CardKeys &keys = m_withinCategories ? m_withinKeys : m_acrossKeys;
+    QList<DuplicateGroupsModel::Card> cards;
+    cards.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString &identity = keys.identities.at(i);
+        const auto chosen = m_keepers.constFind(identity);
+        cards.append({identity, shown.at(i), chosen != m_keepers.constEnd() ? chosen.value() : keys.suggested.at(i)});
+    }
+    m_groups.setCards(cards, m_categoryNames);
+}
+
+void DuplicatesScreenController::chooseKeeper(const QString &identity, const QString &linkId)
+{
+    const DuplicateGroupsModel::Card *card = m_groups.card(identity);
+    if (!card)
+        return;
+    const bool member = std::any_of(card->group.links.cbegin(), card->group.links.cend(),
+                                    [&](const Link &link) { return link.id == linkId; });
+    if (!member)
+        return;
+    m_keepers.insert(identity, linkId);
+    m_groups.setKeeper(identity, linkId);
+}
+
+void DuplicatesScreenController::keepSelected(const QString &identity)
+{
+    const DuplicateGroupsModel::Card *card = m_groups.card(identity);
+    if (!card)
+        return;
+    // The others in the group's order, so the trashing is the same every time.
+    QStringList others;
+    for (const Link &link : card->group.links)
+        if (link.id != card->keeperId)
+            others.append(link.id);
+    AppMessages *messages = AppMessages::instance();
+    if (others.isEmpty() || !messages)
+        return;
+    QPointer<DuplicatesScreenController> self(this);
+    messages->confirm(QCoreApplication::translate("Duplicates", "Keep only the selected copy?"),
+                      QCoreApplication::translate("Duplicates", "The other copies move to Trash. You can undo this."),
+                      QCoreApplication::translate("Duplicates", "Delete"), [self, others](bool yes) {
+                          if (yes && self)
+                              self->trash(others);
+                      });
+}
+
+void DuplicatesScreenController::deleteCopy(const QString &linkId)
+{
+    if (!linkId.isEmpty())
+        trash({linkId});
+}
+
+QCoro::Task<> DuplicatesScreenController::trash(QStringList ids)
+{
+    QPointer<DuplicatesScreenController> self(this);
+    QPointer<DuplicatesContext> context = m_context;
+    const DuplicatesServices s = services();
+    if (!s.bulk)
+        co_return;
+    BulkDeletion done;
+    try {
+        auto task = s.bulk->deleteLinksToTrash(ids);
+        done = co_await task;
+    } catch (...) {
+        showError(std::current_exception());
+        co_return;
+    }
+    if (self)
+        refresh();
+    // The undo outlives the screen: it looks the service up again when it
+    // runs, and recomputes only when the screen is still open.
+    QPointer<DuplicatesScreenController> screen = self;
+    BulkActionService *fallback = s.bulk;
+    show(BulkActionTexts::itemsMovedToTrash(done.count()), BulkActionTexts::undo(), [screen, context, fallback, done] {
+        BulkActionService *bulk = context ? context->services().bulk : (screen ? fallback : nullptr);
+        undoTrashing(bulk, done, screen);
+    });
+}
+
+void DuplicatesScreenController::moveCopy(const QString &linkId, const QString &categoryId)
+{
+    QPointer<DuplicatesScreenController> self(this);
+    const DuplicatesServices s = services();
+    if (!s.bulk || linkId.isEmpty() || categoryId.isEmpty())
+        return;
+    moveThenRefresh(s.bulk, linkId, categoryId, self);
+}
+
+QString DuplicatesScreenController::summaryText() const
+{
+    return DuplicateTexts::summary(groupCount(), extraCopies());
+}
+
+QString DuplicatesScreenController::copiesText(int count)
+{
+    return DuplicateTexts::copies(count);
+}
+
+QString DuplicatesScreenController::keepActionText(int otherCopies)
+{
+    return DuplicateTexts::keepAction(otherCopies);
+}
+
+QString DuplicatesScreenController::addedText(double createdMs)
+{
+    return QCoreApplication::translate("Duplicates", "Added %1")
+        .arg(m_dates.format(Instant::fromMillis(static_cast<std::int64_t>(createdMs))));
+}
