@@ -615,6 +615,11 @@
             <source>Move</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../features/bulk_actions/presentation/bulk_actions.cpp" line="118" />
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CaptureController</name>
@@ -1013,26 +1018,18 @@
     <context>
         <name>CategoryScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="91" />
             <source>Create</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="133" />
             <source>Add link</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="131" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="134" />
             <source>Add subcategory</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>CategorySelectionBar</name>
-        <message>
-            <location filename="../features/categories/presentation/CategorySelectionBar.qml" line="18" />
-            <source>Clear selection</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1047,37 +1044,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="46" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="60" />
             <source>Unpin</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="46" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="60" />
             <source>Pin to top</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="47" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="61" />
             <source>Edit</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="48" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="62" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="49" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="63" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="145" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="181" />
             <source>Pinned</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="162" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
             <source>More options</source>
             <translation type="unfinished" />
         </message>
@@ -1085,7 +1082,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="73" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="86" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
@@ -1124,27 +1121,27 @@
     <context>
         <name>DuplicateCopyRow</name>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="98" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="96" />
             <source>Unknown category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="116" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="114" />
             <source>Favorite</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="135" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="136" />
             <source>Open link</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="142" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="149" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
             <source>Move to Trash</source>
             <translation type="unfinished" />
         </message>
@@ -1262,22 +1259,22 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="240" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="261" />
             <source>Keep only the selected copy?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="241" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="262" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="242" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="263" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="307" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="328" />
             <source>Added %1</source>
             <translation type="unfinished" />
         </message>
@@ -1411,34 +1408,34 @@
     <context>
         <name>HomeScreen</name>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="47" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="93" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="106" />
             <source>Quillbox</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="116" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="138" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="129" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="151" />
             <source>Search</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="171" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="184" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="180" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
             <source>No categories yet</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="181" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="194" />
             <source>Tap + to create your first category.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="203" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="216" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
@@ -1671,48 +1668,48 @@
     <context>
         <name>LinkTile</name>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="45" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="214" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="51" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="242" />
             <source>Favorite</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="71" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
             <source>Remove from favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="71" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
             <source>Add to favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="73" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="92" />
             <source>Share</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="74" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="93" />
             <source>Quick edit</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="75" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="94" />
             <source>Edit</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="76" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="77" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="96" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="248" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="276" />
             <source>More options</source>
             <translation type="unfinished" />
         </message>

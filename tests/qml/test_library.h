@@ -120,26 +120,6 @@ public:
         };
         TestAsync::await(m_services().database->write(DbTables(DbTable::Links), rename));
     }
-    // The stored category: id, name, parentId ("" at the top level) and
-    // whether it is in the trash; an empty map when there is none.
-    Q_INVOKABLE QVariantMap category(const QString &id)
-    {
-        QVariantMap out;
-        auto read = [id, &out](SqliteConnection &sql) {
-            auto &st = sql.prepare("SELECT name, COALESCE(parent_id, ''), deleted_at IS NOT NULL FROM categories "
-                                   "WHERE id = ?1");
-            st.bind(1, id);
-            if (st.step()) {
-                out.insert(QStringLiteral("id"), id);
-                out.insert(QStringLiteral("name"), st.text(0));
-                out.insert(QStringLiteral("parentId"), st.text(1));
-                out.insert(QStringLiteral("deleted"), st.int64(2) != 0);
-            }
-            st.reset();
-        };
-        TestAsync::await(m_services().database->read(read));
-        return out;
-    }
     // From now on every write of link `id` fails inside its transaction;
     // "" lets them through again.
     Q_INVOKABLE void failLinkWrites(const QString &id)
@@ -312,18 +292,22 @@ public:
         TestAsync::await(m_services().database->write(tables(DbTable::Links), write));
         return ids;
     }
-    // { exists, parentId ("" at the top level), deleted } of a stored category.
+    // { exists, id, name, parentId ("" at the top level), deleted } of a
+    // stored category.
     Q_INVOKABLE QVariantMap category(const QString &id)
     {
         auto read = [id](SqliteConnection &sql) {
             QVariantMap out{{QStringLiteral("exists"), false}};
-            auto &st = sql.prepare("SELECT parent_id, deleted_at FROM categories WHERE id = ?1");
+            auto &st = sql.prepare("SELECT parent_id, deleted_at, name FROM categories WHERE id = ?1");
             st.bind(1, id);
             if (st.step()) {
                 out.insert(QStringLiteral("exists"), true);
+                out.insert(QStringLiteral("id"), id);
+                out.insert(QStringLiteral("name"), st.text(2));
                 out.insert(QStringLiteral("parentId"), st.isNull(0) ? QString() : st.text(0));
                 out.insert(QStringLiteral("deleted"), !st.isNull(1));
             }
+            st.reset();
             return out;
         };
         return TestAsync::await(m_services().database->read(read));
