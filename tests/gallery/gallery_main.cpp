@@ -179,6 +179,8 @@ struct BrowseLibrary {
     QString reading;
     QString articles;
     QString firstLink;
+    QStringList readingLinks;
+    QString work;
 };
 
 BrowseLibrary fillBrowseLibrary(AppServices &services)
@@ -193,6 +195,7 @@ BrowseLibrary fillBrowseLibrary(AppServices &services)
     finish(categories.create(QStringLiteral("Travel"), std::nullopt, QStringLiteral("travel"), QStringLiteral("#FF0CA678")));
     const QString work = finish(categories.create(QStringLiteral("Work"), std::nullopt, QStringLiteral("work"),
                                                   QStringLiteral("#FF1D78C9"))).id;
+    out.work = work;
     finish(categories.create(QStringLiteral("Holiday"), std::nullopt, QStringLiteral("emoji:\U0001F3D6\uFE0F"),
                              QStringLiteral("#FFC2255C")));
     finish(categories.create(QStringLiteral("قراءات مختارة"), std::nullopt, QStringLiteral("library")));
@@ -212,6 +215,7 @@ BrowseLibrary fillBrowseLibrary(AppServices &services)
                                                           : std::nullopt)).id;
         if (i == 0)
             out.firstLink = id;
+        out.readingLinks.append(id);
     }
     return out;
 }
@@ -509,6 +513,7 @@ int main(int argc, char *argv[])
         host.services()->recentSearches().record(text);
     SelectionController *readingSelection =
         host.services()->selections().forScope(QStringLiteral("category:") + browse.reading);
+    SelectionController *homeSelection = host.services()->selections().forScope(QStringLiteral("home"));
     const auto openReading = [&] {
         router->selectBranch(0);
         router->selectBranch(0);
@@ -606,6 +611,32 @@ int main(int argc, char *argv[])
                     openReading();
                     readingSelection->toggleLink(browse.firstLink);
                 }, backHome);
+                // The selection bars: three links of a category, the move
+                // picker they open, and top-level categories on home.
+                shoot(QStringLiteral("selection-links"), w, theme, lang, [&] {
+                    openReading();
+                    readingSelection->selectAll(SelectionKind::link, browse.readingLinks.mid(0, 3));
+                }, backHome);
+                shoot(QStringLiteral("selection-move"), w, theme, lang, [&] {
+                    openReading();
+                    readingSelection->selectAll(SelectionKind::link, browse.readingLinks.mid(0, 3));
+                    settle(150);
+                    // The category screen's button; home keeps a hidden one.
+                    for (QObject *move : findObjects(window, QStringLiteral("selectionMove"))) {
+                        auto *item = qobject_cast<QQuickItem *>(move);
+                        if (item && item->isVisible())
+                            QMetaObject::invokeMethod(move, "clicked");
+                    }
+                }, backHome);
+                shoot(QStringLiteral("selection-categories"), w, theme, lang, [&] {
+                    router->selectBranch(0);
+                    router->selectBranch(0);
+                    homeSelection->selectAll(SelectionKind::category, {browse.reading});
+                    homeSelection->toggle(SelectionKind::category, browse.work);
+                }, [&] {
+                    homeSelection->clear();
+                    backHome();
+                });
                 shoot(QStringLiteral("shell-settings"), w, theme, lang, [&] { router->selectBranch(2); });
                 shoot(QStringLiteral("shell-category"), w, theme, lang, [&] {
                     router->selectBranch(0);

@@ -50,6 +50,8 @@ Item {
                     id: tile
                     width: parent.width
                     height: parent.height
+                    roundTop: rowItem.roundTop
+                    roundBottom: rowItem.roundBottom
                     category: root.categoryOf(rowItem)
                     countsKnown: rowItem.countsKnown
                     links: rowItem.links

@@ -26,6 +26,10 @@ Item {
     property string selectionScope: ""
     property var tapAction: null
     property var rangeIds: null
+    // In a group of rows: whether this row has the group's rounded top or
+    // bottom corners.
+    property bool roundTop: false
+    property bool roundBottom: false
     // Cards fill their cell; rows take the row height.
     property bool card: false
 
@@ -96,15 +100,28 @@ Item {
         Navigation.pushNamed("category", { id: categoryId })
     }
 
+    // Selection and hover shading, shaped like the card or the group piece.
+    readonly property real shadeRadius: card ? 16 : (roundTop || roundBottom) ? 20 : 0
     Rectangle {
         anchors.fill: parent
-        radius: root.card ? 16 : 0
+        radius: root.shadeRadius
         color: Theme.secondaryContainer
         visible: root.selected
+        Rectangle {
+            visible: !root.card && !root.roundTop && parent.radius > 0
+            width: parent.width; height: parent.radius
+            color: parent.color
+        }
+        Rectangle {
+            visible: !root.card && !root.roundBottom && parent.radius > 0
+            width: parent.width; height: parent.radius
+            anchors.bottom: parent.bottom
+            color: parent.color
+        }
     }
     Rectangle {
         anchors.fill: parent
-        radius: root.card ? 16 : 0
+        radius: root.shadeRadius
         color: Theme.textOnSurface
         opacity: tapArea.pressed ? 0.10 : tapArea.containsMouse ? 0.08 : 0
     }

@@ -202,6 +202,8 @@ Rectangle {
                             model: categories
                             selectionScope: "home"
                             Layout.fillWidth: true
+                            // The search pill and heading step aside while selecting.
+                            Layout.topMargin: root.selecting ? 16 : 0
                         }
 
                         // Room for the last row to scroll clear of the floating button.
