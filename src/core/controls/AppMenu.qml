@@ -12,6 +12,17 @@ Menu {
     modal: true
     dim: false
     padding: 4
+    // As wide as the widest entry (at least 200): a menu does not size
+    // itself to its items, and longer labels (Arabic ones too) were cut.
+    width: {
+        let widest = 200
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
+        return widest + leftPadding + rightPadding
+    }
     background: Rectangle {
         implicitWidth: 200
         radius: 8

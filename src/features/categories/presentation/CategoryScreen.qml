@@ -55,12 +55,16 @@ Rectangle {
                 subcategories: subcategories
                 palette: root.palette
                 viewKey: root.viewKey
-                topSpace: root.selecting ? 64 : header.expandedHeight
+                // The header keeps its place under the selection bar, so the rows
+                // do not move when a selection starts or ends.
+                topSpace: header.expandedHeight
             }
 
             CategoryHeader {
                 id: header
-                visible: !root.selecting
+                // Under the selection bar while selecting: its top row gives
+                // way to the bar, the rest stays.
+                enabled: !root.selecting
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
