@@ -115,6 +115,34 @@ Item {
             verify(/^\d+\.\d+\.\d+ \(\d+\)$/.test(tile("versionTile").subtitle))
         }
 
+        // The keyboard alone reaches the maintenance screens below the fold:
+        // Tab scrolls the page to the focused tile, Space opens it, and
+        // Escape comes back.
+        function test_tabReachesTheMaintenanceScreens_data() {
+            return [ { tag: "trash", tile: "trashTile", screen: "trashScreen", location: "/trash" },
+                     { tag: "duplicates", tile: "duplicatesTile", screen: "duplicatesScreen",
+                       location: "/duplicates" } ]
+        }
+        function test_tabReachesTheMaintenanceScreens(data) {
+            const target = tile(data.tile)
+            const flick = tile("settingsList")
+            flick.contentY = 0
+            screen().forceActiveFocus()
+            let steps = 0
+            while (!target.activeFocus && steps < 60) {
+                keyClick(Qt.Key_Tab)
+                ++steps
+            }
+            verify(target.activeFocus, "Tab never reached " + data.tile)
+            const top = target.mapToItem(flick, 0, 0).y
+            verify(top >= 0 && top + target.height <= flick.height, "the focused tile is out of sight: " + top)
+            verify(flick.contentY > 0)
+            keyClick(Qt.Key_Space)
+            tryCompare(router, "location", data.location, 3000)
+            keyClick(Qt.Key_Escape)
+            tryCompare(router, "location", "/settings", 3000)
+        }
+
         function test_exportThenImportRestoresTheLibraryExactly() {
             const reading = TestLibrary.createCategory("Reading", "", "#2E7D32", "book")
             TestLibrary.createCategory("Inner", reading)

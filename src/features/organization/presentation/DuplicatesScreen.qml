@@ -28,7 +28,13 @@ Rectangle {
         objectName: "duplicatesController"
         // A card that held the focus may be gone with its group: the screen
         // takes it back so the keyboard still works.
-        onStateChanged: Qt.callLater(root.keepFocusInside)
+        onStateChanged: focusBack.restart()
+    }
+    // A timer rather than Qt.callLater: it closes with the screen.
+    Timer {
+        id: focusBack
+        interval: 0
+        onTriggered: root.keepFocusInside()
     }
 
     function leave() {
@@ -41,31 +47,7 @@ Rectangle {
         root.forceActiveFocus()
     }
     // Keeps the control that the keyboard reached in sight.
-    function ensureVisible(item) {
-        let inList = false
-        for (let p = item; p; p = p.parent)
-            if (p === groupList.contentItem) {
-                inList = true
-                break
-            }
-        if (!inList)
-            return
-        const top = item.mapToItem(groupList.contentItem, 0, 0).y
-        if (top < groupList.contentY + 8)
-            groupList.contentY = Math.max(groupList.originY, top - 8)
-        else if (top + item.height > groupList.contentY + groupList.height - 8)
-            groupList.contentY = top + item.height - groupList.height + 8
-    }
-    Connections {
-        target: root.Window.window
-        function onActiveFocusItemChanged() {
-            // Only for the keyboard: a press that scrolled would let its
-            // release land on another control.
-            const item = root.Window.activeFocusItem
-            if (item && (item.focusReason === Qt.TabFocusReason || item.focusReason === Qt.BacktabFocusReason))
-                root.ensureVisible(item)
-        }
-    }
+    KeyboardFocusInView { flickable: groupList }
     Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: leave()
 

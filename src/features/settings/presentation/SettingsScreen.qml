@@ -33,6 +33,8 @@ Rectangle {
         }
     }
     AboutInfo { id: about }
+    // Tab walks the whole page, also below the fold.
+    KeyboardFocusInView { flickable: flick }
 
     Flickable {
         id: flick
