@@ -54,16 +54,7 @@ struct Store {
 std::unique_ptr<Store> g_store;
 QStringList g_ids; // the big category's active links
 
-void awaitVoid(QCoro::Task<> task)
-{
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        co_await task;
-        done = true;
-    };
-    auto running = run();
-    BenchLibrary::spinUntil([&] { return done; });
-}
+using BenchLibrary::awaitVoid;
 
 // The longest stretch the interface thread spent without serving a 16 ms
 // timer, while it was running.

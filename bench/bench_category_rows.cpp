@@ -47,16 +47,7 @@ struct Store {
 
 std::unique_ptr<Store> g_store;
 
-void awaitVoid(QCoro::Task<> task)
-{
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        co_await task;
-        done = true;
-    };
-    auto running = run();
-    BenchLibrary::spinUntil([&] { return done; });
-}
+using BenchLibrary::awaitVoid;
 
 void dropReleased()
 {

@@ -59,16 +59,7 @@ Store &store()
 
 using BenchLibrary::awaitTask;
 
-void awaitVoid(QCoro::Task<> task)
-{
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        co_await task;
-        done = true;
-    };
-    auto running = run();
-    BenchLibrary::spinUntil([&] { return done; });
-}
+using BenchLibrary::awaitVoid;
 
 // The raw side: a plain connection and statements prepared once. Its one
 // write goes through the same row writer as the store's, so both sides write

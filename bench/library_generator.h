@@ -173,6 +173,18 @@ T awaitTask(QCoro::Task<T> task)
     return std::move(*result);
 }
 
+// Runs the event loop until `task` finished.
+inline void awaitVoid(QCoro::Task<> task)
+{
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        co_await task;
+        done = true;
+    };
+    auto running = run();
+    spinUntil([&] { return done; });
+}
+
 // The generated library written once into a file in a temporary folder.
 struct LibraryFile {
     QTemporaryDir dir;
