@@ -1,5 +1,7 @@
 #include "core/models/observed_list_model.h"
 
+#include "core/models/row_runs.h"
+
 #include <QSet>
 
 namespace {
@@ -65,19 +67,13 @@ void ObservedListModel::setRows(QList<Row> next)
         nextIds.insert(r.id);
 
     // 1. Removals, in contiguous runs from the end so indexes stay valid.
-    for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0;) {
-        if (nextIds.contains(m_rows.at(i).id)) {
-            --i;
-            continue;
-        }
-        int first = i;
-        while (first > 0 && !nextIds.contains(m_rows.at(first - 1).id))
-            --first;
-        beginRemoveRows(QModelIndex(), first, i);
-        m_rows.remove(first, i - first + 1);
-        endRemoveRows();
-        i = first - 1;
-    }
+    removeRunsMissingFrom(
+        static_cast<int>(m_rows.size()), [this](int i) { return m_rows.at(i).id; }, nextIds,
+        [this](int first, int last) {
+            beginRemoveRows(QModelIndex(), first, last);
+            m_rows.remove(first, last - first + 1);
+            endRemoveRows();
+        });
 
     // 2. The rows that keep their relative order: the longest run of rows
     // whose old positions increase along the new order. Only the others

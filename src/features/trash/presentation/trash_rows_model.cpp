@@ -1,5 +1,7 @@
 #include "features/trash/presentation/trash_rows_model.h"
 
+#include "core/models/row_runs.h"
+
 #include <QSet>
 
 #include <utility>
@@ -168,19 +170,13 @@ void TrashRowsModel::apply(QList<Entry> next)
         nextIds.reserve(next.size());
         for (const Entry &e : next)
             nextIds.insert(e.id);
-        for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0;) {
-            if (nextIds.contains(m_rows.at(i).id)) {
-                --i;
-                continue;
-            }
-            int first = i;
-            while (first > 0 && !nextIds.contains(m_rows.at(first - 1).id))
-                --first;
-            beginRemoveRows(QModelIndex(), first, i);
-            m_rows.remove(first, i - first + 1);
-            endRemoveRows();
-            i = first - 1;
-        }
+        removeRunsMissingFrom(
+            static_cast<int>(m_rows.size()), [this](int i) { return m_rows.at(i).id; }, nextIds,
+            [this](int first, int last) {
+                beginRemoveRows(QModelIndex(), first, last);
+                m_rows.remove(first, last - first + 1);
+                endRemoveRows();
+            });
     }
 
     // 2. Both lists are ordered by deletion time, which never changes while
