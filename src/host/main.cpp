@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Quillbox"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quillbox"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quillbox"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillbox.Quillbox"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quillbox keeps your library of web links."));
