@@ -14,6 +14,7 @@
 #include "features/settings/application/locale_codes.h"
 #include "features/settings/domain/settings_keys.h"
 
+#include <utility>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -147,12 +148,24 @@ QCoro::Task<> AppHost::bootstrap()
             m_services->visibilityListener().watchWindow(m_window);
         FeatureContexts::provide(m_engine, m_services.get());
         m_services->startupTask().start();
+        if (!m_linkToCapture.isEmpty())
+            m_services->pendingCapture().set(std::exchange(m_linkToCapture, QString()));
     }
     m_busy = false;
     updateTheme();
     updateLanguage();
     emit stateChanged();
     emit bootstrapFinished();
+}
+
+void AppHost::captureLink(const QString &url)
+{
+    if (url.isEmpty())
+        return;
+    if (m_state == Running && m_services)
+        m_services->pendingCapture().set(url);
+    else
+        m_linkToCapture = url;
 }
 
 void AppHost::retry()

@@ -95,6 +95,10 @@ public:
     // A second start is about to bring the window back: the app lock
     // decides first, so the window comes back on the lock screen when due.
     void windowComingBack();
+    // A web link handed to the program (its command line, or a later start's)
+    // opens the capture screen with it; one that arrives while the library
+    // is still opening waits for it.
+    void captureLink(const QString &url);
     // Whether the desktop prefers dark; tests pin it.
     void setSystemDark(std::optional<bool> dark);
 
@@ -110,6 +114,7 @@ signals:
 
 private:
     DatabaseFactory m_factory;
+    QString m_linkToCapture;
     std::unique_ptr<AppServices> m_services;
     State m_state = Starting;
     QString m_errorText;

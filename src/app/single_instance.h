@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 
@@ -19,8 +20,9 @@ public:
     // name, so tests run side by side without meeting the user's instance.
     static QString serverName();
 
-    // True when another instance answered and was asked to activate.
-    bool notifyRunningInstance();
+    // True when another instance answered and was asked to activate, after
+    // being handed `links` (web addresses) to save.
+    bool notifyRunningInstance(const QStringList &links = {});
     // Starts listening; false when listening is impossible (the app still
     // runs) or another instance already listens (nothing is removed then).
     // Only one-line messages of the same user are answered.
@@ -32,6 +34,8 @@ public:
 
 signals:
     void activationRequested();
+    // Another start handed over a web link (http or https, with a host).
+    void linkReceived(const QString &url);
 
 private:
     QLocalServer *m_server = nullptr;

@@ -5,6 +5,7 @@
 #include "app/app_host.h"
 #include "app/single_instance.h"
 #include "core/storage/data_directory.h"
+#include "features/capture/data/drop_reading.h"
 #include "core/platform/process_memory.h"
 
 #include <QCommandLineParser>
@@ -46,16 +47,29 @@ int main(int argc, char *argv[])
                                QStringLiteral("Keep the library in <folder> instead of the default."),
                                QStringLiteral("folder"));
     parser.addOption(dataDir);
+    parser.addPositionalArgument(QStringLiteral("link"),
+                                 QStringLiteral("A web address, or a .url / .desktop link file, to save."),
+                                 QStringLiteral("[link...]"));
     parser.process(app);
     if (parser.isSet(dataDir))
         DataDirectory::setOverride(parser.value(dataDir));
 
+    // The links to save: web addresses and link files; anything else is
+    // named on stderr and left alone.
+    QStringList links;
+    for (const QString &argument : parser.positionalArguments()) {
+        if (const auto link = webLinkFromArgument(argument))
+            links.append(*link);
+        else
+            std::fprintf(stderr, "quillbox: ignored, not a web link or a link file: %s\n", qPrintable(argument));
+    }
+
     SingleInstance instance;
-    if (instance.notifyRunningInstance())
+    if (instance.notifyRunningInstance(links))
         return 0;
     // Another instance may have started at the same moment and won the
     // socket: hand over to it as if it had answered first.
-    if (!instance.listen() && instance.notifyRunningInstance())
+    if (!instance.listen() && instance.notifyRunningInstance(links))
         return 0;
     trace("single instance");
 
@@ -69,6 +83,9 @@ int main(int argc, char *argv[])
 
     AppHost host(nullptr);
     AppHost::setInstance(&host);
+    // The capture screen saves one link at a time: the first one given.
+    if (!links.isEmpty())
+        host.captureLink(links.constFirst());
 
     trace("application ready");
 
@@ -115,6 +132,9 @@ int main(int argc, char *argv[])
     }
     // Minimising or hiding the window starts the app lock's timeout.
     host.setWindow(window);
+    QObject::connect(&instance, &SingleInstance::linkReceived, &host, [&host](const QString &url) {
+        host.captureLink(url);
+    });
     QObject::connect(&instance, &SingleInstance::activationRequested, window, [&] {
         if (!firstFrameShown || !window->isVisible())
             return;

@@ -24,6 +24,8 @@ private slots:
     void staleSocketIsReplacedLiveOneIsNot();
     void strayMessagesAreDroppedAndTheInstanceKeepsAnswering_data();
     void strayMessagesAreDroppedAndTheInstanceKeepsAnswering();
+    void linksReachTheRunningInstance_data();
+    void linksReachTheRunningInstance();
 };
 
 void TstSingleInstance::init()
@@ -82,6 +84,9 @@ void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering_data
     QTest::newRow("long line") << QByteArray(100000, 'a') + '\n';
     QTest::newRow("no line end") << QByteArray(100000, 'b');
     QTest::newRow("binary") << (QByteArray("\0\xff\x01", 3) + "activate\n");
+    QTest::newRow("open another scheme") << QByteArray("open javascript:alert(1)\n");
+    QTest::newRow("open a file address") << QByteArray("open file:///etc/passwd\n");
+    QTest::newRow("open a raw space") << QByteArray("open https://a.example/x y\n");
 }
 
 void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering()
@@ -90,6 +95,7 @@ void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering()
     SingleInstance instance;
     QVERIFY(instance.listen());
     QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+    QSignalSpy links(&instance, &SingleInstance::linkReceived);
     QLocalSocket stray;
     stray.connectToServer(SingleInstance::serverName());
     QVERIFY(stray.waitForConnected(1000));
@@ -98,6 +104,7 @@ void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering()
     // The instance hangs up on it and is not activated by it.
     QTRY_COMPARE_WITH_TIMEOUT(stray.state(), QLocalSocket::UnconnectedState, 3000);
     QCOMPARE(activated.count(), 0);
+    QCOMPARE(links.count(), 0);
     // A proper message still works afterwards.
     SingleInstance other;
     QVERIFY(other.notifyRunningInstance());
@@ -149,6 +156,67 @@ void TstSingleInstance::secondStartExitsZeroWhileFirstRuns()
         first.kill();
         first.waitForFinished(5000);
     }
+}
+
+// The real program started with arguments while an instance runs: web
+// links (given as addresses or as link files) are handed over to it, other
+// arguments are named on stderr and dropped, and the start exits with 0.
+void TstSingleInstance::linksReachTheRunningInstance_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@file" stands for a link file the test writes
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("complains");
+    QTest::newRow("an address") << QStringList{"https://example.com/a?q=1#top"}
+                                << QStringList{"https://example.com/a?q=1#top"} << false;
+    QTest::newRow("a non-ASCII address") << QStringList{"https://example.com/caf\u00e9"}
+                                         << QStringList{"https://example.com/caf%C3%A9"} << false;
+    QTest::newRow("a link file") << QStringList{"@file"} << QStringList{"https://example.org/from-file"} << false;
+    QTest::newRow("another scheme") << QStringList{"ftp://example.com/"} << QStringList{} << true;
+    QTest::newRow("no argument") << QStringList{} << QStringList{} << false;
+}
+
+void TstSingleInstance::linksReachTheRunningInstance()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, complains);
+    const QString program = QStringLiteral(QUILLBOX_BIN_DIR "/src/host/quillbox");
+    QVERIFY2(QFile::exists(program), qPrintable(program));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Example.url"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[InternetShortcut]\r\nURL=https://example.org/from-file\r\n");
+    }
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+
+    SingleInstance running;
+    QVERIFY(running.listen());
+    QSignalSpy activated(&running, &SingleInstance::activationRequested);
+    QSignalSpy links(&running, &SingleInstance::linkReceived);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLBOX_DATA_DIR", dir.filePath(QStringLiteral("library")));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, arguments);
+    QVERIFY(second.waitForStarted());
+    // The instance answers while the start waits for it to take the messages.
+    QElapsedTimer waited;
+    waited.start();
+    while (second.state() != QProcess::NotRunning && waited.elapsed() < 20000)
+        QTest::qWait(20);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 3000);
+    QStringList received;
+    for (const QList<QVariant> &signal : std::as_const(links))
+        received.append(signal.at(0).toString());
+    QCOMPARE(received, expected);
+    const QByteArray err = second.readAllStandardError();
+    QCOMPARE(err.contains("ignored"), complains);
 }
 
 QTEST_GUILESS_MAIN(TstSingleInstance)

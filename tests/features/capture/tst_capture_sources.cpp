@@ -121,6 +121,42 @@ private slots:
         QTest::newRow("shortcut without URL line")
             << "empty.url" << QByteArray("[InternetShortcut]\r\n") << std::optional<QString>();
         QTest::newRow("other file") << "notes.txt" << QByteArray("https://example.com/") << std::optional<QString>();
+        QTest::newRow("desktop link file")
+            << "Docs.desktop" << QByteArray("[Desktop Entry]\nType=Link\nName=Docs\nURL=https://doc.example.org/x\n")
+            << std::optional<QString>("https://doc.example.org/x");
+        // A launcher runs a program: it holds no link, whatever its lines.
+        QTest::newRow("desktop launcher")
+            << "tool.desktop" << QByteArray("[Desktop Entry]\nType=Application\nExec=rm -rf ~\nURL=https://a.example/\n")
+            << std::optional<QString>();
+    }
+
+    // What "quillbox ARG" may be handed: web addresses and link files by
+    // path or file: URL; nothing else, and no other scheme.
+    void argument_data()
+    {
+        QTest::addColumn<QString>("argument"); // "@name" stands for the shortcut file written by the test
+        QTest::addColumn<std::optional<QString>>("link");
+        QTest::newRow("https address") << "https://example.com/a?b=c" << std::optional<QString>("https://example.com/a?b=c");
+        QTest::newRow("http address") << "http://example.com/" << std::optional<QString>("http://example.com/");
+        QTest::newRow("shortcut by path") << "@page.url" << std::optional<QString>("https://example.com/from-file");
+        QTest::newRow("shortcut by file URL") << "file://@page.url" << std::optional<QString>("https://example.com/from-file");
+        QTest::newRow("ftp address") << "ftp://example.com/file" << std::optional<QString>();
+        QTest::newRow("javascript") << "javascript:alert(1)" << std::optional<QString>();
+        QTest::newRow("file URL of a page") << "file:///etc/passwd" << std::optional<QString>();
+        QTest::newRow("plain path") << "/etc/hostname" << std::optional<QString>();
+        QTest::newRow("address without host") << "https:///x" << std::optional<QString>();
+        QTest::newRow("an option-like word") << "--frobnicate" << std::optional<QString>();
+        QTest::newRow("empty") << "" << std::optional<QString>();
+    }
+
+    void argument()
+    {
+        QFETCH(QString, argument);
+        QFETCH(std::optional<QString>, link);
+        const QString shortcut = writeFile(QStringLiteral("page.url"),
+                                           QByteArray("[InternetShortcut]\nURL=https://example.com/from-file\n"));
+        argument.replace(QStringLiteral("@page.url"), shortcut);
+        QCOMPARE(webLinkFromArgument(argument), link);
     }
 
     void droppedFile()

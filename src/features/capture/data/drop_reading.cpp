@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 std::optional<QString> urlFromDropReader(const DroppedItem &item)
@@ -36,7 +37,8 @@ std::optional<QString> urlFromDrop(const QList<DroppedItem> &items)
 std::optional<QString> urlFromDroppedFile(const QString &path)
 {
     const QString lower = path.toLower();
-    if (lower.endsWith(QLatin1String(".url")) || lower.endsWith(QLatin1String(".website"))) {
+    const bool desktopLink = lower.endsWith(QLatin1String(".desktop"));
+    if (lower.endsWith(QLatin1String(".url")) || lower.endsWith(QLatin1String(".website")) || desktopLink) {
         // Only regular files: a pipe or a device under a shortcut's name
         // would block the read or never end.
         if (!QFileInfo(path).isFile())
@@ -52,6 +54,11 @@ std::optional<QString> urlFromDroppedFile(const QString &path)
         const QString content = utf8.decode(bytes);
         if (utf8.hasError())
             return std::nullopt;
+        // A launcher names a program to run, not a link: only Type=Link counts.
+        static const QRegularExpression linkType(QStringLiteral("^\\s*Type\\s*=\\s*Link\\s*$"),
+                                                 QRegularExpression::MultilineOption);
+        if (desktopLink && !linkType.match(content).hasMatch())
+            return std::nullopt;
         const std::optional<QString> value = parseInternetShortcutUrl(content);
         if (!value)
             return std::nullopt;
@@ -65,4 +72,28 @@ std::optional<QString> urlFromDroppedFile(const QString &path)
     if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
         return uriText(url);
     return std::nullopt;
+}
+
+std::optional<QString> webLinkFromArgument(const QString &argument)
+{
+    const QString text = argument.trimmed();
+    if (text.isEmpty() || text.size() > 8192)
+        return std::nullopt;
+    std::optional<QString> found;
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(text);
+        if (url.isLocalFile())
+            found = urlFromDroppedFile(url.toLocalFile());
+    } else if (QFileInfo(text).isFile()) {
+        found = urlFromDroppedFile(QFileInfo(text).absoluteFilePath());
+    } else {
+        found = urlFromDroppedFile(text);
+    }
+    if (!found)
+        return std::nullopt;
+    const QUrl url(*found);
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+        return std::nullopt;
+    return found;
 }

@@ -17,7 +17,12 @@ std::optional<QString> urlFromDrop(const QList<DroppedItem> &items);
 inline constexpr qint64 kMaxShortcutFileBytes = 64 * 1024;
 
 // The link a dropped file holds: the URL of a .url / .website shortcut file
-// (a regular file of at most kMaxShortcutFileBytes), or the path itself when
-// it is an http(s) address with a host. Reads the file: call it off the
-// interface thread.
+// or of a .desktop file of Type=Link (a regular file of at most
+// kMaxShortcutFileBytes), or the path itself when it is an http(s) address
+// with a host. Reads the file: call it off the interface thread.
 std::optional<QString> urlFromDroppedFile(const QString &path);
+
+// The web link a command-line argument holds: an http(s) address with a
+// host, or a shortcut file named by its path or by a file: URL (what "open
+// with" passes). Anything else, including other schemes, holds none.
+std::optional<QString> webLinkFromArgument(const QString &argument);
