@@ -1,14 +1,13 @@
 #include "app/single_instance.h"
 
+#include "app/instance_message.h"
+
 #include "core/storage/data_directory.h"
 
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QUrl>
-
-#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -18,8 +17,6 @@
 namespace {
 const char activateMessage[] = "activate\n";
 const char whichLibraryMessage[] = "library\n";
-// "open " and a web address, percent-encoded so it stays one line.
-const char openPrefix[] = "open ";
 // Every message and answer is one short line; a peer that sends more
 // without ending its line is not one of ours.
 constexpr qint64 kMaxLine = 4096;
@@ -51,26 +48,6 @@ bool peerIsSameUser(QLocalSocket *peer)
 #else
 bool peerIsSameUser(QLocalSocket *) { return true; }
 #endif
-
-// The web link an "open" line carries, when it is one: http or https with a
-// host, nothing else (a peer cannot make the window open a file or run a
-// scheme handler).
-std::optional<QString> linkOfOpenLine(const QByteArray &line)
-{
-    if (!line.startsWith(openPrefix) || !line.endsWith('\n'))
-        return std::nullopt;
-    const QByteArray encoded = line.mid(int(sizeof openPrefix) - 1).chopped(1);
-    for (char c : encoded) {
-        // Percent-encoding leaves printable ASCII only.
-        if (c <= ' ' || c > '~')
-            return std::nullopt;
-    }
-    const QUrl url = QUrl::fromEncoded(encoded, QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return std::nullopt;
-    return url.toString(QUrl::FullyEncoded);
-}
 
 // True when a live instance accepts a connection on the socket.
 bool someoneAnswers(const QString &name)
@@ -105,11 +82,12 @@ bool SingleInstance::notifyRunningInstance(const QStringList &links)
     socket.connectToServer(serverName());
     if (!socket.waitForConnected(500))
         return false;
+    // A link longer than a line may be is left out: the instance would hang
+    // up on it.
     for (const QString &link : links) {
-        const QByteArray encoded = QUrl(link).toEncoded(QUrl::FullyEncoded);
-        // Longer than a line may be: the instance would hang up on it.
-        if (encoded.size() + qsizetype(sizeof openPrefix) < kMaxLine)
-            socket.write(openPrefix + encoded + '\n');
+        const QByteArray line = InstanceMessage::openLineFor(link, kMaxLine);
+        if (!line.isEmpty())
+            socket.write(line);
     }
     socket.write(activateMessage);
     socket.waitForBytesWritten(500);
@@ -148,7 +126,7 @@ bool SingleInstance::listen()
                     const QByteArray line = peer->readLine(kMaxLine);
                     if (line == activateMessage) {
                         emit activationRequested();
-                    } else if (const auto link = linkOfOpenLine(line)) {
+                    } else if (const auto link = InstanceMessage::linkOfOpenLine(line)) {
                         emit linkReceived(*link);
                     } else if (line == whichLibraryMessage) {
                         peer->write(DataDirectory::pathOrEmpty().toUtf8() + '\n');
