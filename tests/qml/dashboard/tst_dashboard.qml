@@ -174,8 +174,8 @@ Item {
             openDashboard()
             for (const id of ids)
                 open(id)
-            tryVerify(() => stripTitles("recentlyOpenedCard").length === 12, 3000)
-            compare(stripTitles("recentlyOpenedCard")[0], "Link 12")
+            tryVerify(() => stripTitles("recentlyOpenedCard")[0] === "Link 12", 3000, JSON.stringify(stripTitles("recentlyOpenedCard")))
+            compare(stripTitles("recentlyOpenedCard").length, 12)
             verify(stripTitles("recentlyOpenedCard").indexOf("Link 0") < 0, "the oldest opening drops out")
             compare(stripTitles("mostUsedCard").length, 12)
             verify(stripTitles("mostUsedCard").indexOf("Never opened") < 0)
@@ -198,7 +198,10 @@ Item {
             open(l)
             CategoryActions.registerOpen(c)
             openDashboard()
-            tryVerify(() => card(data.card) !== null, 3000)
+            // Every card has come in, so none moves under the pointer.
+            tryVerify(() => ["statisticsCard", "recentlyOpenedCard", "favoritesCard", "recentCategoriesCard",
+                             "mostUsedCard"].every(name => card(name) !== null), 3000)
+            waitForRendering(screen())
             const seeAll = findVisible(card(data.card), "seeAll")
             compare(seeAll.text, "See all")
             mouseClick(seeAll)
@@ -348,8 +351,9 @@ Item {
             const tiles = collect(strip.contentItem, "stripTile_", []).sort((a, b) => a.index - b.index)
             verify(tiles[0].mapToItem(strip, 0, 0).x > tiles[1].mapToItem(strip, 0, 0).x, "the strip runs right to left")
             const statsCard = card("statisticsCard")
-            verify(findVisible(statsCard, "stat_categories").mapToItem(statsCard, 0, 0).x >
-                   findVisible(statsCard, "stat_favorites").mapToItem(statsCard, 0, 0).x, "categories come first, at the right")
+            const xOf = k => findVisible(statsCard, "stat_" + k).mapToItem(statsCard, 0, 0).x
+            tryVerify(() => xOf("categories") > xOf("links") && xOf("links") > xOf("favorites"), 3000,
+                      "categories come first, at the right: " + xOf("categories") + " " + xOf("favorites"))
         }
 
         function test_syncCardAbsentWhileSignedOut() {

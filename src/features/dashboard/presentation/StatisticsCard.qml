@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quillbox
 
 // "Your library": the category, link and favourite counts in three equal
@@ -12,6 +11,39 @@ DashboardCard {
     visible: root.dashboard.statsShown && !root.dashboard.emptyLibrary
     title: qsTranslate("Dashboard", "Your library")
 
+    // One count: the number large in the primary colour, its label below,
+    // read as one "{label}: {count}".
+    component StatColumn: Column {
+        id: stat
+        property int count
+        property string label
+        spacing: 4
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTranslate("Dashboard", "%1: %2").arg(label).arg(count)
+        AppText {
+            objectName: "statCount"
+            width: parent.width
+            text: String(stat.count)
+            textStyle: Theme.headlineMedium
+            color: Theme.primary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        AppText {
+            objectName: "statLabel"
+            width: parent.width
+            text: stat.label
+            textStyle: Theme.bodyMedium
+            color: Theme.textOnSurfaceVariant
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+    }
+
     Item {
         width: parent.width
         height: panel.height
@@ -22,7 +54,9 @@ DashboardCard {
             height: row.implicitHeight + 32
             radius: 20
             color: Theme.groupedContainer
-            RowLayout {
+            // Three equal columns; fixed items rather than a repeater, so a
+            // new count only changes the numbers.
+            Row {
                 id: row
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -30,46 +64,24 @@ DashboardCard {
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
                 spacing: 8
-                Repeater {
-                    model: [
-                        { key: "categories", label: qsTranslate("Dashboard", "Categories"), count: root.dashboard.categoryCount },
-                        { key: "links", label: qsTranslate("Dashboard", "Links"), count: root.dashboard.linkCount },
-                        { key: "favorites", label: qsTranslate("Dashboard", "Favorites"), count: root.dashboard.favoriteCount }
-                    ]
-                    delegate: Column {
-                        required property var modelData
-                        objectName: "stat_" + modelData.key
-                        readonly property int count: modelData.count
-                        readonly property string label: modelData.label
-                        Layout.fillWidth: true
-                        // Equal thirds whatever the numbers' widths.
-                        Layout.preferredWidth: 1
-                        spacing: 4
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: qsTranslate("Dashboard", "%1: %2").arg(label).arg(count)
-                        AppText {
-                            objectName: "statCount"
-                            width: parent.width
-                            text: String(parent.count)
-                            textStyle: Theme.headlineMedium
-                            color: Theme.primary
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.NoWrap
-                            elide: Text.ElideRight
-                            Accessible.ignored: true
-                        }
-                        AppText {
-                            objectName: "statLabel"
-                            width: parent.width
-                            text: parent.label
-                            textStyle: Theme.bodyMedium
-                            color: Theme.textOnSurfaceVariant
-                            horizontalAlignment: Text.AlignHCenter
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            Accessible.ignored: true
-                        }
-                    }
+                readonly property real columnWidth: (width - 2 * spacing) / 3
+                StatColumn {
+                    objectName: "stat_categories"
+                    width: row.columnWidth
+                    label: qsTranslate("Dashboard", "Categories")
+                    count: root.dashboard.categoryCount
+                }
+                StatColumn {
+                    objectName: "stat_links"
+                    width: row.columnWidth
+                    label: qsTranslate("Dashboard", "Links")
+                    count: root.dashboard.linkCount
+                }
+                StatColumn {
+                    objectName: "stat_favorites"
+                    width: row.columnWidth
+                    label: qsTranslate("Dashboard", "Favorites")
+                    count: root.dashboard.favoriteCount
                 }
             }
         }
