@@ -1086,6 +1086,18 @@ int main(int argc, char *argv[])
                         settle(100);
                         shoot(empty ? QStringLiteral("dashboard-empty") : QStringLiteral("dashboard"), w, theme, lang,
                               openDashboard);
+                        // The cards further down: the list scrolled to its end.
+                        if (!empty)
+                            shoot(QStringLiteral("dashboard-end"), w, theme, lang, [&] {
+                                openDashboard();
+                                if (QObject *list = findObject(window, QStringLiteral("dashboardList"))) {
+                                    const qreal end = list->property("contentHeight").toReal() - list->property("height").toReal();
+                                    list->setProperty("contentY", qMax<qreal>(0, end));
+                                }
+                            }, [&] {
+                                if (QObject *list = findObject(window, QStringLiteral("dashboardList")))
+                                    list->setProperty("contentY", 0);
+                            });
                     }
                 }
             }

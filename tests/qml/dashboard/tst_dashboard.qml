@@ -321,6 +321,29 @@ Item {
             compare(TestLibrary.openedUrls(), ["https://keys.example/"])
         }
 
+        // A link opened while the dashboard is shown comes in first, and Tab
+        // still meets the tiles in their order.
+        function test_tabFollowsTheStripOrder() {
+            const c = TestLibrary.createCategory("Order")
+            const first = TestLibrary.createLink(c, "First", "https://first.example/")
+            const later = TestLibrary.createLink(c, "Later", "https://later.example/")
+            open(first)
+            const s = openDashboard()
+            tryVerify(() => stripTitles("recentlyOpenedCard").length === 1, 3000)
+            open(later)
+            tryVerify(() => JSON.stringify(stripTitles("recentlyOpenedCard")) === JSON.stringify(["Later", "First"]), 3000)
+            TestLibrary.settle()
+            s.forceActiveFocus()
+            const order = []
+            for (let i = 0; i < 20 && order.length < 2; ++i) {
+                keyClick(Qt.Key_Tab)
+                const item = top.Window.window.activeFocusItem
+                if (item && item.objectName.startsWith("stripTile_") && order.indexOf(item.title) < 0)
+                    order.push(item.title)
+            }
+            compare(order, ["Later", "First"])
+        }
+
         // Arabic: the texts, the counts with their plural forms, and the
         // strips and statistics laid out from the right.
         function test_arabic() {

@@ -37,4 +37,20 @@ ListView {
     function reveal(index) {
         positionViewAtIndex(index, ListView.Contain)
     }
+    // Tab follows the tiles' stacking order, and a tile that arrives later
+    // is stacked last: the tiles are put back in their list order after
+    // every change (tiles call this when their index changes).
+    function restackLater() {
+        restackTimer.restart()
+    }
+    Timer {
+        id: restackTimer
+        interval: 0
+        onTriggered: {
+            const items = []
+            for (let i = 0; i < root.count; ++i)
+                items.push(root.itemAtIndex(i))
+            DashboardRules.stackInOrder(items)
+        }
+    }
 }

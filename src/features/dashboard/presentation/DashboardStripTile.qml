@@ -55,7 +55,7 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.leftMargin: 12
-        anchors.topMargin: 12
+        anchors.topMargin: 10
         width: 32
         height: 32
     }
@@ -66,7 +66,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.rightMargin: 12
-        anchors.topMargin: 12
+        anchors.topMargin: 10
         name: "star"
         filled: true
         size: 18
@@ -83,8 +83,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 12
         anchors.rightMargin: 12
-        anchors.topMargin: 8
-        anchors.bottomMargin: 10
+        anchors.topMargin: 6
+        anchors.bottomMargin: 8
         spacing: 2
         AppText {
             id: titleText

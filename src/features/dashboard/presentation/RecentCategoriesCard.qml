@@ -23,6 +23,8 @@ DashboardCard {
             width: strip.tileWidth
             height: strip.height
             onActiveFocusChanged: if (activeFocus) strip.reveal(index)
+            onIndexChanged: strip.restackLater()
+            Component.onCompleted: strip.restackLater()
         }
     }
 }

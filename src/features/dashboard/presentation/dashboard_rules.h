@@ -4,6 +4,8 @@
 #include "features/dashboard/domain/usage_list.h"
 
 #include <QObject>
+#include <QQuickItem>
+#include <QVariantList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,4 +23,18 @@ public:
     Q_INVOKABLE static QString recentlyOpenedSlug() { return UsageLists::slug(UsageList::recentlyOpenedLinks); }
     Q_INVOKABLE static QString mostUsedSlug() { return UsageLists::slug(UsageList::mostUsedLinks); }
     Q_INVOKABLE static QString recentCategoriesSlug() { return UsageLists::slug(UsageList::recentCategories); }
+    // Stacks sibling items in the given order, which is the order Tab
+    // visits them in (QML cannot pass an item to Item.stackAfter here).
+    Q_INVOKABLE static void stackInOrder(const QVariantList &items)
+    {
+        QQuickItem *previous = nullptr;
+        for (const QVariant &v : items) {
+            auto *item = qobject_cast<QQuickItem *>(v.value<QObject *>());
+            if (!item)
+                continue;
+            if (previous && previous->parentItem() == item->parentItem())
+                item->stackAfter(previous);
+            previous = item;
+        }
+    }
 };
