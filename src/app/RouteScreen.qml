@@ -26,6 +26,7 @@ Loader {
         case "lock": return lock
         case "trash": return trash
         case "duplicates": return duplicates
+        case "dashboard": return dashboard
         default: return placeholder
         }
     }
@@ -43,6 +44,7 @@ Loader {
     Component { id: lock; LockScreen { } }
     Component { id: trash; TrashScreen { } }
     Component { id: duplicates; DuplicatesScreen { } }
+    Component { id: dashboard; DashboardScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

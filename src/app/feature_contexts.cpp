@@ -21,6 +21,7 @@
 #include "features/search/presentation/search_context.h"
 #include "features/view_preferences/presentation/view_preferences_context.h"
 #include "features/trash/presentation/trash_context.h"
+#include "features/dashboard/presentation/dashboard_context.h"
 
 #include <QPointer>
 
@@ -114,6 +115,13 @@ void provide(QQmlEngine *engine, AppServices *services)
         trash.faviconSweep = [services] { return services->sweepFavicons(); };
     }
     EngineContext::obtain<TrashContext>(engine)->setServices(trash);
+
+    // Dashboard: the stores its live lists and counts come from, and the
+    // view preferences that order its favourites.
+    DashboardServices dashboard;
+    if (services)
+        dashboard = {&services->links(), &services->categories(), &services->viewPreferencesController()};
+    EngineContext::obtain<DashboardContext>(engine)->setServices(dashboard);
 }
 
 } // namespace FeatureContexts

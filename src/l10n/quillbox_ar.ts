@@ -1203,19 +1203,118 @@
     <context>
         <name>Dashboard</name>
         <message>
+            <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="22" />
             <source>Recently opened</source>
             <translation>المفتوحة مؤخرًا</translation>
         </message>
         <message>
+            <location filename="../features/dashboard/presentation/MostUsedLinksCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="24" />
             <source>Most used</source>
             <translation>الأكثر استخدامًا</translation>
         </message>
         <message>
+            <location filename="../features/dashboard/presentation/RecentCategoriesCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="26" />
             <source>Recent categories</source>
-            <translation>التصنيفات الأخيرة</translation>
+            <translation>التصنيفات المفتوحة مؤخرًا</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="59" />
+            <source>Dashboard</source>
+            <translation>لوحة المعلومات</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="68" />
+            <source>Nothing to show yet</source>
+            <translation>لا يوجد ما يُعرض بعد</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="69" />
+            <source>Save a few links and this fills in with what you open most.</source>
+            <translation>احفظ بعض الروابط وستمتلئ هذه الصفحة بما تفتحه أكثر.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="31" />
+            <source>%n category(ies)</source>
+            <comment>dashboard strip</comment>
+            <translation>
+                <numerusform>0 تصنيف</numerusform>
+                <numerusform>تصنيف واحد</numerusform>
+                <numerusform>تصنيفان</numerusform>
+                <numerusform>%n تصنيفات</numerusform>
+                <numerusform>%n تصنيفًا</numerusform>
+                <numerusform>%n تصنيف</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="32" />
+            <source>%n link(s)</source>
+            <comment>dashboard strip</comment>
+            <translation>
+                <numerusform>0 رابط</numerusform>
+                <numerusform>رابط واحد</numerusform>
+                <numerusform>رابطان</numerusform>
+                <numerusform>%n روابط</numerusform>
+                <numerusform>%n رابطًا</numerusform>
+                <numerusform>%n رابط</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="33" />
+            <source>%1, %2</source>
+            <translation>%1، %2</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardStripTile.qml" line="22" />
+            <location filename="../features/dashboard/presentation/DashboardStripTile.qml" line="76" />
+            <source>Favorite</source>
+            <translation>مفضّل</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="12" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="37" />
+            <source>Favorites</source>
+            <translation>المفضلة</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="13" />
+            <location filename="../features/dashboard/presentation/MostUsedLinksCard.qml" line="12" />
+            <location filename="../features/dashboard/presentation/RecentCategoriesCard.qml" line="12" />
+            <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="12" />
+            <source>See all</source>
+            <translation>عرض الكل</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="13" />
+            <source>Your library</source>
+            <translation>مكتبتك</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="35" />
+            <source>Categories</source>
+            <translation>التصنيفات</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="36" />
+            <source>Links</source>
+            <translation>الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="49" />
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/SyncStatusCard.qml" line="12" />
+            <source>Sync</source>
+            <translation>المزامنة</translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/SyncStatusCard.qml" line="81" />
+            <source>Sync failed</source>
+            <translation>فشلت المزامنة</translation>
         </message>
     </context>
     <context>

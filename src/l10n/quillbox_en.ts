@@ -1103,18 +1103,109 @@
     <context>
         <name>Dashboard</name>
         <message>
+            <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="22" />
             <source>Recently opened</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/dashboard/presentation/MostUsedLinksCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="24" />
             <source>Most used</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../features/dashboard/presentation/RecentCategoriesCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="26" />
             <source>Recent categories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="59" />
+            <source>Dashboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="68" />
+            <source>Nothing to show yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="69" />
+            <source>Save a few links and this fills in with what you open most.</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="31" />
+            <source>%n category(ies)</source>
+            <comment>dashboard strip</comment>
+            <translation>
+                <numerusform>1 category</numerusform>
+                <numerusform>%n categories</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="32" />
+            <source>%n link(s)</source>
+            <comment>dashboard strip</comment>
+            <translation>
+                <numerusform>1 link</numerusform>
+                <numerusform>%n links</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="33" />
+            <source>%1, %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/DashboardStripTile.qml" line="22" />
+            <location filename="../features/dashboard/presentation/DashboardStripTile.qml" line="76" />
+            <source>Favorite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="12" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="37" />
+            <source>Favorites</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="13" />
+            <location filename="../features/dashboard/presentation/MostUsedLinksCard.qml" line="12" />
+            <location filename="../features/dashboard/presentation/RecentCategoriesCard.qml" line="12" />
+            <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="12" />
+            <source>See all</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="13" />
+            <source>Your library</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="35" />
+            <source>Categories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="36" />
+            <source>Links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="49" />
+            <source>%1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/SyncStatusCard.qml" line="12" />
+            <source>Sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/dashboard/presentation/SyncStatusCard.qml" line="81" />
+            <source>Sync failed</source>
             <translation type="unfinished" />
         </message>
     </context>

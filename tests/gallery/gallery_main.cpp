@@ -1035,6 +1035,106 @@ int main(int argc, char *argv[])
             }
         }
     }
+    // ---- Dashboard ----
+    // An empty library, then a small one in the pictures' language: a few
+    // links opened (one of them often, one with a long title), favourites,
+    // recently opened categories.
+    if (filter.isEmpty() || QStringLiteral("dashboard").contains(filter) || filter.contains(QStringLiteral("dashboard"))) {
+        AppServices &services = *host.services();
+        const auto wipeAll = [&] {
+            auto wipe = [](SqliteConnection &sql) {
+                sql.exec("DELETE FROM links");
+                sql.exec("DELETE FROM categories");
+            };
+            auto wiping = [&]() -> QCoro::Task<bool> {
+                co_await services.database().write(DbTable::Categories | DbTable::Links, wipe);
+                co_return true;
+            };
+            finish(wiping());
+        };
+        const auto fillDashboard = [&](bool ar) {
+            wipeAll();
+            CategoryService &categories = services.categoryService();
+            LinkService &links = services.linkService();
+            const auto text = [ar](const char *en, const char *arabic) { return QString::fromUtf8(ar ? arabic : en); };
+            const auto category = [&](const char *en, const char *arName, const char *icon, const char *color) {
+                return finish(categories.create(text(en, arName), std::nullopt, QString::fromUtf8(icon),
+                                                QString::fromUtf8(color))).id;
+            };
+            const QString reading = category("Reading list", "قائمة القراءة", "book", "#FF3B5BDB");
+            const QString work = category("Work", "العمل", "work", "#FF1D78C9");
+            const QString recipes = category("Recipes", "الوصفات", "food", "#FFE8590C");
+            const QString trips = category("Holiday", "العطلة", "emoji:\U0001F3D6\uFE0F", "#FF0CA678");
+            struct Sample {
+                QString category;
+                const char *en;
+                const char *ar;
+                const char *url;
+                int opens;
+                bool favorite;
+                bool icon;
+            };
+            const Sample samples[] = {
+                {work, "Qt documentation", "توثيق Qt", "https://www.qt.io/docs/", 9, true, true},
+                {reading, "A very long article title that has to be cut short on a small tile because it goes on",
+                 "عنوان مقال طويل جدًا يجب اختصاره في البطاقة الصغيرة لأنه يستمر طويلًا دون توقف",
+                 "https://longreads.example.com/story", 3, false, false},
+                {recipes, "Weekend bread", "خبز نهاية الأسبوع", "https://cooking.example.com/bread", 5, true, false},
+                {work, "Release calendar", "تقويم الإصدارات", "https://wiki.example.org/releases", 2, false, false},
+                {reading, "Notes on typography", "ملاحظات عن الطباعة", "https://type.example.net/notes", 1, true, false},
+                {trips, "Train timetables", "مواعيد القطارات", "https://rail.example.eu/", 4, false, false},
+                {reading, "Saved for later", "محفوظ لوقت لاحق", "https://later.example/", 0, true, false},
+            };
+            for (const Sample &sample : samples) {
+                const Link made = finish(links.create(sample.category, text(sample.en, sample.ar),
+                                                      QString::fromUtf8(sample.url), std::nullopt, std::nullopt,
+                                                      std::nullopt,
+                                                      sample.icon ? std::optional<QString>(sampleFavicon) : std::nullopt));
+                if (sample.favorite)
+                    finish(links.setFavorite(made.id, true));
+                for (int i = 0; i < sample.opens; ++i)
+                    finish(links.registerOpen(made.id));
+            }
+            for (const QString &id : {trips, recipes, work, reading})
+                finish(categories.registerOpen(id));
+        };
+        const auto openDashboard = [&] {
+            window->setProperty("page", QStringLiteral("shell"));
+            router->selectBranch(1);
+            settle(300);
+        };
+        for (const bool empty : {true, false}) {
+            for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+                host.localeController()->setLocale(lang);
+                if (empty)
+                    wipeAll();
+                else
+                    fillDashboard(lang == QLatin1String("ar"));
+                for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                    host.themeModeController()->setThemeMode(theme);
+                    for (const Width &w : widths) {
+                        window->resize(w.width, 860);
+                        settle(100);
+                        shoot(empty ? QStringLiteral("dashboard-empty") : QStringLiteral("dashboard"), w, theme, lang,
+                              openDashboard);
+                        // The cards further down: the list scrolled to its end.
+                        if (!empty)
+                            shoot(QStringLiteral("dashboard-end"), w, theme, lang, [&] {
+                                openDashboard();
+                                if (QObject *list = findObject(window, QStringLiteral("dashboardList"))) {
+                                    const qreal end = list->property("contentHeight").toReal() - list->property("height").toReal();
+                                    list->setProperty("contentY", qMax<qreal>(0, end));
+                                }
+                            }, [&] {
+                                if (QObject *list = findObject(window, QStringLiteral("dashboardList")))
+                                    list->setProperty("contentY", 0);
+                            });
+                    }
+                }
+            }
+        }
+        wipeAll();
+    }
     std::printf("%d pictures in %s\n", saved, qPrintable(out));
     std::fflush(stdout);
     // Screens the pictures left behind can end up owned by the application

@@ -105,6 +105,11 @@ QString SyncSectionModel::detailText() const
     return last ? lastSyncedText(*last) : tr("Not synced yet");
 }
 
+bool SyncSectionModel::everSynced() const
+{
+    return controller() && controller()->state().lastSyncedAt.has_value();
+}
+
 void SyncSectionModel::connectDrive()
 {
     if (SyncController *sync = controller())

@@ -28,6 +28,8 @@ class SyncSectionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(QString detailText READ detailText NOTIFY changed)
+    // A sync has finished at some time (there is a last-sync time).
+    Q_PROPERTY(bool everSynced READ everSynced NOTIFY changed)
 public:
     explicit SyncSectionModel(QObject *parent = nullptr);
 
@@ -40,6 +42,7 @@ public:
     QString status() const;
     QString statusText() const;
     QString detailText() const;
+    bool everSynced() const;
 
     Q_INVOKABLE void connectDrive();
     Q_INVOKABLE void syncNow();
