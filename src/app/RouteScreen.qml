@@ -26,6 +26,8 @@ Loader {
         case "lock": return lock
         case "trash": return trash
         case "duplicates": return duplicates
+        case "favorites": return favorites
+        case "usageList": return usageList
         default: return placeholder
         }
     }
@@ -43,6 +45,8 @@ Loader {
     Component { id: lock; LockScreen { } }
     Component { id: trash; TrashScreen { } }
     Component { id: duplicates; DuplicatesScreen { } }
+    Component { id: favorites; FavoritesScreen { } }
+    Component { id: usageList; UsageListScreen { slug: root.routeParams.list || "" } }
     Component {
         id: placeholder
         PlaceholderScreen {
