@@ -1473,7 +1473,7 @@
         <name>FavoritesScreen</name>
         <message>
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="86" />
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="155" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="190" />
             <source>Favorites</source>
             <translation>المفضلة</translation>
         </message>
@@ -1493,12 +1493,12 @@
             <translation>انقر على النجمة في أي رابط لإضافته هنا.</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="168" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="158" />
             <source>Search favorites</source>
             <translation>ابحث في المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="185" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="171" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>

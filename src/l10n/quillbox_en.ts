@@ -1357,7 +1357,7 @@
         <name>FavoritesScreen</name>
         <message>
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="86" />
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="155" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="190" />
             <source>Favorites</source>
             <translation type="unfinished" />
         </message>
@@ -1377,12 +1377,12 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="168" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="158" />
             <source>Search favorites</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="185" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="171" />
             <source>No results for “%1”</source>
             <translation type="unfinished" />
         </message>

@@ -139,6 +139,38 @@ Rectangle {
                     message: qsTr("Tap the star on any link to add it here.")
                 }
 
+                // The search field stays in place above the rows: the list
+                // scrolls below it.
+                Item {
+                    id: searchBar
+                    objectName: "favoritesSearchBar"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    height: searchField.implicitHeight + 8 + 16
+                    visible: root.phase === "list"
+                    AppSearchField {
+                        id: searchField
+                        objectName: "favoritesSearch"
+                        x: list.sidePadding
+                        y: 8
+                        width: list.rowWidth
+                        hint: qsTr("Search favorites")
+                        text: list.query
+                        onTextChanged: list.query = text
+                    }
+                }
+                EmptyStateMessage {
+                    objectName: "favoritesNoResults"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: searchBar.bottom
+                    anchors.topMargin: 32
+                    visible: root.phase === "list" && list.noResults
+                    iconName: "search_off"
+                    title: qsTr("No results for “%1”").arg(list.trimmedQuery)
+                }
+
                 GroupedLinkList {
                     id: list
                     objectName: "favoritesList"
@@ -146,45 +178,16 @@ Rectangle {
                     property string query: ""
                     readonly property string trimmedQuery: query.trim()
                     readonly property bool noResults: favorites.linkCount === 0 && trimmedQuery !== ""
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: searchBar.bottom
+                    anchors.bottom: parent.bottom
                     visible: root.phase === "list"
                     rowsModel: favorites
                     selectionScope: root.scopeKey
                     highlightTerms: [trimmedQuery]
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("Favorites")
-
-                    header: Column {
-                        width: list.width
-                        Item {
-                            x: list.sidePadding
-                            width: list.rowWidth
-                            height: searchField.implicitHeight + 8
-                            AppSearchField {
-                                id: searchField
-                                objectName: "favoritesSearch"
-                                width: parent.width
-                                y: 8
-                                hint: qsTr("Search favorites")
-                                text: list.query
-                                onTextChanged: list.query = text
-                            }
-                        }
-                        // Group headers bring their own space above them.
-                        Item {
-                            width: list.width
-                            height: favorites.grouped ? 24 : 16
-                            visible: !list.noResults
-                        }
-                        EmptyStateMessage {
-                            objectName: "favoritesNoResults"
-                            visible: list.noResults
-                            width: list.width
-                            height: visible ? implicitHeight + 48 : 0
-                            iconName: "search_off"
-                            title: qsTr("No results for “%1”").arg(list.trimmedQuery)
-                        }
-                    }
                     footer: Item { width: list.width; height: 24 }
                 }
             }
