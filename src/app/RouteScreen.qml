@@ -27,6 +27,8 @@ Loader {
         case "trash": return trash
         case "duplicates": return duplicates
         case "dashboard": return dashboard
+        case "favorites": return favorites
+        case "usageList": return usageList
         default: return placeholder
         }
     }
@@ -45,6 +47,8 @@ Loader {
     Component { id: trash; TrashScreen { } }
     Component { id: duplicates; DuplicatesScreen { } }
     Component { id: dashboard; DashboardScreen { } }
+    Component { id: favorites; FavoritesScreen { } }
+    Component { id: usageList; UsageListScreen { slug: root.routeParams.list || "" } }
     Component {
         id: placeholder
         PlaceholderScreen {

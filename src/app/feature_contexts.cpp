@@ -22,6 +22,8 @@
 #include "features/view_preferences/presentation/view_preferences_context.h"
 #include "features/trash/presentation/trash_context.h"
 #include "features/dashboard/presentation/dashboard_context.h"
+#include "features/favorites/presentation/favorites_context.h"
+#include "features/dashboard/presentation/usage_list_screen_context.h"
 
 #include <QPointer>
 
@@ -122,6 +124,18 @@ void provide(QQmlEngine *engine, AppServices *services)
     if (services)
         dashboard = {&services->links(), &services->categories(), &services->viewPreferencesController()};
     EngineContext::obtain<DashboardContext>(engine)->setServices(dashboard);
+    // Favourites: the live favourites and the "favorites" view's choices.
+    // Usage lists: the live usage queries and the counts under categories.
+    FavoritesServices favorites;
+    UsageListScreenServices usageLists;
+    if (services) {
+        favorites = {&services->links(), &services->viewPreferencesController()};
+        usageLists.links = &services->links();
+        usageLists.categories = &services->categories();
+        usageLists.counts = [services] { return &services->categoryCounts(); };
+    }
+    EngineContext::obtain<FavoritesContext>(engine)->setServices(favorites);
+    EngineContext::obtain<UsageListScreenContext>(engine)->setServices(usageLists);
 }
 
 } // namespace FeatureContexts

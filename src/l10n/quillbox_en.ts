@@ -1445,6 +1445,40 @@
         </message>
     </context>
     <context>
+        <name>FavoritesScreen</name>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="86" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="190" />
+            <source>Favorites</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="131" />
+            <source>Something went wrong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="138" />
+            <source>No favorites yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="139" />
+            <source>Tap the star on any link to add it here.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="158" />
+            <source>Search favorites</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="171" />
+            <source>No results for “%1”</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>FileDialogs</name>
         <message>
             <location filename="../core/platform/file_dialogs.cpp" line="37" />
@@ -1500,33 +1534,33 @@
         <name>HomeScreen</name>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="106" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="105" />
             <source>Quillbox</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="129" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="151" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="128" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="150" />
             <source>Search</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="183" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="192" />
             <source>No categories yet</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="194" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
             <source>Tap + to create your first category.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="216" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="215" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
@@ -2239,6 +2273,29 @@
         </message>
     </context>
     <context>
+        <name>SyncActionButton</name>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="20" />
+            <source>Syncing…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="21" />
+            <source>Sync failed. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="22" />
+            <source>Sync now</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="23" />
+            <source>Connect Google Drive</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>SyncConnectionCard</name>
         <message>
             <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="62" />
@@ -2287,32 +2344,32 @@
     <context>
         <name>SyncSectionModel</name>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="92" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="80" />
             <source>Syncing…</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="94" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="82" />
             <source>Sync failed</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="96" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="84" />
             <source>Connected to Google Drive</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="97" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="85" />
             <source>Not connected</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="103" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="91" />
             <source>Connect Google Drive to back up and sync your data.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="105" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="93" />
             <source>Not synced yet</source>
             <translation type="unfinished" />
         </message>
@@ -2426,6 +2483,14 @@
         <message>
             <location filename="../features/trash/domain/trash_texts.cpp" line="29" />
             <source>Restored</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UsageListScreen</name>
+        <message>
+            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="100" />
+            <source>Nothing to show yet</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -35,6 +35,12 @@ Window {
             source: "LinkGallery.qml"
             onLoaded: item.sampleFavicon = Qt.binding(() => window.sampleFavicon)
         }
+        Loader {
+            objectName: "syncButtonGalleryLoader"
+            anchors.fill: parent
+            active: window.page === "syncButtons"
+            source: "SyncButtonGallery.qml"
+        }
         // The shell brings its own message hosts; the galleries need them too.
         Loader {
             anchors.fill: parent

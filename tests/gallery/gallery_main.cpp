@@ -1035,6 +1035,155 @@ int main(int argc, char *argv[])
             }
         }
     }
+    // Favourites, the usage lists and the home screen's sync button, on a
+    // library of their own: links on three websites, some of them
+    // favourites, opened a known number of times at known moments, and
+    // categories opened one after another.
+    {
+        AppServices &services = *host.services();
+        const auto wipeAll = [&] {
+            auto wipe = [](SqliteConnection &sql) {
+                sql.exec("DELETE FROM links");
+                sql.exec("DELETE FROM categories");
+            };
+            auto wiping = [&]() -> QCoro::Task<bool> {
+                co_await services.database().write(DbTable::Categories | DbTable::Links, wipe);
+                co_return true;
+            };
+            finish(wiping());
+        };
+        QStringList favoriteIds;
+        const auto fillUsage = [&](bool ar) {
+            wipeAll();
+            favoriteIds.clear();
+            CategoryService &categories = services.categoryService();
+            LinkService &links = services.linkService();
+            const auto category = [&](const char *en, const char *arName, const char *icon, const char *color) {
+                return finish(categories.create(QString::fromUtf8(ar ? arName : en), std::nullopt,
+                                                QString::fromUtf8(icon), QString::fromUtf8(color)))
+                    .id;
+            };
+            const QString reading = category("Reading list", "قائمة القراءة", "book", "#FF3B5BDB");
+            const QString recipes = category("Recipes", "الوصفات", "food", "#FFE8590C");
+            const QString work = category("Work", "العمل", "work", "#FF1D78C9");
+            category("Holiday", "العطلة", "travel", "#FF0CA678");
+            struct Sample {
+                QString category;
+                const char *en;
+                const char *ar;
+                const char *url;
+                bool favorite;
+                int opens;
+            };
+            const Sample samples[] = {
+                {reading, "How gardens grow in winter", "كيف تنمو الحدائق في الشتاء", "https://www.example.org/gardens",
+                 true, 7},
+                {reading, "A short history of paper maps", "تاريخ موجز للخرائط الورقية", "https://news.example.com/maps",
+                 true, 2},
+                {recipes, "The quiet art of bread", "فن الخبز الهادئ", "https://blog.example.net/bread", true, 12},
+                {recipes, "Making good coffee at home", "تحضير قهوة جيدة في المنزل", "https://blog.example.net/coffee",
+                 true, 1},
+                {work, "Team handbook", "دليل الفريق", "https://handbook.example/", true, 0},
+                {work, "A very long link title that has to be cut short on a narrow window because it goes on",
+                 "عنوان رابط طويل جدًا يجب اختصاره في النوافذ الضيقة لأنه يستمر طويلًا دون توقف",
+                 "https://news.example.com/long", true, 3},
+                {reading, "Why rivers meander", "لماذا تتعرج الأنهار", "https://www.example.org/rivers", false, 5},
+                {work, "Release calendar", "تقويم الإصدارات", "https://wiki.example.org/releases", false, 0},
+            };
+            int minutesAgo = 5;
+            for (const Sample &sample : samples) {
+                const Link made = finish(links.create(sample.category, QString::fromUtf8(ar ? sample.ar : sample.en),
+                                                      QString::fromUtf8(sample.url), std::nullopt));
+                if (sample.favorite) {
+                    finish(links.setFavorite(made.id, true));
+                    favoriteIds << made.id;
+                }
+                if (sample.opens == 0)
+                    continue;
+                const QString opened = systemUtcNow().plusSeconds(-60LL * minutesAgo).toIsoString();
+                minutesAgo += 37;
+                auto open = [id = made.id, opened, count = sample.opens](SqliteConnection &sql) {
+                    auto &st = sql.prepare("UPDATE links SET open_count = ?1, last_opened_at = ?2 WHERE id = ?3");
+                    st.bind(1, count);
+                    st.bind(2, opened);
+                    st.bind(3, id);
+                    st.exec();
+                };
+                auto opening = [&]() -> QCoro::Task<bool> {
+                    co_await services.database().write(tables(DbTable::Links), open);
+                    co_return true;
+                };
+                finish(opening());
+            }
+            for (const QString &id : {work, reading, recipes})
+                finish(categories.registerOpen(id));
+        };
+        const auto leaveAll = [&] {
+            services.selections().forScope(QStringLiteral("favorites"))->clear();
+            while (router->canPop())
+                router->pop();
+            settle(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const auto openRoute = [&](const QString &name, const QVariantMap &params) {
+            window->setProperty("page", QStringLiteral("shell"));
+            leaveAll();
+            router->pushNamed(name, params);
+            settle(300);
+        };
+        const auto openFavorites = [&] { openRoute(QStringLiteral("favorites"), {}); };
+        const auto openSelected = [&] {
+            openFavorites();
+            services.selections().forScope(QStringLiteral("favorites"))->selectAllLinks(favoriteIds.mid(0, 2));
+        };
+        const auto openSearched = [&](const QString &text) {
+            openFavorites();
+            if (QObject *list = findObject(window, QStringLiteral("favoritesList")))
+                list->setProperty("query", text);
+        };
+        const auto openUsage = [&](const char *slug) {
+            openRoute(QStringLiteral("usageList"), {{QStringLiteral("list"), QString::fromLatin1(slug)}});
+        };
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            const bool ar = lang == QLatin1String("ar");
+            fillUsage(ar);
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("favorites-list"), w, theme, lang, openFavorites, leaveAll);
+                    shoot(QStringLiteral("favorites-selection"), w, theme, lang, openSelected, leaveAll);
+                    shoot(QStringLiteral("favorites-search"), w, theme, lang,
+                          [&] { openSearched(ar ? QStringLiteral("الخبز") : QStringLiteral("bread")); }, leaveAll);
+                    shoot(QStringLiteral("favorites-no-results"), w, theme, lang,
+                          [&] { openSearched(QStringLiteral("zzz")); }, leaveAll);
+                    shoot(QStringLiteral("usage-recently-opened"), w, theme, lang, [&] { openUsage("recently-opened"); },
+                          leaveAll);
+                    shoot(QStringLiteral("usage-most-used"), w, theme, lang, [&] { openUsage("most-used"); }, leaveAll);
+                    shoot(QStringLiteral("usage-recent-categories"), w, theme, lang,
+                          [&] { openUsage("recent-categories"); }, leaveAll);
+                    shoot(QStringLiteral("sync-button-states"), w, theme, lang,
+                          [&] { window->setProperty("page", QStringLiteral("syncButtons")); },
+                          [&] { window->setProperty("page", QStringLiteral("shell")); });
+                }
+            }
+        }
+        wipeAll();
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("favorites-empty"), w, theme, lang, openFavorites, leaveAll);
+                    shoot(QStringLiteral("usage-empty"), w, theme, lang, [&] { openUsage("most-used"); }, leaveAll);
+                }
+            }
+        }
+    }
     // ---- Dashboard ----
     // An empty library, then a small one in the pictures' language: a few
     // links opened (one of them often, one with a long title), favourites,

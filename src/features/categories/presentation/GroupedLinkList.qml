@@ -9,7 +9,8 @@ import Quillbox
 // change as a minimal edit, so the view keeps its place.
 ListView {
     id: list
-    property GroupedLinkRowsModel rowsModel
+    // A GroupedLinkRowsModel, or a model with the same roles and linkIds().
+    property var rowsModel
     property var highlightTerms: []
     property string selectionScope: ""
     property var tapAction: null
@@ -20,6 +21,11 @@ ListView {
     readonly property real rowWidth: Math.max(0, width - 2 * sidePadding)
 
     model: rowsModel
+    // No current row: the view would give the focus to a new current row
+    // whenever the rows change (say, a filter typed into a field in the
+    // header drops the first row), taking it from the field.
+    currentIndex: -1
+    keyNavigationEnabled: false
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { }

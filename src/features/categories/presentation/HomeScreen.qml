@@ -63,8 +63,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Accessible.role: Accessible.Heading
                     }
-                    // The sync button's place; the sync feature fills it.
-                    Item { objectName: "syncButtonSlot"; visible: false }
+                    SyncActionButton { objectName: "syncButtonSlot" }
                     ViewOptionsButton {
                         objectName: "homeViewOptions"
                         viewKey: "home"
@@ -107,7 +106,7 @@ Rectangle {
                             Layout.fillWidth: true
                             Layout.topMargin: 24
                             Layout.bottomMargin: 16
-                            Item { objectName: "syncButtonSlotExpanded"; visible: false; width: 0; height: 40 }
+                            SyncActionButton { objectName: "syncButtonSlotExpanded" }
                             ViewOptionsButton {
                                 objectName: "homeViewOptionsExpanded"
                                 viewKey: "home"

@@ -18,20 +18,8 @@ void SyncSectionModel::attach()
         for (const auto &c : m_connections)
             disconnect(c);
         m_connections.clear();
-        if (SyncController *sync = controller()) {
+        if (SyncController *sync = controller())
             m_connections.append(connect(sync, &SyncController::stateChanged, this, &SyncSectionModel::changed));
-            m_connections.append(connect(sync, &SyncController::signInFinished, this, [](int, const QString &message) {
-                if (AppMessages *messages = AppMessages::instance(); messages && !message.isEmpty())
-                    messages->show(message);
-            }));
-            m_connections.append(
-                connect(sync, &SyncController::syncFinished, this, [](int, const QString &message, int tone) {
-                    if (AppMessages *messages = AppMessages::instance(); messages && !message.isEmpty())
-                        messages->show(message, tone == int(SyncMessageTone::success)   ? AppMessageTone::success
-                                                : tone == int(SyncMessageTone::warning) ? AppMessageTone::warning
-                                                                                         : AppMessageTone::neutral);
-                }));
-        }
         emit changed();
     };
     connect(m_context, &SyncContext::changed, this, reconnect);
@@ -113,13 +101,43 @@ bool SyncSectionModel::everSynced() const
 void SyncSectionModel::connectDrive()
 {
     if (SyncController *sync = controller())
-        sync->requestSignIn();
+        runSignIn(sync);
 }
 
 void SyncSectionModel::syncNow()
 {
     if (SyncController *sync = controller())
-        sync->requestSync();
+        runSync(sync);
+}
+
+// Member coroutines rather than lambdas (a lambda's captures would die while
+// the coroutine waits). Past the wait only `self` is touched: the control may
+// have gone meanwhile, and then nothing is said.
+QCoro::Task<> SyncSectionModel::runSignIn(SyncController *sync)
+{
+    QPointer<SyncSectionModel> self(this);
+    auto task = sync->signIn();
+    const SignInOutcome outcome = co_await task;
+    const std::optional<QString> message = signInMessage(outcome);
+    if (self && message)
+        if (AppMessages *messages = AppMessages::instance())
+            messages->show(*message);
+}
+
+QCoro::Task<> SyncSectionModel::runSync(SyncController *sync)
+{
+    QPointer<SyncSectionModel> self(this);
+    auto task = sync->syncNow();
+    const SyncResult result = co_await task;
+    if (!self)
+        co_return;
+    AppMessages *messages = AppMessages::instance();
+    if (!messages)
+        co_return;
+    const SyncMessageTone tone = syncOutcomeTone(result.outcome);
+    messages->show(syncOutcomeMessage(result.outcome), tone == SyncMessageTone::success   ? AppMessageTone::success
+                                                       : tone == SyncMessageTone::warning ? AppMessageTone::warning
+                                                                                          : AppMessageTone::neutral);
 }
 
 void SyncSectionModel::disconnectDrive()

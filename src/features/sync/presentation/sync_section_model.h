@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -10,9 +11,12 @@
 class SyncContext;
 class SyncController;
 
-// The settings screen's "Sync" section and its connection card: what they
-// show for the engine's sync controller, and the user's requests, each
-// ending with its message in the window's message bar.
+// The sync controls (the settings screen's "Sync" section, its connection
+// card and the home screen's sync button): what they show for the engine's
+// sync controller, and the user's requests. A sign-in or sync asked for here
+// ends with its message in the window's message bar, told only by the
+// control that asked and only while it still exists: another control showing
+// the same state stays quiet.
 class SyncSectionModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -61,6 +65,8 @@ signals:
 private:
     SyncController *controller() const;
     void attach();
+    QCoro::Task<> runSignIn(SyncController *sync);
+    QCoro::Task<> runSync(SyncController *sync);
 
     QPointer<SyncContext> m_context;
     QList<QMetaObject::Connection> m_connections;

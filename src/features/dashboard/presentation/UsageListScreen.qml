@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Quillbox
+
+// One usage list in full: the links opened last, the links opened most, or
+// the categories opened last, live. Tapping a link opens it (and counts the
+// opening); tapping a category goes to its screen in place of this one.
+// Escape or the back button leaves.
+Rectangle {
+    id: root
+    objectName: "usageListScreen"
+    // The route's slug; one that names no list shows the recently opened links.
+    property string slug
+    color: Theme.groupedCanvas
+    focus: true
+    LayoutMirroring.enabled: UiLanguage.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    property alias model: usage
+    property alias list: list
+    readonly property bool expanded: Theme.isExpandedLayout(Window.width > 0 ? Window.width : width)
+    readonly property real sidePadding: UiRules.sidePadding(width, expanded)
+    readonly property string title: (UiLanguage.language, usage.listSlug, usage.title())
+
+    UsageListScreenModel {
+        id: usage
+        objectName: "usageListModel"
+        slug: root.slug
+    }
+
+    function leave() {
+        Navigation.pop()
+    }
+    // A category opened from here replaces the list.
+    function openCategory(category) {
+        Navigation.goNamed("category", { id: category.id })
+    }
+
+    Keys.onEscapePressed: leave()
+
+    Rectangle {
+        id: titleBar
+        objectName: "usageListTitleBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 64
+        z: 2
+        color: list.visible && list.contentY > list.originY ? Theme.surfaceContainer : Theme.groupedCanvas
+
+        RowIconButton {
+            id: backButton
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "arrow_back"
+            mirrorIconInRtl: true
+            // Qt's own wording for Back, from Qt's catalog.
+            readonly property string qtContext: "QShortcut"
+            tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
+            onClicked: root.leave()
+        }
+        AppText {
+            objectName: "usageListTitle"
+            anchors.left: backButton.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            textStyle: Theme.titleLarge
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+
+    Item {
+        id: body
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        BusyIndicator {
+            objectName: "usageListLoading"
+            anchors.centerIn: parent
+            visible: usage.loading
+            running: visible
+        }
+        EmptyStateMessage {
+            objectName: "usageListEmpty"
+            anchors.fill: parent
+            visible: !usage.loading && usage.count === 0
+            iconName: "history"
+            title: qsTr("Nothing to show yet")
+        }
+
+        ListView {
+            id: list
+            objectName: "usageList"
+            anchors.fill: parent
+            visible: !usage.loading && usage.count > 0
+            model: usage
+            clip: true
+            currentIndex: -1
+            keyNavigationEnabled: false
+            // Short lists scroll too (and bounce back).
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            topMargin: 8
+            bottomMargin: 24
+            ScrollBar.vertical: ScrollBar { }
+            Accessible.role: Accessible.List
+            Accessible.name: root.title
+            readonly property real rowWidth: Math.max(0, width - 2 * root.sidePadding)
+
+            delegate: Item {
+                id: row
+                required property string recordId
+                required property string kind
+                required property var link
+                required property var category
+                required property bool countsKnown
+                required property int links
+                required property int subs
+                required property string position
+                objectName: "usageRow_" + recordId
+                x: root.sidePadding
+                width: list.rowWidth
+                height: loader.item ? loader.item.implicitHeight : 0
+
+                Loader {
+                    id: loader
+                    width: parent.width
+                    sourceComponent: row.kind === "category" ? categoryRow : linkRow
+                }
+                Component {
+                    id: linkRow
+                    LinkTile {
+                        link: row.link
+                        position: row.position
+                    }
+                }
+                Component {
+                    id: categoryRow
+                    ContentGroupRow {
+                        position: row.position
+                        implicitHeight: tile.implicitHeight
+                        CategoryTile {
+                            id: tile
+                            width: parent.width
+                            height: parent.height
+                            category: row.category
+                            countsKnown: row.countsKnown
+                            links: row.links
+                            subs: row.subs
+                            tapAction: category => root.openCategory(category)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
