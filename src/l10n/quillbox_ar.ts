@@ -1118,17 +1118,17 @@
     <context>
         <name>CategoryScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="91" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="133" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
             <source>Add link</source>
             <translation>إضافة رابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="134" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
             <source>Add subcategory</source>
             <translation>إضافة تصنيف فرعي</translation>
         </message>
@@ -1144,37 +1144,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="60" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="60" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="61" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="62" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="66" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="63" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="67" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="181" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
             <source>Pinned</source>
             <translation>مثبّت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="215" />
             <source>More options</source>
             <translation>خيارات أخرى</translation>
         </message>
@@ -1274,7 +1274,7 @@
         </message>
         <message>
             <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="12" />
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="37" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="83" />
             <source>Favorites</source>
             <translation>المفضلة</translation>
         </message>
@@ -1287,22 +1287,22 @@
             <translation>عرض الكل</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="13" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="12" />
             <source>Your library</source>
             <translation>مكتبتك</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="35" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="71" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="36" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="77" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="49" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="22" />
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>
@@ -1497,43 +1497,43 @@
     <context>
         <name>DuplicatesScreen</name>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="90" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="72" />
             <source>Back</source>
             <translation>رجوع</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="94" />
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="165" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="76" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="147" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="102" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="84" />
             <source>Only within the same category</source>
             <translation>داخل التصنيف نفسه فقط</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="129" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="111" />
             <source>Looking for duplicates</source>
             <translation>جارٍ البحث عن التكرارات</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="137" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="119" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="145" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="127" />
             <source>No duplicates found</source>
             <translation>لم يُعثر على تكرارات</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="147" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="129" />
             <source>No category holds the same link twice. Turn this off to also see copies filed in different categories.</source>
             <translation>لا يحتوي أي تصنيف على الرابط نفسه مرتين. أوقف هذا الخيار لترى أيضًا النسخ المحفوظة في تصنيفات مختلفة.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="148" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="130" />
             <source>Every link in your library is unique.</source>
             <translation>كل رابط في مكتبتك فريد.</translation>
         </message>
@@ -1566,6 +1566,40 @@
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="132" />
             <source>Save</source>
             <translation>حفظ</translation>
+        </message>
+    </context>
+    <context>
+        <name>FavoritesScreen</name>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="86" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="190" />
+            <source>Favorites</source>
+            <translation>المفضلة</translation>
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="131" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="138" />
+            <source>No favorites yet</source>
+            <translation>لا توجد روابط مفضّلة بعد</translation>
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="139" />
+            <source>Tap the star on any link to add it here.</source>
+            <translation>انقر على النجمة في أي رابط لإضافته هنا.</translation>
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="158" />
+            <source>Search favorites</source>
+            <translation>ابحث في المفضلة</translation>
+        </message>
+        <message>
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="171" />
+            <source>No results for “%1”</source>
+            <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
     </context>
     <context>
@@ -1624,33 +1658,33 @@
         <name>HomeScreen</name>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="106" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="105" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="129" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="151" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="128" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="150" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="183" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="192" />
             <source>No categories yet</source>
             <translation>لا توجد تصنيفات بعد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="194" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
             <source>Tap + to create your first category.</source>
             <translation>اضغط + لإنشاء تصنيفك الأول.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="216" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
@@ -1695,7 +1729,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -2141,113 +2175,113 @@
             <translation>اختيار هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="51" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
             <source>Settings</source>
             <translation>الإعدادات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
             <source>Appearance</source>
             <translation>المظهر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="62" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>System</source>
             <translation>النظام</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
             <source>Light</source>
             <translation>فاتح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
             <source>Dark</source>
             <translation>داكن</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="79" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="91" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="96" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="104" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="139" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="157" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="169" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="181" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="206" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="214" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>
@@ -2364,6 +2398,29 @@
         </message>
     </context>
     <context>
+        <name>SyncActionButton</name>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="20" />
+            <source>Syncing…</source>
+            <translation>جارٍ المزامنة…</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="21" />
+            <source>Sync failed. Please try again.</source>
+            <translation>فشلت المزامنة. يُرجى المحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="22" />
+            <source>Sync now</source>
+            <translation>المزامنة الآن</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncActionButton.qml" line="23" />
+            <source>Connect Google Drive</source>
+            <translation>ربط Google Drive</translation>
+        </message>
+    </context>
+    <context>
         <name>SyncConnectionCard</name>
         <message>
             <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="62" />
@@ -2412,32 +2469,32 @@
     <context>
         <name>SyncSectionModel</name>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="92" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="80" />
             <source>Syncing…</source>
             <translation>جارٍ المزامنة…</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="94" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="82" />
             <source>Sync failed</source>
             <translation>فشلت المزامنة</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="96" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="84" />
             <source>Connected to Google Drive</source>
             <translation>متصل بـ Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="97" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="85" />
             <source>Not connected</source>
             <translation>غير متصل</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="103" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="91" />
             <source>Connect Google Drive to back up and sync your data.</source>
             <translation>اربط Google Drive لنسخ بياناتك احتياطيًا ومزامنتها.</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="105" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="93" />
             <source>Not synced yet</source>
             <translation>لم تتم المزامنة بعد</translation>
         </message>
@@ -2556,6 +2613,14 @@
             <location filename="../features/trash/domain/trash_texts.cpp" line="29" />
             <source>Restored</source>
             <translation>تمت الاستعادة</translation>
+        </message>
+    </context>
+    <context>
+        <name>UsageListScreen</name>
+        <message>
+            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="100" />
+            <source>Nothing to show yet</source>
+            <translation>لا يوجد ما يُعرض بعد</translation>
         </message>
     </context>
     <context>

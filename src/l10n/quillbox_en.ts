@@ -1018,17 +1018,17 @@
     <context>
         <name>CategoryScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="91" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
             <source>Create</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="133" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
             <source>Add link</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="134" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
             <source>Add subcategory</source>
             <translation type="unfinished" />
         </message>
@@ -1044,37 +1044,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="60" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
             <source>Unpin</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="60" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
             <source>Pin to top</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="61" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
             <source>Edit</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="62" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="66" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="63" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="67" />
             <source>Delete</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="181" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
             <source>Pinned</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="215" />
             <source>More options</source>
             <translation type="unfinished" />
         </message>
@@ -1166,7 +1166,7 @@
         </message>
         <message>
             <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="12" />
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="37" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="83" />
             <source>Favorites</source>
             <translation type="unfinished" />
         </message>
@@ -1179,22 +1179,22 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="13" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="12" />
             <source>Your library</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="35" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="71" />
             <source>Categories</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="36" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="77" />
             <source>Links</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="49" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="22" />
             <source>%1: %2</source>
             <translation type="unfinished" />
         </message>
@@ -1373,43 +1373,43 @@
     <context>
         <name>DuplicatesScreen</name>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="90" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="72" />
             <source>Back</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="94" />
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="165" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="76" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="147" />
             <source>Duplicate links</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="102" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="84" />
             <source>Only within the same category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="129" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="111" />
             <source>Looking for duplicates</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="137" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="119" />
             <source>Something went wrong</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="145" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="127" />
             <source>No duplicates found</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="147" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="129" />
             <source>No category holds the same link twice. Turn this off to also see copies filed in different categories.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="148" />
+            <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="130" />
             <source>Every link in your library is unique.</source>
             <translation type="unfinished" />
         </message>
@@ -1560,7 +1560,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="215" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
@@ -1605,7 +1605,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
             <source>System</source>
             <translation type="unfinished" />
         </message>
@@ -2050,113 +2050,113 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="51" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
             <source>Settings</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
             <source>Appearance</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="62" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>System</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
             <source>Light</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
             <source>Dark</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
             <source>Language</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="79" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>English</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
             <source>Arabic</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="91" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
             <source>Backup</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="96" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
             <source>Export data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="104" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
             <source>Import data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="139" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
             <source>Import browser bookmarks</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="157" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="169" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
             <source>Maintenance</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
             <source>Duplicate links</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="181" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
             <source>Trash</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
             <source>About</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="193" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
             <source>Version</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="206" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
             <source>Updates &amp; what's new</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="214" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
             <source>Privacy policy</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
             <source>Developer website</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
             <source>Contact developer</source>
             <translation type="unfinished" />
         </message>
