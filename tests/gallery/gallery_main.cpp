@@ -219,6 +219,21 @@ BrowseLibrary fillBrowseLibrary(AppServices &services)
     }
     return out;
 }
+// Empties the library (categories and links) for pictures that need a
+// library of their own.
+void wipeLibrary(AppServices &services)
+{
+    auto wipe = [](SqliteConnection &sql) {
+        sql.exec("DELETE FROM links");
+        sql.exec("DELETE FROM categories");
+    };
+    auto wiping = [&]() -> QCoro::Task<bool> {
+        auto writing = services.database().write(DbTable::Categories | DbTable::Links, wipe);
+        co_await writing;
+        co_return true;
+    };
+    finish(wiping());
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -912,17 +927,7 @@ int main(int argc, char *argv[])
     // is gone; then the empty states over a library without copies.
     {
         AppServices &services = *host.services();
-        const auto wipeAll = [&] {
-            auto wipe = [](SqliteConnection &sql) {
-                sql.exec("DELETE FROM links");
-                sql.exec("DELETE FROM categories");
-            };
-            auto wiping = [&]() -> QCoro::Task<bool> {
-                co_await services.database().write(DbTable::Categories | DbTable::Links, wipe);
-                co_return true;
-            };
-            finish(wiping());
-        };
+        const auto wipeAll = [&] { wipeLibrary(services); };
         const auto fillDuplicates = [&](bool ar) {
             wipeAll();
             CategoryService &categories = services.categoryService();
@@ -1041,17 +1046,7 @@ int main(int argc, char *argv[])
     // categories opened one after another.
     {
         AppServices &services = *host.services();
-        const auto wipeAll = [&] {
-            auto wipe = [](SqliteConnection &sql) {
-                sql.exec("DELETE FROM links");
-                sql.exec("DELETE FROM categories");
-            };
-            auto wiping = [&]() -> QCoro::Task<bool> {
-                co_await services.database().write(DbTable::Categories | DbTable::Links, wipe);
-                co_return true;
-            };
-            finish(wiping());
-        };
+        const auto wipeAll = [&] { wipeLibrary(services); };
         QStringList favoriteIds;
         const auto fillUsage = [&](bool ar) {
             wipeAll();
@@ -1190,17 +1185,7 @@ int main(int argc, char *argv[])
     // recently opened categories.
     if (filter.isEmpty() || QStringLiteral("dashboard").contains(filter) || filter.contains(QStringLiteral("dashboard"))) {
         AppServices &services = *host.services();
-        const auto wipeAll = [&] {
-            auto wipe = [](SqliteConnection &sql) {
-                sql.exec("DELETE FROM links");
-                sql.exec("DELETE FROM categories");
-            };
-            auto wiping = [&]() -> QCoro::Task<bool> {
-                co_await services.database().write(DbTable::Categories | DbTable::Links, wipe);
-                co_return true;
-            };
-            finish(wiping());
-        };
+        const auto wipeAll = [&] { wipeLibrary(services); };
         const auto fillDashboard = [&](bool ar) {
             wipeAll();
             CategoryService &categories = services.categoryService();
