@@ -12,6 +12,7 @@
 #include "features/app_lock/presentation/app_lock_context.h"
 #include "features/app_lock/presentation/password_prompt_broker.h"
 #include "features/settings/data/settings_repository.h"
+#include "support/presentation_test_parts.h"
 #include "support/async_test.h"
 #include "support/fake_authenticator.h"
 #include "support/temp_library.h"
@@ -88,28 +89,22 @@ private slots:
     void promptAnswersEveryWaitingVerification();
 
 private:
-    std::unique_ptr<Theme> m_theme;
-    AppMessages *m_messages = nullptr;
+    PresentationTestParts m_parts;
 };
 
 void TstAppLockPresentation::initTestCase()
 {
-    m_theme = std::make_unique<Theme>(nullptr);
-    Theme::setInstance(m_theme.get());
-    m_theme->setReducedMotion(true);
+    m_parts.initTestCase();
 }
 
 void TstAppLockPresentation::init()
 {
-    m_messages = new AppMessages(this);
-    AppMessages::setInstance(m_messages);
+    m_parts.init(this);
 }
 
 void TstAppLockPresentation::cleanup()
 {
-    AppMessages::setInstance(nullptr);
-    delete m_messages;
-    m_messages = nullptr;
+    m_parts.cleanup();
 }
 
 void TstAppLockPresentation::sectionShownOnlyWhenTheOwnerCanBeVerified_data()
@@ -195,10 +190,10 @@ void TstAppLockPresentation::switchMovesOnlyAfterSuccess()
     QCOMPARE(tile->property("value").toBool(), onAfter);
     QCOMPARE(timeoutRow->property("visible").toBool(), onAfter);
     QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'app_lock_enabled'"), stored);
-    QCOMPARE(m_messages->snackbarVisible(), !message.isEmpty());
+    QCOMPARE(m_parts.messages->snackbarVisible(), !message.isEmpty());
     if (!message.isEmpty()) {
-        QCOMPARE(m_messages->snackbarText(), message);
-        QCOMPARE(m_messages->snackbarTone(), QStringLiteral("warning"));
+        QCOMPARE(m_parts.messages->snackbarText(), message);
+        QCOMPARE(m_parts.messages->snackbarTone(), QStringLiteral("warning"));
     }
     // The user is in the window already: the switch never locks it.
     QVERIFY(!controller.isLocked());

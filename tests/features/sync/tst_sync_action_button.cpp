@@ -16,6 +16,7 @@
 #include "features/sync/application/sync_controller.h"
 #include "features/sync/domain/stored_drive_session.h"
 #include "features/sync/presentation/sync_context.h"
+#include "support/presentation_test_parts.h"
 #include "support/async_test.h"
 #include "support/fake_google_server.h"
 #include "support/in_memory_secret_store.h"
@@ -146,28 +147,22 @@ private slots:
     void aButtonGoneBeforeTheEndSaysNothing();
 
 private:
-    std::unique_ptr<Theme> m_theme;
-    AppMessages *m_messages = nullptr;
+    PresentationTestParts m_parts;
 };
 
 void TstSyncActionButton::initTestCase()
 {
-    m_theme = std::make_unique<Theme>(nullptr);
-    Theme::setInstance(m_theme.get());
-    m_theme->setReducedMotion(true);
+    m_parts.initTestCase();
 }
 
 void TstSyncActionButton::init()
 {
-    m_messages = new AppMessages(this);
-    AppMessages::setInstance(m_messages);
+    m_parts.init(this);
 }
 
 void TstSyncActionButton::cleanup()
 {
-    AppMessages::setInstance(nullptr);
-    delete m_messages;
-    m_messages = nullptr;
+    m_parts.cleanup();
 }
 
 // What the button shows before anything is pressed.
@@ -232,23 +227,23 @@ void TstSyncActionButton::pressingSyncsAndReportsOnce()
     QFETCH(bool, errorColour);
     Rig rig(true, signedIn);
     rig.google.uploadStatus = uploadStatus;
-    const int shownBefore = m_messages->snackbarSerial();
+    const int shownBefore = m_parts.messages->snackbarSerial();
 
     rig.press("first");
     rig.waitIdle();
-    QVERIFY(TestAsync::waitUntil([&] { return m_messages->snackbarSerial() > shownBefore; }, 5000));
+    QVERIFY(TestAsync::waitUntil([&] { return m_parts.messages->snackbarSerial() > shownBefore; }, 5000));
     QCoreApplication::processEvents();
     // The other button shows the same state but says nothing.
-    QCOMPARE(m_messages->snackbarSerial(), shownBefore + 1);
-    QCOMPARE(m_messages->snackbarText(), message);
-    QCOMPARE(m_messages->snackbarTone(), tone);
+    QCOMPARE(m_parts.messages->snackbarSerial(), shownBefore + 1);
+    QCOMPARE(m_parts.messages->snackbarText(), message);
+    QCOMPARE(m_parts.messages->snackbarTone(), tone);
 
     for (const char *name : {"first", "second"}) {
         QObject *pressable = rig.pressable(name);
         QCOMPARE(text(pressable, "iconName"), icon);
         QCOMPARE(text(pressable, "tooltip"), tooltip);
         const QColor colour = pressable->property("iconColor").value<QColor>();
-        QCOMPARE(colour == m_theme->property("error").value<QColor>(), errorColour);
+        QCOMPARE(colour == m_parts.theme->property("error").value<QColor>(), errorColour);
     }
     QCOMPARE(rig.google.uploads(), signedIn ? 1 : 0);
 }
@@ -257,7 +252,7 @@ void TstSyncActionButton::busyShowsASpinnerThatCannotBePressed()
 {
     Rig rig(true, true);
     rig.google.listDelayMs = 400;
-    const int shownBefore = m_messages->snackbarSerial();
+    const int shownBefore = m_parts.messages->snackbarSerial();
     rig.press("first");
     QVERIFY(rig.controller->isBusy());
     QCoreApplication::processEvents();
@@ -270,10 +265,10 @@ void TstSyncActionButton::busyShowsASpinnerThatCannotBePressed()
     // Pressing while busy is not possible: nothing more starts.
     QVERIFY(QMetaObject::invokeMethod(rig.button("second"), "press"));
     rig.waitIdle();
-    QVERIFY(TestAsync::waitUntil([&] { return m_messages->snackbarSerial() > shownBefore; }, 5000));
+    QVERIFY(TestAsync::waitUntil([&] { return m_parts.messages->snackbarSerial() > shownBefore; }, 5000));
     QCoreApplication::processEvents();
-    QCOMPARE(m_messages->snackbarSerial(), shownBefore + 1);
-    QCOMPARE(m_messages->snackbarText(), QStringLiteral("Backed up to Google Drive"));
+    QCOMPARE(m_parts.messages->snackbarSerial(), shownBefore + 1);
+    QCOMPARE(m_parts.messages->snackbarText(), QStringLiteral("Backed up to Google Drive"));
     QCOMPARE(rig.finds(), 1);
     QVERIFY(rig.pressable("first")->property("visible").toBool());
 }
@@ -282,13 +277,13 @@ void TstSyncActionButton::aButtonGoneBeforeTheEndSaysNothing()
 {
     Rig rig(true, true);
     rig.google.listDelayMs = 300;
-    const int shownBefore = m_messages->snackbarSerial();
+    const int shownBefore = m_parts.messages->snackbarSerial();
     rig.press("first");
     QVERIFY(rig.controller->isBusy());
     rig.host.reset();
     rig.waitIdle();
     QTest::qWait(100);
-    QCOMPARE(m_messages->snackbarSerial(), shownBefore);
+    QCOMPARE(m_parts.messages->snackbarSerial(), shownBefore);
     // The sync itself ran to its end.
     QCOMPARE(rig.controller->state().lastOutcome, std::optional<SyncOutcome>(SyncOutcome::pushed));
 }
