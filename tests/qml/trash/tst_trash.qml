@@ -93,10 +93,17 @@ Item {
                     return all[i].body
             return null
         }
+        // A click on something that just appeared waits for the frame that
+        // draws it: on a busy machine an earlier click can miss it.
+        function clickWhenDrawn(item) {
+            verify(item !== null)
+            waitForRendering(item)
+            mouseClick(item)
+        }
         function answerDialog(yes) {
             tryVerify(() => visibleInWindow("confirmAccept") !== null, 3000, "the confirmation did not open")
             const button = visibleInWindow(yes ? "confirmAccept" : "confirmCancel")
-            mouseClick(button)
+            clickWhenDrawn(button)
             tryVerify(() => visibleInWindow("confirmAccept") === null, 3000)
         }
 
@@ -164,7 +171,7 @@ Item {
             TestLibrary.trashCategory(b)
             const s = openTrash()
             compareRowSet(s, ["categoriesHeader", "category:B", "category:C"])
-            mouseClick(row(s, "C").restoreButton)
+            clickWhenDrawn(row(s, "C").restoreButton)
             tryCompare(AppMessages, "snackbarText", "Restored")
             compare(AppMessages.snackbarTone, "success")
             compareRows(s, ["categoriesHeader", "category:B"])
@@ -179,7 +186,7 @@ Item {
             TestLibrary.trashCategory(lone)
             compareRowSet(s, ["categoriesHeader", "category:Lone", "category:Child", "category:B"])
             compare(rowTexts(s)[3], "category:B")
-            mouseClick(row(s, "Child").restoreButton)
+            clickWhenDrawn(row(s, "Child").restoreButton)
             tryVerify(() => !TestLibrary.category(child).deleted)
             compare(TestLibrary.category(child).parentId, "")
         }
@@ -191,7 +198,7 @@ Item {
             TestLibrary.trashCategory(b)
             const s = openTrash()
             compareRows(s, ["categoriesHeader", "category:B", "linksHeader", "link:Inside B"])
-            mouseClick(row(s, "Inside B").restoreButton)
+            clickWhenDrawn(row(s, "Inside B").restoreButton)
             tryCompare(AppMessages, "snackbarText", "Restored")
             compareRows(s, ["categoriesHeader", "category:B"])
             const stored = TestLibrary.link(link)
@@ -210,7 +217,7 @@ Item {
             const before = TestLibrary.dump()
 
             // Cancel changes nothing.
-            mouseClick(row(s, "Gone for good").deleteButton)
+            clickWhenDrawn(row(s, "Gone for good").deleteButton)
             tryCompare(confirmSpy, "count", 1)
             compare(confirmSpy.signalArguments[0][1], "Delete permanently?")
             compare(confirmSpy.signalArguments[0][2], "This item will be permanently deleted. This can't be undone.")
@@ -221,14 +228,14 @@ Item {
 
             // Confirmed: the category and its view choices go; its link stays
             // in the Links section.
-            mouseClick(row(s, "Gone for good").deleteButton)
+            clickWhenDrawn(row(s, "Gone for good").deleteButton)
             answerDialog(true)
             compareRows(s, ["linksHeader", "link:Its link"])
             compare(TestLibrary.category(cat).exists, false)
             compare(TestLibrary.viewPreferenceKeys(), ["home"])
             compare(TestLibrary.link(inside).deleted, true)
 
-            mouseClick(row(s, "Its link").deleteButton)
+            clickWhenDrawn(row(s, "Its link").deleteButton)
             answerDialog(true)
             tryCompare(s.model, "state", "empty")
             compare(Object.keys(TestLibrary.link(inside)).length, 0)
@@ -245,7 +252,7 @@ Item {
             compare(button.tooltip, "Empty Trash")
             const before = TestLibrary.dump()
 
-            mouseClick(button)
+            clickWhenDrawn(button)
             tryCompare(confirmSpy, "count", 1)
             compare(confirmSpy.signalArguments[0][1], "Empty Trash?")
             compare(confirmSpy.signalArguments[0][2], "All items in Trash will be permanently deleted. This can't be undone.")
@@ -258,7 +265,7 @@ Item {
             compare(TestLibrary.dump(), before)
             verify(screen() !== null, "Escape closed the dialog, not the screen")
 
-            mouseClick(button)
+            clickWhenDrawn(button)
             answerDialog(true)
             tryCompare(s.model, "state", "empty")
             verify(findVisible(s, "emptyTrashButton") === null)
