@@ -34,20 +34,6 @@ const QString failedText = QStringLiteral("Couldn't verify it's you. Try again."
 const QString noCredentialText =
     QStringLiteral("App Lock was turned off because this device no longer has a screen lock set up.");
 
-QObject *findNamed(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems())
-            if (QObject *found = findNamed(child, name))
-                return found;
-    }
-    return root->findChild<QObject *>(name);
-}
-
 // The section as the settings screen places it, in an engine that has just
 // the app lock's context.
 struct SectionFixture {

@@ -31,20 +31,6 @@
 
 namespace {
 
-QObject *findNamed(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems())
-            if (QObject *found = findNamed(child, name))
-                return found;
-    }
-    return root->findChild<QObject *>(name);
-}
-
 // A sync controller over real parts (a library file, the desktop sign-in,
 // the sync service) and the fake Google, and two sync buttons side by side
 // in an engine that has just the sync context, as the home screen's bar and
