@@ -174,17 +174,11 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto a = reporter.times.find("BM_TrashAndBack_Selection");
-    const auto b = reporter.times.find("BM_TrashAndBack_RawUpdates");
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second.real > 0) {
-        std::printf("\nTrash %lld links and undo, as a multiple of the raw UPDATEs (target <= 2):\n",
-                    static_cast<long long>(g_ids.size()));
-        std::printf("  real %8.2f / %8.2f ms = %5.2fx   CPU %8.2f / %8.2f ms = %5.2fx\n", a->second.real,
-                    b->second.real, a->second.real / b->second.real, a->second.cpu, b->second.cpu,
-                    a->second.cpu / std::max(1e-9, b->second.cpu));
-        std::printf("  longest stretch without a frame on the interface thread: %lld ms\n",
-                    static_cast<long long>(g_longestGapMs));
-    }
+    std::printf("\nTrash %lld links and undo, as a multiple of the raw UPDATEs (target <= 2):\n",
+                static_cast<long long>(g_ids.size()));
+    reporter.printRatio("trash and undo", "BM_TrashAndBack_Selection", "BM_TrashAndBack_RawUpdates");
+    std::printf("  longest stretch without a frame on the interface thread: %lld ms\n",
+                static_cast<long long>(g_longestGapMs));
     g_store.reset();
     QCoreApplication::processEvents();
     benchmark::Shutdown();

@@ -174,18 +174,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\nRows model time as a multiple of the store query alone (target <= 1.5):\n");
-    const auto print = [&](const char *label, const char *rows, const char *store) {
-        const auto a = reporter.times.find(rows);
-        const auto b = reporter.times.find(store);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second.real <= 0 || b->second.cpu <= 0)
-            return;
-        std::printf("  %-22s real %8.2f / %8.2f ms = %5.2fx   CPU %8.2f / %8.2f ms = %5.2fx\n", label,
-                    a->second.real, b->second.real, a->second.real / b->second.real, a->second.cpu, b->second.cpu,
-                    a->second.cpu / b->second.cpu);
-    };
-    print("open, ungrouped", "BM_OpenCategory_Rows", "BM_OpenCategory_Store");
-    print("open, grouped by host", "BM_OpenCategoryByHost_Rows", "BM_OpenCategory_Store");
-    print("one edit", "BM_Edit_Rows", "BM_Edit_Store");
+    reporter.printRatio("open, ungrouped", "BM_OpenCategory_Rows", "BM_OpenCategory_Store");
+    reporter.printRatio("open, grouped by host", "BM_OpenCategoryByHost_Rows", "BM_OpenCategory_Store");
+    reporter.printRatio("one edit", "BM_Edit_Rows", "BM_Edit_Store");
     g_store.reset();
     QCoreApplication::processEvents();
     benchmark::Shutdown();

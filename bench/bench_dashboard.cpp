@@ -238,17 +238,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\nDashboard time as a multiple of its store queries alone (target <= 1.5):\n");
-    const auto print = [&](const char *label, const char *model, const char *store) {
-        const auto a = reporter.times.find(model);
-        const auto b = reporter.times.find(store);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second.real <= 0 || b->second.cpu <= 0)
-            return;
-        std::printf("  %-22s real %8.2f / %8.2f ms = %5.2fx   CPU %8.2f / %8.2f ms = %5.2fx\n", label,
-                    a->second.real, b->second.real, a->second.real / b->second.real, a->second.cpu, b->second.cpu,
-                    a->second.cpu / b->second.cpu);
-    };
-    print("first full content", "BM_Fill_Dashboard", "BM_Fill_Store");
-    print("one opening", "BM_Open_Dashboard", "BM_Open_Store");
+    reporter.printRatio("first full content", "BM_Fill_Dashboard", "BM_Fill_Store");
+    reporter.printRatio("one opening", "BM_Open_Dashboard", "BM_Open_Store");
 
     const QStringList names = StoreQueries::names();
     const auto printDeliveries = [&](const char *label, const QList<quint64> &counts) {

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,19 @@ public:
         double cpu = 0;
     };
     std::map<std::string, Times> times;
+
+    // One line: `measured` as a multiple of `baseline`, real and CPU time;
+    // nothing when either did not run.
+    void printRatio(const char *label, const char *measured, const char *baseline) const
+    {
+        const auto a = times.find(measured);
+        const auto b = times.find(baseline);
+        if (a == times.end() || b == times.end() || b->second.real <= 0 || b->second.cpu <= 0)
+            return;
+        std::printf("  %-22s real %8.2f / %8.2f ms = %5.2fx   CPU %8.2f / %8.2f ms = %5.2fx\n", label, a->second.real,
+                    b->second.real, a->second.real / b->second.real, a->second.cpu, b->second.cpu,
+                    a->second.cpu / b->second.cpu);
+    }
 
 private:
     Key m_key;
