@@ -139,7 +139,8 @@ QCoro::Task<> AppHost::bootstrap()
             return it == settings.constEnd() ? std::nullopt : std::optional<QString>(*it);
         };
         m_services = std::make_unique<AppServices>(std::move(db), themeModeFromSetting(value(SettingsKeys::themeMode)),
-                                                   languageFromSetting(value(SettingsKeys::language)));
+                                                   languageFromSetting(value(SettingsKeys::language)),
+                                                   m_secretStoreFactory ? m_secretStoreFactory() : nullptr);
         m_errorText.clear();
         m_location.clear();
         m_state = Running;

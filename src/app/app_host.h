@@ -56,6 +56,10 @@ public:
     static AppHost *instance();
 
     void setDatabaseFactory(DatabaseFactory factory) { m_factory = std::move(factory); }
+    // Creates the store of the Drive sign-in; the system keychain unless
+    // replaced (tests run where no keychain service answers).
+    using SecretStoreFactory = std::function<std::unique_ptr<SecretStore>()>;
+    void setSecretStoreFactory(SecretStoreFactory factory) { m_secretStoreFactory = std::move(factory); }
 
     // Opens the library and reads the settings; ends in Running or Failed.
     QCoro::Task<> bootstrap();
@@ -114,6 +118,7 @@ signals:
 
 private:
     DatabaseFactory m_factory;
+    SecretStoreFactory m_secretStoreFactory;
     QString m_linkToCapture;
     std::unique_ptr<AppServices> m_services;
     State m_state = Starting;

@@ -27,8 +27,8 @@
 #include <QPointer>
 
 AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
-                         QObject *parent)
-    : QObject(parent), m_database(std::move(database)), m_initialTheme(initialTheme),
+                         std::unique_ptr<SecretStore> secrets, QObject *parent)
+    : QObject(parent), m_database(std::move(database)), m_secrets(std::move(secrets)), m_initialTheme(initialTheme),
       m_initialLanguage(initialLanguage)
 {
     m_links = std::make_unique<LinkRepositorySqlite>(*m_database);
@@ -102,7 +102,8 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     // Drive sync: the OAuth client comes from the build, Google's addresses
     // from the environment when it points them elsewhere.
     const GoogleConfig google = GoogleConfig::fromBuild();
-    m_secrets = std::make_unique<KeychainSecretStore>();
+    if (!m_secrets)
+        m_secrets = std::make_unique<KeychainSecretStore>();
     m_driveAuth = new DesktopDriveAuth(google, *m_secrets, *m_urlLauncher, this);
     m_driveSync = std::make_unique<DriveSyncService>(*m_driveAuth, google.driveBaseUrl, *m_backup, *m_database,
                                                      *m_links, *m_categories, *m_settings);

@@ -22,6 +22,7 @@
 #include "features/settings/application/theme_mode_controller.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/view_preferences/application/view_preferences_controller.h"
+#include "features/sync/data/secret_store.h"
 #include "features/view_preferences/data/view_preference_repository.h"
 
 #include <QHash>
@@ -33,7 +34,6 @@ class BackupService;
 class BookmarkImportService;
 class DesktopDriveAuth;
 class DriveSyncService;
-class SecretStore;
 class SyncController;
 class SyncScheduler;
 class UrlLauncher;
@@ -55,8 +55,9 @@ class TrashService;
 class AppServices : public QObject {
     Q_OBJECT
 public:
+    // `secrets` keeps the Drive sign-in; null means the system keychain.
     AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initialTheme, AppLanguage initialLanguage,
-                QObject *parent = nullptr);
+                std::unique_ptr<SecretStore> secrets = nullptr, QObject *parent = nullptr);
     ~AppServices() override;
 
     AppDatabase &database() { return *m_database; }

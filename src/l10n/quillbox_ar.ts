@@ -2433,12 +2433,17 @@
             <translation>لم تكتمل المزامنة الأخيرة. يُرجى المحاولة مرة أخرى.</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="94" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="100" />
             <source>Connect Google Drive</source>
             <translation>ربط Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="110" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="113" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="122" />
             <source>Sync now</source>
             <translation>المزامنة الآن</translation>
         </message>
@@ -2490,11 +2495,16 @@
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="91" />
+            <source>Waiting for you to finish signing in with Google in your browser…</source>
+            <translation>بانتظار إكمال تسجيل الدخول إلى Google في متصفحك…</translation>
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="93" />
             <source>Connect Google Drive to back up and sync your data.</source>
             <translation>اربط Google Drive لنسخ بياناتك احتياطيًا ومزامنتها.</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/sync_section_model.cpp" line="93" />
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="95" />
             <source>Not synced yet</source>
             <translation>لم تتم المزامنة بعد</translation>
         </message>

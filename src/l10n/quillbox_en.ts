@@ -2308,12 +2308,17 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="94" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="100" />
             <source>Connect Google Drive</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="110" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="113" />
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="122" />
             <source>Sync now</source>
             <translation type="unfinished" />
         </message>
@@ -2365,11 +2370,16 @@
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="91" />
-            <source>Connect Google Drive to back up and sync your data.</source>
+            <source>Waiting for you to finish signing in with Google in your browser…</source>
             <translation type="unfinished" />
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="93" />
+            <source>Connect Google Drive to back up and sync your data.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../features/sync/presentation/sync_section_model.cpp" line="95" />
             <source>Not synced yet</source>
             <translation type="unfinished" />
         </message>

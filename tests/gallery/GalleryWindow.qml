@@ -41,6 +41,12 @@ Window {
             active: window.page === "syncButtons"
             source: "SyncButtonGallery.qml"
         }
+        Loader {
+            objectName: "syncCardGalleryLoader"
+            anchors.fill: parent
+            active: window.page === "syncCards"
+            source: "SyncCardGallery.qml"
+        }
         // The shell brings its own message hosts; the galleries need them too.
         Loader {
             anchors.fill: parent

@@ -1162,6 +1162,9 @@ int main(int argc, char *argv[])
                     shoot(QStringLiteral("sync-button-states"), w, theme, lang,
                           [&] { window->setProperty("page", QStringLiteral("syncButtons")); },
                           [&] { window->setProperty("page", QStringLiteral("shell")); });
+                    shoot(QStringLiteral("sync-card-states"), w, theme, lang,
+                          [&] { window->setProperty("page", QStringLiteral("syncCards")); },
+                          [&] { window->setProperty("page", QStringLiteral("shell")); });
                 }
             }
         }

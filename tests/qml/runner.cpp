@@ -14,6 +14,7 @@
 #include "support/test_http_server.h"
 #include "core/storage/data_directory.h"
 #include "core/theme/theme.h"
+#include "test_google.h"
 #include "test_library.h"
 
 #include <QBuffer>
@@ -139,6 +140,13 @@ public slots:
         AppHost::setInstance(m_host);
         m_host->setSystemDark(false);
         m_host->theme()->setReducedMotion(true);
+        // Suites that connect to Drive get the fake Google and a keychain
+        // they can read.
+        if (qEnvironmentVariableIsSet("QUILLBOX_TEST_FAKE_GOOGLE")) {
+            m_google = new TestGoogle(this);
+            m_google->pointTheApplicationHere();
+            m_host->setSecretStoreFactory([google = m_google] { return google->makeSecretStore(); });
+        }
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -155,6 +163,11 @@ public slots:
         QDesktopServices::setUrlHandler(QStringLiteral("smb"), m_library, "recordOpen");
         QDesktopServices::setUrlHandler(QStringLiteral("custom-app"), m_library, "recordOpen");
         qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestLibrary", m_library);
+        if (m_google) {
+            m_google->setLibrary(m_library);
+            QDesktopServices::setUrlHandler(QStringLiteral("http"), m_google, "openUrl");
+            qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestGoogle", m_google);
+        }
         if (m_host->state() == AppHost::Running)
             return;
         seedSettings();
@@ -169,6 +182,8 @@ public slots:
     }
     void cleanupTestCase()
     {
+        if (m_google)
+            QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         setClockForTesting({});
         delete m_host;
         m_host = nullptr;
@@ -179,6 +194,7 @@ private:
     AppHost *m_host = nullptr;
     TestLibrary *m_library = nullptr;
     TestDesktop *m_desktop = nullptr;
+    TestGoogle *m_google = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillbox_qml, Setup)

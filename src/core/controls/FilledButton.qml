@@ -3,10 +3,11 @@ import QtQuick.Controls
 import Quillbox
 
 // A filled button: radius 12, padding 16 by 12; `destructive` uses the error
-// colours, else primary.
+// colours, else primary. While `busy`, a small spinner takes the icon's place.
 Button {
     id: control
     property string iconName: ""
+    property bool busy: false
     property bool destructive: false
     readonly property color fill: destructive ? Theme.error : Theme.primary
     readonly property color ink: destructive ? Theme.textOnError : Theme.textOnPrimary
@@ -17,8 +18,15 @@ Button {
     Accessible.name: text
     contentItem: Row {
         spacing: 8
+        InlineSpinner {
+            visible: control.busy
+            width: 18
+            height: 18
+            color: control.enabled ? control.ink : Theme.textOnSurface
+            anchors.verticalCenter: parent.verticalCenter
+        }
         Icon {
-            visible: control.iconName !== ""
+            visible: control.iconName !== "" && !control.busy
             name: control.iconName
             size: 18
             color: control.enabled ? control.ink : Theme.textOnSurface

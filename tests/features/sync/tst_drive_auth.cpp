@@ -65,6 +65,7 @@ private slots:
     void signInRefusals_data();
     void signInRefusals();
     void signInTimesOutAndIgnoresALateAnswer();
+    void cancelledSignInAnswersFalseAndClosesTheListener();
     void signInWithoutRefreshTokenStoresNothing();
     void signInKeepsGoingWhenTheStoreRefuses();
     void restore_data();
@@ -173,6 +174,38 @@ void TestDriveAuth::signInTimesOutAndIgnoresALateAnswer()
         QVERIFY(!rig.auth->isSignedIn());
         QCOMPARE(rig.secrets.writes, 0);
     }
+}
+
+void TestDriveAuth::cancelledSignInAnswersFalseAndClosesTheListener()
+{
+    Rig rig;
+    rig.browser.mode = ScriptedBrowser::Mode::ignore;
+    std::optional<bool> answer;
+    auto run = [&]() -> QCoro::Task<> { answer = co_await rig.auth->signIn(); };
+    auto task = run();
+    QVERIFY(TestAsync::waitUntil([&] { return !rig.browser.opened.isEmpty(); }));
+    const QUrl redirect(QUrlQuery(rig.browser.opened.first()).queryItemValue("redirect_uri", QUrl::FullyDecoded));
+    QVERIFY(redirect.port() > 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    rig.auth->cancelSignIn();
+    QVERIFY(TestAsync::waitUntil([&] { return answer.has_value(); }, 2000));
+    QVERIFY(clock.elapsed() < 1000); // not the 60 s limit
+    QCOMPARE(*answer, false);
+    QVERIFY(!rig.auth->isSignedIn());
+
+    // The browser coming back late finds nobody listening, and nothing was stored.
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, redirect.port());
+    QVERIFY(!probe.waitForConnected(1000));
+    QCOMPARE(rig.google.exchangeCalls, 0);
+    QCOMPARE(rig.secrets.writes, 0);
+
+    // Cancelling with no sign-in waiting changes nothing, and the next sign-in works.
+    rig.auth->cancelSignIn();
+    rig.browser.mode = ScriptedBrowser::Mode::follow;
+    QCOMPARE(signIn(*rig.auth), Ended::connected);
 }
 
 void TestDriveAuth::signInWithoutRefreshTokenStoresNothing()

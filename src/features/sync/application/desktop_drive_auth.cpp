@@ -116,12 +116,16 @@ QCoro::Task<bool> DesktopDriveAuth::signIn()
     NetworkPtr plain(new QNetworkAccessManager());
     std::unique_ptr<LoopbackSignInFlow, LaterDeleter> flow(new LoopbackSignInFlow(m_config, m_launcher, m_signInTimeLimitMs));
     auto finished = qCoro(flow.get(), &LoopbackSignInFlow::finished);
+    m_waitingFlow = flow.get();
     flow->start();
     co_await finished;
+    m_waitingFlow = nullptr;
 
     switch (flow->result()) {
     case LoopbackSignInFlow::Result::codeReceived:
         break;
+    case LoopbackSignInFlow::Result::cancelled:
+        co_return false;
     case LoopbackSignInFlow::Result::timedOut:
         throw SignInTimeoutException();
     default:
@@ -159,6 +163,12 @@ QCoro::Task<bool> DesktopDriveAuth::signIn()
         }
     }
     co_return true;
+}
+
+void DesktopDriveAuth::cancelSignIn()
+{
+    if (m_waitingFlow)
+        m_waitingFlow->cancel();
 }
 
 QCoro::Task<> DesktopDriveAuth::signOut()

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+class LoopbackSignInFlow;
+
 class AuthorizedClient;
 class QNetworkAccessManager;
 class SecretStore;
@@ -42,6 +44,7 @@ public:
 
     QCoro::Task<bool> restoreSession() override;
     QCoro::Task<bool> signIn() override;
+    void cancelSignIn() override;
     QCoro::Task<> signOut() override;
 
 signals:
@@ -61,6 +64,8 @@ private:
     SecretStore &m_secrets;
     UrlLauncher &m_launcher;
     int m_signInTimeLimitMs = defaultSignInTimeLimitMs;
+    // The browser flow being waited for, if any.
+    QPointer<LoopbackSignInFlow> m_waitingFlow;
     int m_revokeTimeLimitMs = defaultRevokeTimeLimitMs;
     int m_requestTimeLimitMs = kGoogleIdleTimeLimitMs;
     NetworkPtr m_plain;

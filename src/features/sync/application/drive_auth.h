@@ -25,6 +25,8 @@ public:
     // Interactive sign-in. True when connected; raises SignInTimeoutException
     // or SignInFailedException.
     virtual QCoro::Task<bool> signIn() = 0;
+    // Stops waiting for the browser: a sign-in still waiting answers false.
+    virtual void cancelSignIn() = 0;
     // Forgets and revokes the grant. Never raises.
     virtual QCoro::Task<> signOut() = 0;
 };

@@ -185,6 +185,12 @@ QCoro::Task<> SyncController::reportSignIn()
     emit signInFinished(static_cast<int>(outcome), signInMessage(outcome).value_or(QString()));
 }
 
+void SyncController::cancelSignIn()
+{
+    if (m_state.isBusy && !m_state.isSignedIn)
+        m_auth.cancelSignIn();
+}
+
 void SyncController::requestSignOut()
 {
     signOut();

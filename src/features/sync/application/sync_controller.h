@@ -43,6 +43,8 @@ public:
     // For screens: start an operation; the matching signal reports its end.
     Q_INVOKABLE void requestSignIn();
     Q_INVOKABLE void requestSignOut();
+    // Gives up a sign-in that waits for the browser; it then ends as cancelled.
+    Q_INVOKABLE void cancelSignIn();
     Q_INVOKABLE void requestSync();
     Q_INVOKABLE void requestAutoSync(bool on);
 

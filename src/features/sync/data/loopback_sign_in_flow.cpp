@@ -135,7 +135,7 @@ void LoopbackSignInFlow::finish(Result result)
     m_result = result;
     m_timer.stop();
     stopListening();
-    if (result == Result::timedOut && m_held) {
+    if ((result == Result::timedOut || result == Result::cancelled) && m_held) {
         writeResponse(m_held, 500, failurePage);
         m_held = nullptr;
     }

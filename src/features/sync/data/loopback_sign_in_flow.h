@@ -22,7 +22,7 @@ class UrlLauncher;
 class LoopbackSignInFlow : public QObject {
     Q_OBJECT
 public:
-    enum class Result { pending, codeReceived, failed, timedOut };
+    enum class Result { pending, codeReceived, failed, timedOut, cancelled };
 
     // Requests larger than this are not from a browser following a redirect.
     static constexpr qsizetype maxRequestBytes = 16 * 1024;
@@ -41,6 +41,9 @@ public:
     // Answers the browser's request once the code has been used: the success
     // page or status 500.
     void respond(bool success);
+    // The user gave up waiting: the listener closes at once and a late
+    // browser answer finds nobody. Nothing once the flow has finished.
+    void cancel() { finish(Result::cancelled); }
 
 signals:
     void finished();

@@ -87,19 +87,26 @@ Item {
             message: qsTr("The last sync didn't finish. Please try again.")
             Layout.fillWidth: true
         }
-        FilledButton {
-            objectName: "syncConnect"
+        // While the browser is open: the spinner in the connect button, and a
+        // way to stop waiting before the time limit.
+        RowLayout {
             visible: !root.model.signedIn
-            enabled: !root.model.signingIn
-            text: qsTr("Connect Google Drive")
-            iconName: root.model.signingIn ? "" : "login"
+            spacing: 8
             Layout.alignment: Qt.AlignLeft
-            onClicked: root.model.connectDrive()
-            InlineSpinner {
+            FilledButton {
+                objectName: "syncConnect"
+                visible: !root.model.signedIn
+                enabled: !root.model.signingIn
+                text: qsTr("Connect Google Drive")
+                iconName: "login"
+                busy: root.model.signingIn
+                onClicked: root.model.connectDrive()
+            }
+            AppTextButton {
+                objectName: "syncCancelSignIn"
                 visible: root.model.signingIn
-                anchors.left: parent.left
-                anchors.leftMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Cancel")
+                onClicked: root.model.cancelSignIn()
             }
         }
         Button {

@@ -87,6 +87,8 @@ QString SyncSectionModel::statusText() const
 
 QString SyncSectionModel::detailText() const
 {
+    if (signingIn())
+        return tr("Waiting for you to finish signing in with Google in your browser…");
     if (!signedIn())
         return tr("Connect Google Drive to back up and sync your data.");
     const std::optional<Instant> last = controller()->state().lastSyncedAt;
@@ -144,6 +146,12 @@ void SyncSectionModel::disconnectDrive()
 {
     if (SyncController *sync = controller())
         sync->requestSignOut();
+}
+
+void SyncSectionModel::cancelSignIn()
+{
+    if (SyncController *sync = controller())
+        sync->cancelSignIn();
 }
 
 void SyncSectionModel::setAutoSync(bool on)

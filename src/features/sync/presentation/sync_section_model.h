@@ -51,6 +51,7 @@ public:
     Q_INVOKABLE void connectDrive();
     Q_INVOKABLE void syncNow();
     Q_INVOKABLE void disconnectDrive();
+    Q_INVOKABLE void cancelSignIn();
     Q_INVOKABLE void setAutoSync(bool on);
     // Texts follow a change of language.
     Q_INVOKABLE void retranslate() { emit changed(); }
