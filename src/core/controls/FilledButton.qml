@@ -18,12 +18,17 @@ Button {
     Accessible.name: text
     contentItem: Row {
         spacing: 8
-        InlineSpinner {
-            visible: control.busy
-            width: 18
-            height: 18
-            color: control.enabled ? control.ink : Theme.textOnSurface
+        // Made only while busy: most buttons never spin, and a hidden shape
+        // still costs its scene-graph node.
+        Loader {
+            active: control.busy
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: InlineSpinner {
+                width: 18
+                height: 18
+                color: control.enabled ? control.ink : Theme.textOnSurface
+            }
         }
         Icon {
             visible: control.iconName !== "" && !control.busy
