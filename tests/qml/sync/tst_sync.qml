@@ -114,10 +114,14 @@ Item {
             tryVerify(() => !inSettings("syncConnect").enabled, 3000)
             compare(detailText(), "Waiting for you to finish signing in with Google in your browser…")
             verify(TestGoogle.listenerAnswers(), "the loopback listener is not up while waiting")
+            // The keyboard is on the way out, and takes it.
+            tryVerify(() => inSettings("syncCancelSignIn") !== null && inSettings("syncCancelSignIn").activeFocus, 3000,
+                      "the cancel button did not take the focus")
             mark()
-            press("syncCancelSignIn")
+            keyClick(Qt.Key_Space)
             awaitSnackbar("Google Drive wasn't connected.")
             tryVerify(() => inSettings("syncConnect").enabled, 3000)
+            tryVerify(() => inSettings("syncConnect").activeFocus, 3000, "the focus did not return to connect")
             compare(statusText(), "Not connected")
             verify(!TestGoogle.listenerAnswers(), "cancelling left the listener open")
             verify(!TestGoogle.hasStoredGrant())

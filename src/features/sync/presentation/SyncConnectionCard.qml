@@ -94,19 +94,36 @@ Item {
             spacing: 8
             Layout.alignment: Qt.AlignLeft
             FilledButton {
+                id: connect
                 objectName: "syncConnect"
                 visible: !root.model.signedIn
                 enabled: !root.model.signingIn
                 text: qsTr("Connect Google Drive")
                 iconName: "login"
                 busy: root.model.signingIn
-                onClicked: root.model.connectDrive()
+                onClicked: {
+                    root.model.connectDrive()
+                    // The button is disabled while waiting: the keyboard moves on
+                    // to the way out rather than getting lost.
+                    if (cancel.visible)
+                        cancel.forceActiveFocus(Qt.TabFocusReason)
+                }
             }
             AppTextButton {
+                id: cancel
                 objectName: "syncCancelSignIn"
                 visible: root.model.signingIn
                 text: qsTr("Cancel")
-                onClicked: root.model.cancelSignIn()
+                onClicked: {
+                    root.model.cancelSignIn()
+                    refocus.restart()
+                }
+                // Back to the connect button once it is enabled again.
+                Timer {
+                    id: refocus
+                    interval: 0
+                    onTriggered: if (connect.visible && connect.enabled) connect.forceActiveFocus(Qt.TabFocusReason)
+                }
             }
         }
         Button {
