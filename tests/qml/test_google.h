@@ -5,6 +5,7 @@
 // server, the browser the user would consent in, the keychain the grant is
 // kept in, and a second computer that shares the same Drive file.
 
+#include "core/storage/data_directory.h"
 #include "core/utils/clock.h"
 #include "features/backup/application/backup_service.h"
 #include "features/backup/domain/backup_data.h"
@@ -19,6 +20,7 @@
 #include "support/temp_library.h"
 #include "test_library.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpSocket>
@@ -30,7 +32,17 @@
 class TestGoogle : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // Everything the process logs is kept, to look for secrets in it.
+    explicit TestGoogle(QObject *parent = nullptr) : QObject(parent)
+    {
+        s_previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                                       const QString &message) {
+            s_log.append(message).append(u'\n');
+            if (s_previousHandler)
+                s_previousHandler(type, context, message);
+        });
+    }
+    ~TestGoogle() override { qInstallMessageHandler(s_previousHandler); }
 
     // The application reads Google's addresses and its client when its
     // services are created, so this comes first.
@@ -100,6 +112,30 @@ public:
         const auto session = StoredDriveSession::decode(*m_secrets->value);
         return session && m_google.isRefreshTokenValid(session->refreshToken);
     }
+    // Where a code or token Google handed out has ended up: the library file
+    // (with its write-ahead log), the backup on Drive or the log. Empty when
+    // they stayed in memory and the keychain.
+    Q_INVOKABLE QStringList placesHoldingSecrets() const
+    {
+        QList<QPair<QString, QByteArray>> places;
+        for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+            QFile file(DataDirectory::databaseFilePath() + suffix);
+            if (file.open(QIODevice::ReadOnly))
+                places.append({QStringLiteral("library") + suffix, file.readAll()});
+        }
+        for (const FakeGoogleServer::File &f : m_google.files)
+            places.append({QStringLiteral("Drive backup"), f.content});
+        places.append({QStringLiteral("log"), s_log.toUtf8()});
+        QStringList found;
+        for (const QString &secret : m_google.issuedSecrets) {
+            for (const auto &[name, bytes] : places) {
+                if (bytes.contains(secret.toUtf8()))
+                    found << name + QStringLiteral(": ") + secret;
+            }
+        }
+        return found;
+    }
+    Q_INVOKABLE int secretsIssued() const { return static_cast<int>(m_google.issuedSecrets.size()); }
     Q_INVOKABLE int uploads() const { return m_google.uploads(); }
     Q_INVOKABLE int revokeCalls() const { return m_google.revokeCalls; }
     Q_INVOKABLE int remoteFiles() const { return static_cast<int>(m_google.files.size()); }
@@ -157,6 +193,8 @@ private:
         return nullptr;
     }
 
+    static inline QString s_log;
+    static inline QtMessageHandler s_previousHandler = nullptr;
     mutable FakeGoogleServer m_google;
     std::unique_ptr<ScriptedBrowser> m_browser;
     InMemorySecretStore *m_secrets = nullptr;

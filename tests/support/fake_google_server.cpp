@@ -246,6 +246,7 @@ void FakeGoogleServer::handleAuthorization(QTcpSocket *socket, const Request &re
     } else {
         const QString code = QStringLiteral("4/code-%1").arg(++m_counter);
         m_codes.insert(code, PendingCode{param("code_challenge"), redirect});
+        issuedSecrets << code;
         back.addQueryItem(QStringLiteral("code"), QString::fromLatin1(QUrl::toPercentEncoding(code)));
         if (consent == Consent::wrongState)
             state = QStringLiteral("forged-") + state;
@@ -259,6 +260,7 @@ QByteArray FakeGoogleServer::issueTokens(bool withRefresh, const QString &scope)
 {
     const QString access = QStringLiteral("ya29.access-%1").arg(++m_counter);
     m_accessTokens.insert(access);
+    issuedSecrets << access;
     nlohmann::ordered_json doc{{"access_token", access.toStdString()},
                                {"expires_in", tokenExpiresIn},
                                {"scope", scope.toStdString()},
@@ -266,6 +268,7 @@ QByteArray FakeGoogleServer::issueTokens(bool withRefresh, const QString &scope)
     if (withRefresh) {
         const QString refresh = QStringLiteral("1//refresh-%1").arg(++m_counter);
         m_refreshTokens.insert(refresh);
+        issuedSecrets << refresh;
         doc["refresh_token"] = refresh.toStdString();
     }
     return json(doc);

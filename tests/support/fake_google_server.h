@@ -65,6 +65,9 @@ public:
     QList<Request> driveRequests;
     QUrlQuery lastAuthorization;
     QList<File> files;
+    // Every authorisation code, access token and refresh token handed out
+    // through the flows (not those of grantRefreshToken()).
+    QStringList issuedSecrets;
 
     QUrl baseUrl() const;
     QUrl authorizationUrl() const { return baseUrl().resolved(QUrl(QStringLiteral("o/oauth2/v2/auth"))); }

@@ -19,12 +19,16 @@ Button {
         wrapMode: Text.NoWrap
         horizontalAlignment: Text.AlignHCenter
     }
-    background: Rectangle {
+    background: Item {
         implicitHeight: 40
         implicitWidth: 48
-        radius: 20
-        color: control.ink
-        opacity: control.down ? 0.10 : control.hovered ? 0.08 : 0
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: control.ink
+            opacity: control.down ? 0.10 : control.hovered ? 0.08 : 0
+        }
+        // Outside the state layer: its opacity is 0 at rest and would hide the ring.
         FocusRing { target: control; cornerRadius: 20 }
     }
 }

@@ -251,7 +251,14 @@ Item {
             compare(TestGoogle.uploads(), uploadsBefore)
         }
 
-        function test_8_disconnect() {
+        function test_8_noSecretLeftBehind() {
+            // Codes and tokens stay in memory and the keychain: not in the
+            // library, the backup on Drive or anything logged.
+            verify(TestGoogle.secretsIssued() >= 3, "the flows handed out no secrets to look for")
+            compare(TestGoogle.placesHoldingSecrets(), [])
+        }
+
+        function test_9_disconnect() {
             openSettings()
             press("syncDisconnect")
             tryVerify(() => inSettings("syncDisconnect") === null, 5000)
