@@ -178,11 +178,26 @@ bool mixesScripts(const QString &label)
 
 } // namespace
 
+static bool isPlainAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f)
+            return false;
+    return true;
+}
+
 QString unicodeHost(const QString &host)
 {
-    if (!host.contains(QLatin1String("xn--"), Qt::CaseInsensitive))
+    // Most hosts are plain ASCII: nothing to decode, and no QUrl to build.
+    if (isPlainAscii(host) && !host.contains(QLatin1String("xn--"), Qt::CaseInsensitive))
         return host;
-    QStringList labels = host.split(u'.');
+    // QUrl already shows some hosts in Unicode (those under the top-level
+    // domains it trusts): start again from the ACE form, so every label gets
+    // the same look-alike check.
+    const QString ace = QString::fromLatin1(QUrl::toAce(host));
+    if (ace.isEmpty())
+        return host;
+    QStringList labels = ace.split(u'.');
     for (QString &label : labels) {
         if (!label.startsWith(QLatin1String("xn--"), Qt::CaseInsensitive))
             continue;
@@ -204,12 +219,13 @@ QString displayUrl(const QString &text)
 {
     const QString host = linkHost(text);
     const QString shown = unicodeHost(host);
-    if (shown == host)
-        return text;
-    const qsizetype at = text.indexOf(host, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return text;
-    QString out = text;
-    out.replace(at, host.size(), shown);
-    return out;
+    // The host as it stands in the text: typed in Unicode or in ACE form.
+    for (const QString &typed : {host, QString::fromLatin1(QUrl::toAce(host))}) {
+        if (typed.isEmpty() || typed == shown)
+            continue;
+        const qsizetype at = text.indexOf(typed, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            return QString(text).replace(at, typed.size(), shown);
+    }
+    return text;
 }
