@@ -39,12 +39,12 @@
             <source>%n subcategory(ies)</source>
             <comment>deletion impact</comment>
             <translation>
-                <numerusform>%n تصنيفات فرعية</numerusform>
+                <numerusform>%n تصنيف فرعي</numerusform>
                 <numerusform>تصنيف فرعي واحد</numerusform>
+                <numerusform>تصنيفين فرعيين</numerusform>
                 <numerusform>%n تصنيفات فرعية</numerusform>
-                <numerusform>%n تصنيفات فرعية</numerusform>
-                <numerusform>%n تصنيفات فرعية</numerusform>
-                <numerusform>%n تصنيفات فرعية</numerusform>
+                <numerusform>%n تصنيفًا فرعيًا</numerusform>
+                <numerusform>%n تصنيف فرعي</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -52,12 +52,12 @@
             <source>%n link(s)</source>
             <comment>deletion impact</comment>
             <translation>
-                <numerusform>%n روابط</numerusform>
+                <numerusform>%n رابط</numerusform>
                 <numerusform>رابط واحد</numerusform>
+                <numerusform>رابطين</numerusform>
                 <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
+                <numerusform>%n رابطًا</numerusform>
+                <numerusform>%n رابط</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -65,12 +65,12 @@
             <source>%n subcategory(ies) and </source>
             <comment>bulk delete</comment>
             <translation>
-                <numerusform>%n تصنيفات فرعية و</numerusform>
+                <numerusform>%n تصنيف فرعي و</numerusform>
                 <numerusform>تصنيف فرعي واحد و</numerusform>
+                <numerusform>تصنيفين فرعيين و</numerusform>
                 <numerusform>%n تصنيفات فرعية و</numerusform>
-                <numerusform>%n تصنيفات فرعية و</numerusform>
-                <numerusform>%n تصنيفات فرعية و</numerusform>
-                <numerusform>%n تصنيفات فرعية و</numerusform>
+                <numerusform>%n تصنيفًا فرعيًا و</numerusform>
+                <numerusform>%n تصنيف فرعي و</numerusform>
             </translation>
         </message>
         <message>
@@ -83,12 +83,12 @@
             <source>%n link(s)</source>
             <comment>bulk delete</comment>
             <translation>
-                <numerusform>%n روابط</numerusform>
+                <numerusform>%n رابط</numerusform>
                 <numerusform>رابط واحد</numerusform>
+                <numerusform>رابطين</numerusform>
                 <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
+                <numerusform>%n رابطًا</numerusform>
+                <numerusform>%n رابط</numerusform>
             </translation>
         </message>
         <message>
@@ -338,7 +338,7 @@
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="11" />
             <source>No new categories</source>
-            <translation>لا تصنيفات جديدة</translation>
+            <translation>0 تصنيف جديد</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="13" />
@@ -348,7 +348,7 @@
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="20" />
             <source>no new links</source>
-            <translation>لا روابط جديدة</translation>
+            <translation>0 رابط جديد</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="22" />
@@ -383,7 +383,7 @@
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>Import browser bookmarks</source>
-            <translation>استيراد إشارات المتصفح المرجعية</translation>
+            <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
@@ -399,12 +399,12 @@
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="67" />
             <source>%n existing categories will be added to</source>
             <translation>
-                <numerusform>ستُضاف عناصر إلى %n تصنيفات موجودة</numerusform>
-                <numerusform>ستُضاف عناصر إلى %n تصنيفات موجودة</numerusform>
+                <numerusform>ستُضاف عناصر إلى %n تصنيف موجود</numerusform>
+                <numerusform>ستُضاف عناصر إلى تصنيف موجود واحد</numerusform>
                 <numerusform>ستُضاف عناصر إلى تصنيفين موجودين</numerusform>
                 <numerusform>ستُضاف عناصر إلى %n تصنيفات موجودة</numerusform>
-                <numerusform>ستُضاف عناصر إلى %n تصنيفات موجودة</numerusform>
-                <numerusform>ستُضاف عناصر إلى %n تصنيفات موجودة</numerusform>
+                <numerusform>ستُضاف عناصر إلى %n تصنيفًا موجودًا</numerusform>
+                <numerusform>ستُضاف عناصر إلى %n تصنيف موجود</numerusform>
             </translation>
         </message>
         <message>
@@ -421,12 +421,12 @@
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="73" />
             <source>%n bookmarks are already saved and will be skipped</source>
             <translation>
-                <numerusform>%n إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
-                <numerusform>%n إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
+                <numerusform>إشارة مرجعية واحدة محفوظة مسبقًا وسيتم تخطيها</numerusform>
                 <numerusform>إشارتان مرجعيتان محفوظتان مسبقًا وسيتم تخطيهما</numerusform>
                 <numerusform>%n إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
-                <numerusform>%n إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
-                <numerusform>%n إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
             </translation>
         </message>
         <message>
@@ -443,12 +443,12 @@
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="79" />
             <source>%n bookmarks sit outside any folder and will be skipped</source>
             <translation>
-                <numerusform>%n إشارات مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
-                <numerusform>%n إشارات مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
+                <numerusform>إشارة مرجعية واحدة خارج أي مجلد وسيتم تخطيها</numerusform>
                 <numerusform>إشارتان مرجعيتان خارج أي مجلد وسيتم تخطيهما</numerusform>
                 <numerusform>%n إشارات مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
-                <numerusform>%n إشارات مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
-                <numerusform>%n إشارات مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
             </translation>
         </message>
         <message>
@@ -470,164 +470,142 @@
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
             <source>%n bookmarks skipped</source>
             <translation>
-                <numerusform>تم تخطي %n إشارات مرجعية</numerusform>
-                <numerusform>تم تخطي %n إشارات مرجعية</numerusform>
+                <numerusform>تم تخطي %n إشارة مرجعية</numerusform>
+                <numerusform>تم تخطي إشارة مرجعية واحدة</numerusform>
                 <numerusform>تم تخطي إشارتين مرجعيتين</numerusform>
                 <numerusform>تم تخطي %n إشارات مرجعية</numerusform>
-                <numerusform>تم تخطي %n إشارات مرجعية</numerusform>
-                <numerusform>تم تخطي %n إشارات مرجعية</numerusform>
+                <numerusform>تم تخطي %n إشارة مرجعية</numerusform>
+                <numerusform>تم تخطي %n إشارة مرجعية</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="14" />
             <source>%n new categories</source>
             <translation>
+                <numerusform>%n تصنيف جديد</numerusform>
+                <numerusform>تصنيف جديد واحد</numerusform>
+                <numerusform>تصنيفين جديدين</numerusform>
                 <numerusform>%n تصنيفات جديدة</numerusform>
-                <numerusform>%n تصنيفات جديدة</numerusform>
-                <numerusform>%n تصنيفات جديدة</numerusform>
-                <numerusform>%n تصنيفات جديدة</numerusform>
-                <numerusform>%n تصنيفات جديدة</numerusform>
-                <numerusform>%n تصنيفات جديدة</numerusform>
+                <numerusform>%n تصنيفًا جديدًا</numerusform>
+                <numerusform>%n تصنيف جديد</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="23" />
             <source>%n new links</source>
             <translation>
+                <numerusform>%n رابط جديد</numerusform>
+                <numerusform>رابط جديد واحد</numerusform>
+                <numerusform>رابطين جديدين</numerusform>
                 <numerusform>%n روابط جديدة</numerusform>
-                <numerusform>%n روابط جديدة</numerusform>
-                <numerusform>%n روابط جديدة</numerusform>
-                <numerusform>%n روابط جديدة</numerusform>
-                <numerusform>%n روابط جديدة</numerusform>
-                <numerusform>%n روابط جديدة</numerusform>
+                <numerusform>%n رابطًا جديدًا</numerusform>
+                <numerusform>%n رابط جديد</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="30" />
             <source>%n categories</source>
             <translation>
+                <numerusform>%n تصنيف</numerusform>
+                <numerusform>تصنيف واحد</numerusform>
+                <numerusform>تصنيفين</numerusform>
                 <numerusform>%n تصنيفات</numerusform>
-                <numerusform>%n تصنيفات</numerusform>
-                <numerusform>%n تصنيفات</numerusform>
-                <numerusform>%n تصنيفات</numerusform>
-                <numerusform>%n تصنيفات</numerusform>
-                <numerusform>%n تصنيفات</numerusform>
+                <numerusform>%n تصنيفًا</numerusform>
+                <numerusform>%n تصنيف</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="37" />
             <source>%n links</source>
             <translation>
+                <numerusform>%n رابط</numerusform>
+                <numerusform>رابط واحد</numerusform>
+                <numerusform>رابطين</numerusform>
                 <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
-                <numerusform>%n روابط</numerusform>
+                <numerusform>%n رابطًا</numerusform>
+                <numerusform>%n رابط</numerusform>
             </translation>
         </message>
     </context>
     <context>
         <name>BulkActions</name>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="10" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="12" />
             <source>1 link</source>
             <translation>رابط واحد</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="11" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="13" />
             <source>%n links</source>
             <translation>
                 <numerusform>%n رابط</numerusform>
                 <numerusform>رابط واحد</numerusform>
-                <numerusform>رابطان</numerusform>
+                <numerusform>رابطين</numerusform>
                 <numerusform>%n روابط</numerusform>
                 <numerusform>%n رابطًا</numerusform>
                 <numerusform>%n رابط</numerusform>
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="17" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="19" />
             <source>1 category</source>
             <translation>تصنيف واحد</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="18" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="20" />
             <source>%n categories</source>
             <translation>
                 <numerusform>%n تصنيف</numerusform>
                 <numerusform>تصنيف واحد</numerusform>
-                <numerusform>تصنيفان</numerusform>
+                <numerusform>تصنيفين</numerusform>
                 <numerusform>%n تصنيفات</numerusform>
                 <numerusform>%n تصنيفًا</numerusform>
                 <numerusform>%n تصنيف</numerusform>
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="26" />
-            <source>1 subcategory and </source>
-            <translation>تصنيف فرعي واحد و</translation>
-        </message>
-        <message numerus="yes">
             <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="27" />
-            <source>%n subcategories and </source>
-            <translation>
-                <numerusform>%n تصنيف فرعي و</numerusform>
-                <numerusform>%n تصنيف فرعي و</numerusform>
-                <numerusform>تصنيفان فرعيان و</numerusform>
-                <numerusform>%n تصنيفات فرعية و</numerusform>
-                <numerusform>%n تصنيفًا فرعيًا و</numerusform>
-                <numerusform>%n تصنيف فرعي و</numerusform>
-            </translation>
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="34" />
             <source>%1 selected</source>
             <translation>تم تحديد %1</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="39" />
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="44" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="32" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="37" />
             <source>Move %1 to…</source>
             <translation>نقل %1 إلى…</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="49" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="42" />
             <source>Move here</source>
-            <translation>النقل إلى هنا</translation>
+            <translation>نقل إلى هنا</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="54" />
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="59" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="47" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="52" />
             <source>Delete %1?</source>
             <translation>حذف %1؟</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="64" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="57" />
             <source>They will be moved to Trash.</source>
             <translation>سيتم نقلها إلى سلة المهملات.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="71" />
-            <source>This also moves %1%2 to Trash.</source>
-            <translation>سيؤدي هذا أيضًا إلى نقل %1%2 إلى سلة المهملات.</translation>
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="77" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="70" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="76" />
             <source>1 item moved</source>
             <translation>نُقل عنصر واحد</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="77" />
             <source>%n items moved</source>
             <translation>
                 <numerusform>نُقل %n عنصر</numerusform>
-                <numerusform>نُقل %n عنصر</numerusform>
+                <numerusform>نُقل عنصر واحد</numerusform>
                 <numerusform>نُقل عنصران</numerusform>
                 <numerusform>نُقلت %n عناصر</numerusform>
                 <numerusform>نُقل %n عنصرًا</numerusform>
@@ -635,16 +613,16 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
             <source>1 link added to Favorites</source>
             <translation>أُضيف رابط واحد إلى المفضلة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
             <source>%n links added to Favorites</source>
             <translation>
                 <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
-                <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
+                <numerusform>أُضيف رابط واحد إلى المفضلة</numerusform>
                 <numerusform>أُضيف رابطان إلى المفضلة</numerusform>
                 <numerusform>أُضيفت %n روابط إلى المفضلة</numerusform>
                 <numerusform>أُضيف %n رابطًا إلى المفضلة</numerusform>
@@ -652,16 +630,16 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
             <source>1 link removed from Favorites</source>
             <translation>أُزيل رابط واحد من المفضلة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
             <source>%n links removed from Favorites</source>
             <translation>
                 <numerusform>أُزيل %n رابط من المفضلة</numerusform>
-                <numerusform>أُزيل %n رابط من المفضلة</numerusform>
+                <numerusform>أُزيل رابط واحد من المفضلة</numerusform>
                 <numerusform>أُزيل رابطان من المفضلة</numerusform>
                 <numerusform>أُزيلت %n روابط من المفضلة</numerusform>
                 <numerusform>أُزيل %n رابطًا من المفضلة</numerusform>
@@ -669,16 +647,16 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
             <source>1 item moved to Trash</source>
             <translation>نُقل عنصر واحد إلى سلة المهملات</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="105" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
             <source>%n items moved to Trash</source>
             <translation>
                 <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
-                <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
+                <numerusform>نُقل عنصر واحد إلى سلة المهملات</numerusform>
                 <numerusform>نُقل عنصران إلى سلة المهملات</numerusform>
                 <numerusform>نُقلت %n عناصر إلى سلة المهملات</numerusform>
                 <numerusform>نُقل %n عنصرًا إلى سلة المهملات</numerusform>
@@ -686,32 +664,32 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="108" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="101" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="110" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
             <source>Select all</source>
             <translation>تحديد الكل</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="111" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
             <source>Add to favorites</source>
             <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="114" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
             <source>Remove from favorites</source>
             <translation>إزالة من المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="116" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
@@ -724,17 +702,17 @@
     <context>
         <name>CaptureController</name>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="22" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="23" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="191" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="192" />
             <source>Title can't be empty</source>
             <translation>لا يمكن أن يكون العنوان فارغًا</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="247" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="248" />
             <source>Name can't be empty</source>
             <translation>لا يمكن أن يكون الاسم فارغًا</translation>
         </message>
@@ -750,7 +728,7 @@
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="89" />
             <source>Select this folder</source>
-            <translation>اختيار هذا المجلد</translation>
+            <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
@@ -881,7 +859,7 @@
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
             <source>No results for “%1”</source>
-            <translation>لا توجد نتائج لـ «%1»</translation>
+            <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
     </context>
     <context>
@@ -918,7 +896,7 @@
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="19" />
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="70" />
             <source>Move here</source>
-            <translation>النقل إلى هنا</translation>
+            <translation>نقل إلى هنا</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="39" />
@@ -948,18 +926,23 @@
             <source>Name can't be empty</source>
             <translation>لا يمكن أن يكون الاسم فارغًا</translation>
         </message>
+        <message>
+            <location filename="../features/categories/presentation/category_form_controller.cpp" line="280" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
     </context>
     <context>
         <name>CategoryFormScreen</name>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="35" />
             <source>Select this folder</source>
-            <translation>اختيار هذا المجلد</translation>
+            <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="36" />
             <source>Select parent</source>
-            <translation>اختيار التصنيف الأصل</translation>
+            <translation>تحديد التصنيف الأصل</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
@@ -1030,12 +1013,12 @@
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Emoji selected</source>
-            <translation>تم اختيار رمز تعبيري</translation>
+            <translation>تم تحديد رمز تعبيري</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Icon selected</source>
-            <translation>تم اختيار أيقونة</translation>
+            <translation>تم تحديد أيقونة</translation>
         </message>
     </context>
     <context>
@@ -1063,7 +1046,7 @@
         <message>
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
             <source>More options</source>
-            <translation>خيارات أخرى</translation>
+            <translation>مزيد من الخيارات</translation>
         </message>
     </context>
     <context>
@@ -1084,7 +1067,7 @@
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="56" />
             <source>Up one level</source>
-            <translation>الصعود مستوى واحد</translation>
+            <translation>مستوى واحد للأعلى</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="74" />
@@ -1094,7 +1077,7 @@
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="173" />
             <source>%1, has folders inside</source>
-            <translation>%1، يحتوي على مجلدات</translation>
+            <translation>‏%1، يحتوي على مجلدات</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="254" />
@@ -1176,7 +1159,7 @@
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="215" />
             <source>More options</source>
-            <translation>خيارات أخرى</translation>
+            <translation>مزيد من الخيارات</translation>
         </message>
     </context>
     <context>
@@ -1240,7 +1223,7 @@
             <source>%n category(ies)</source>
             <comment>dashboard strip</comment>
             <translation>
-                <numerusform>0 تصنيف</numerusform>
+                <numerusform>%n تصنيف</numerusform>
                 <numerusform>تصنيف واحد</numerusform>
                 <numerusform>تصنيفان</numerusform>
                 <numerusform>%n تصنيفات</numerusform>
@@ -1253,7 +1236,7 @@
             <source>%n link(s)</source>
             <comment>dashboard strip</comment>
             <translation>
-                <numerusform>0 رابط</numerusform>
+                <numerusform>%n رابط</numerusform>
                 <numerusform>رابط واحد</numerusform>
                 <numerusform>رابطان</numerusform>
                 <numerusform>%n روابط</numerusform>
@@ -1315,6 +1298,69 @@
             <location filename="../features/dashboard/presentation/SyncStatusCard.qml" line="81" />
             <source>Sync failed</source>
             <translation>فشلت المزامنة</translation>
+        </message>
+    </context>
+    <context>
+        <name>DomainException</name>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="31" />
+            <source>Link title cannot be empty.</source>
+            <translation>لا يمكن أن يكون عنوان الرابط فارغًا.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="36" />
+            <source>Link URL cannot be empty.</source>
+            <translation>لا يمكن أن يكون عنوان URL للرابط فارغًا.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="41" />
+            <source>Category name cannot be empty.</source>
+            <translation>لا يمكن أن يكون اسم التصنيف فارغًا.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="46" />
+            <source>Link "%1" not found.</source>
+            <translation>لم يُعثر على الرابط "%1".</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="51" />
+            <source>Category "%1" not found.</source>
+            <translation>لم يُعثر على التصنيف "%1".</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="56" />
+            <source>Target category not found.</source>
+            <translation>لم يُعثر على التصنيف الوجهة.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="61" />
+            <source>Parent category not found.</source>
+            <translation>لم يُعثر على التصنيف الأصل.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="66" />
+            <source>A category cannot be moved into itself.</source>
+            <translation>لا يمكن نقل تصنيف إلى داخله.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="71" />
+            <source>A category cannot be moved into one of its own descendants.</source>
+            <translation>لا يمكن نقل تصنيف إلى أحد تصنيفاته الفرعية.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="76" />
+            <source>Cannot move contents into the category being deleted.</source>
+            <translation>لا يمكن نقل المحتويات إلى التصنيف الذي يجري حذفه.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="82" />
+            <source>Cannot move contents into a descendant of the category being deleted.</source>
+            <translation>لا يمكن نقل المحتويات إلى أحد التصنيفات الفرعية للتصنيف الذي يجري حذفه.</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="100" />
+            <source>Cannot move categories into themselves or their own descendants.</source>
+            <translation>لا يمكن نقل التصنيفات إلى داخلها أو إلى تصنيفاتها الفرعية.</translation>
         </message>
     </context>
     <context>
@@ -1615,15 +1661,15 @@
             <translation>كل الملفات (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="68" />
-            <location filename="../core/platform/file_dialogs.cpp" line="73" />
+            <location filename="../core/platform/file_dialogs.cpp" line="72" />
+            <location filename="../core/platform/file_dialogs.cpp" line="77" />
             <source>Couldn't read "%1": %2</source>
             <translation>تعذّرت قراءة "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="70" />
+            <location filename="../core/platform/file_dialogs.cpp" line="74" />
             <source>"%1" is too large to read</source>
-            <translation>"%1" أكبر من أن يُقرأ</translation>
+            <translation>الملف "%1" كبير جدًا ولا يمكن قراءته</translation>
         </message>
     </context>
     <context>
@@ -1681,7 +1727,7 @@
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
             <source>Tap + to create your first category.</source>
-            <translation>اضغط + لإنشاء تصنيفك الأول.</translation>
+            <translation>انقر على + لإنشاء تصنيفك الأول.</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
@@ -1774,7 +1820,7 @@
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="273" />
             <source>Move here</source>
-            <translation>النقل إلى هنا</translation>
+            <translation>نقل إلى هنا</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="47" />
@@ -2026,7 +2072,7 @@
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="23" />
             <source>Quillbox is locked</source>
-            <translation>Quillbox مقفل</translation>
+            <translation>تطبيق Quillbox مقفل</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="25" />
@@ -2172,7 +2218,7 @@
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
             <source>Select this folder</source>
-            <translation>اختيار هذا المجلد</translation>
+            <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
@@ -2314,12 +2360,12 @@
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="50" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
-            <translation>يعني هذا عادةً أن المجلد غير متاح، أو أن القرص ممتلئ، أو أن برنامجًا آخر يستخدم الملف. تحقّق من الموقع أدناه، ثم حاول مرة أخرى.</translation>
+            <translation>يعني هذا عادةً أن المجلد غير متاح، أو أن القرص ممتلئ، أو أن برنامجًا آخر يستخدم الملف. تحقّق من المسار أدناه، ثم حاول مرة أخرى.</translation>
         </message>
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="60" />
             <source>Location</source>
-            <translation>الموقع</translation>
+            <translation>المسار</translation>
         </message>
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="66" />
@@ -2335,64 +2381,64 @@
     <context>
         <name>Sync</name>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="15" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="16" />
             <source>Backed up to Google Drive</source>
             <translation>تم النسخ الاحتياطي إلى Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="17" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="18" />
             <source>Restored from Google Drive</source>
             <translation>تمت الاستعادة من Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="19" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="20" />
             <source>Already up to date</source>
-            <translation>محدّث بالفعل</translation>
+            <translation>كل شيء محدّث بالفعل</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="21" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="22" />
             <source>Connect Google Drive</source>
             <translation>ربط Google Drive</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncSection.qml" line="26" />
-            <location filename="../features/sync/domain/sync_messages.cpp" line="23" />
-            <location filename="../features/sync/domain/sync_messages.cpp" line="60" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="24" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="61" />
             <source>Google Drive sync isn't available here.</source>
             <translation>مزامنة Google Drive غير متاحة هنا.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="25" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="26" />
             <source>Sync is already running</source>
             <translation>المزامنة قيد التشغيل بالفعل</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="27" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="28" />
             <source>Sync stopped — your recent changes were kept. Sync again to continue.</source>
-            <translation>توقفت المزامنة — احتُفظ بتغييراتك الأخيرة. زامن مرة أخرى للمتابعة.</translation>
+            <translation>توقفت المزامنة — تم الاحتفاظ بتغييراتك الأخيرة. أعد المزامنة للمتابعة.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="32" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="33" />
             <source>Sync failed. Please try again.</source>
             <translation>فشلت المزامنة. يُرجى المحاولة مرة أخرى.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="55" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="56" />
             <source>Google Drive wasn't connected.</source>
             <translation>لم يتم ربط Google Drive.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="57" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="58" />
             <source>Connecting timed out. Try again and finish signing in with Google in your browser.</source>
             <translation>انتهت مهلة الاتصال. حاول مرة أخرى وأكمل تسجيل الدخول إلى Google في متصفحك.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="64" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="65" />
             <source>Couldn't connect to Google Drive. Please try again.</source>
             <translation>تعذّر الاتصال بـ Google Drive. يُرجى المحاولة مرة أخرى.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="90" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="91" />
             <source>Last synced %1</source>
             <translation>آخر مزامنة: %1</translation>
         </message>
@@ -2433,17 +2479,17 @@
             <translation>لم تكتمل المزامنة الأخيرة. يُرجى المحاولة مرة أخرى.</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="100" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="101" />
             <source>Connect Google Drive</source>
             <translation>ربط Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="113" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="116" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="122" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="134" />
             <source>Sync now</source>
             <translation>المزامنة الآن</translation>
         </message>
@@ -2526,7 +2572,7 @@
             <source>%n days left</source>
             <translation>
                 <numerusform>بقي %n يوم</numerusform>
-                <numerusform>بقي %n يوم</numerusform>
+                <numerusform>بقي يوم واحد</numerusform>
                 <numerusform>بقي يومان</numerusform>
                 <numerusform>بقيت %n أيام</numerusform>
                 <numerusform>بقي %n يومًا</numerusform>
@@ -2676,12 +2722,12 @@
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
             <source>Last opened</source>
-            <translation>آخر فتح</translation>
+            <translation>تاريخ آخر فتح</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="63" />
             <source>Direction</source>
-            <translation>الاتجاه</translation>
+            <translation>اتجاه الترتيب</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />

@@ -96,18 +96,18 @@
         <message>
             <location filename="../core/l10n/app_localizations.cpp" line="24" />
             <source>"%1" contains %2 and %3. What would you like to do?</source>
-            <translation type="unfinished" />
+            <translation>"%1" contains %2 and %3. What would you like to do?</translation>
         </message>
         <message>
             <location filename="../core/l10n/app_localizations.cpp" line="33" />
             <source>This also moves %1%2 to Trash.</source>
-            <translation type="unfinished" />
+            <translation>This also moves %1%2 to Trash.</translation>
         </message>
         <message>
             <location filename="../core/l10n/app_localizations.cpp" line="38" />
             <source>%1 · %2</source>
             <comment>duplicates summary</comment>
-            <translation type="unfinished" />
+            <translation>%1 · %2</translation>
         </message>
     </context>
     <context>
@@ -115,94 +115,94 @@
         <message>
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="5" />
             <source>Unlock Quillbox</source>
-            <translation type="unfinished" />
+            <translation>Unlock Quillbox</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="6" />
             <source>Confirm to turn on App Lock</source>
-            <translation type="unfinished" />
+            <translation>Confirm to turn on App Lock</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="9" />
             <source>Confirm to turn off App Lock</source>
-            <translation type="unfinished" />
+            <translation>Confirm to turn off App Lock</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="13" />
             <source>App Lock was turned off because this device no longer has a screen lock set up.</source>
-            <translation type="unfinished" />
+            <translation>App Lock was turned off because this device no longer has a screen lock set up.</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="79" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
-            <translation type="unfinished" />
+            <translation>Couldn't verify it's you. Try again.</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="70" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="20" />
             <source>Quillbox is locked</source>
-            <translation type="unfinished" />
+            <translation>Quillbox is locked</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="80" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
-            <translation type="unfinished" />
+            <translation>Unlock with your device's biometrics or screen lock.</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
-            <translation type="unfinished" />
+            <translation>Unlock</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Try again</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="88" />
             <source>Account</source>
-            <translation type="unfinished" />
+            <translation>Account</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="94" />
             <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="124" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="27" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>Password</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="137" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/PasswordPromptDialog.qml" line="144" />
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continue</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/lock_timeout.cpp" line="55" />
             <source>Immediately</source>
-            <translation type="unfinished" />
+            <translation>Immediately</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/lock_timeout.cpp" line="57" />
             <source>1 minute</source>
-            <translation type="unfinished" />
+            <translation>1 minute</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/lock_timeout.cpp" line="59" />
             <source>5 minutes</source>
-            <translation type="unfinished" />
+            <translation>5 minutes</translation>
         </message>
         <message>
             <location filename="../features/app_lock/domain/lock_timeout.cpp" line="61" />
             <source>15 minutes</source>
-            <translation type="unfinished" />
+            <translation>15 minutes</translation>
         </message>
     </context>
     <context>
@@ -210,23 +210,23 @@
         <message>
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="14" />
             <source>Security</source>
-            <translation type="unfinished" />
+            <translation>Security</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="20" />
             <source>App Lock</source>
-            <translation type="unfinished" />
+            <translation>App Lock</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="21" />
             <source>Require your device's unlock method to open Quillbox</source>
-            <translation type="unfinished" />
+            <translation>Require your device's unlock method to open Quillbox</translation>
         </message>
         <message>
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="32" />
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="109" />
             <source>Lock after</source>
-            <translation type="unfinished" />
+            <translation>Lock after</translation>
         </message>
     </context>
     <context>
@@ -235,7 +235,7 @@
             <location filename="../app/AppShell.qml" line="28" />
             <location filename="../app/AppShell.qml" line="88" />
             <source>Main navigation</source>
-            <translation type="unfinished" />
+            <translation>Main navigation</translation>
         </message>
     </context>
     <context>
@@ -243,54 +243,54 @@
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="31" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="123" />
             <source>Export data</source>
-            <translation type="unfinished" />
+            <translation>Export data</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="128" />
             <source>Backup saved</source>
-            <translation type="unfinished" />
+            <translation>Backup saved</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="144" />
             <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
             <source>Import data</source>
-            <translation type="unfinished" />
+            <translation>Import data</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
             <source>Restore backup?</source>
-            <translation type="unfinished" />
+            <translation>Restore backup?</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
-            <translation type="unfinished" />
+            <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
             <source>Backup restored</source>
-            <translation type="unfinished" />
+            <translation>Backup restored</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
             <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
             <source>That file isn't a valid backup.</source>
-            <translation type="unfinished" />
+            <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
             <source>Import browser bookmarks</source>
-            <translation type="unfinished" />
+            <translation>Import browser bookmarks</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="258" />
             <source>Import cancelled. Nothing was added.</source>
-            <translation type="unfinished" />
+            <translation>Import cancelled. Nothing was added.</translation>
         </message>
     </context>
     <context>
@@ -362,108 +362,108 @@
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="11" />
             <source>No new categories</source>
-            <translation type="unfinished" />
+            <translation>No new categories</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="13" />
             <source>1 new category</source>
-            <translation type="unfinished" />
+            <translation>1 new category</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="20" />
             <source>no new links</source>
-            <translation type="unfinished" />
+            <translation>no new links</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="22" />
             <source>1 new link</source>
-            <translation type="unfinished" />
+            <translation>1 new link</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="29" />
             <source>1 category</source>
-            <translation type="unfinished" />
+            <translation>1 category</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="36" />
             <source>1 link</source>
-            <translation type="unfinished" />
+            <translation>1 link</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="45" />
             <source>No bookmarks found in that file.</source>
-            <translation type="unfinished" />
+            <translation>No bookmarks found in that file.</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="46" />
             <source>There's nothing new to import from that file.</source>
-            <translation type="unfinished" />
+            <translation>There's nothing new to import from that file.</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="51" />
             <source>Import bookmarks?</source>
-            <translation type="unfinished" />
+            <translation>Import bookmarks?</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>Import browser bookmarks</source>
-            <translation type="unfinished" />
+            <translation>Import browser bookmarks</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
             <source>%1 and %2 will be added.</source>
-            <translation type="unfinished" />
+            <translation>%1 and %2 will be added.</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="66" />
             <source>1 existing category will be added to</source>
-            <translation type="unfinished" />
+            <translation>1 existing category will be added to</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="68" />
             <source>. Nothing is replaced or deleted.</source>
-            <translation type="unfinished" />
+            <translation>. Nothing is replaced or deleted.</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="72" />
             <source>1 bookmark is already saved and will be skipped</source>
-            <translation type="unfinished" />
+            <translation>1 bookmark is already saved and will be skipped</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="74" />
             <source>.</source>
-            <translation type="unfinished" />
+            <translation>.</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="78" />
             <source>1 bookmark sits outside any folder and will be skipped</source>
-            <translation type="unfinished" />
+            <translation>1 bookmark sits outside any folder and will be skipped</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
             <source>. Choose a category instead of the top level to keep them.</source>
-            <translation type="unfinished" />
+            <translation>. Choose a category instead of the top level to keep them.</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
             <source>Imported %1 and %2</source>
-            <translation type="unfinished" />
+            <translation>Imported %1 and %2</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
             <source>1 bookmark skipped</source>
-            <translation type="unfinished" />
+            <translation>1 bookmark skipped</translation>
         </message>
     </context>
     <context>
         <name>BulkActions</name>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="10" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="12" />
             <source>1 link</source>
-            <translation type="unfinished" />
+            <translation>1 link</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="11" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="13" />
             <source>%n links</source>
             <translation>
                 <numerusform>%n links</numerusform>
@@ -471,12 +471,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="17" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="19" />
             <source>1 category</source>
-            <translation type="unfinished" />
+            <translation>1 category</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="18" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="20" />
             <source>%n categories</source>
             <translation>
                 <numerusform>%n categories</numerusform>
@@ -484,62 +484,44 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="26" />
-            <source>1 subcategory and </source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
             <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="27" />
-            <source>%n subcategories and </source>
-            <translation>
-                <numerusform>%n subcategories and </numerusform>
-                <numerusform>%n subcategories and </numerusform>
-            </translation>
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="34" />
             <source>%1 selected</source>
-            <translation type="unfinished" />
+            <translation>%1 selected</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="39" />
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="44" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="32" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="37" />
             <source>Move %1 to…</source>
-            <translation type="unfinished" />
+            <translation>Move %1 to…</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="49" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="42" />
             <source>Move here</source>
-            <translation type="unfinished" />
+            <translation>Move here</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="54" />
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="59" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="47" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="52" />
             <source>Delete %1?</source>
-            <translation type="unfinished" />
+            <translation>Delete %1?</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="64" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="57" />
             <source>They will be moved to Trash.</source>
-            <translation type="unfinished" />
+            <translation>They will be moved to Trash.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="71" />
-            <source>This also moves %1%2 to Trash.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="77" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="70" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="76" />
             <source>1 item moved</source>
-            <translation type="unfinished" />
+            <translation>1 item moved</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="77" />
             <source>%n items moved</source>
             <translation>
                 <numerusform>%n items moved</numerusform>
@@ -547,12 +529,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
             <source>1 link added to Favorites</source>
-            <translation type="unfinished" />
+            <translation>1 link added to Favorites</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
             <source>%n links added to Favorites</source>
             <translation>
                 <numerusform>%n links added to Favorites</numerusform>
@@ -560,12 +542,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
             <source>1 link removed from Favorites</source>
-            <translation type="unfinished" />
+            <translation>1 link removed from Favorites</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
             <source>%n links removed from Favorites</source>
             <translation>
                 <numerusform>%n links removed from Favorites</numerusform>
@@ -573,12 +555,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
             <source>1 item moved to Trash</source>
-            <translation type="unfinished" />
+            <translation>1 item moved to Trash</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="105" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
             <source>%n items moved to Trash</source>
             <translation>
                 <numerusform>%n items moved to Trash</numerusform>
@@ -586,57 +568,57 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="108" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="101" />
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
+            <source>Select all</source>
+            <translation>Select all</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
+            <source>Add to favorites</source>
+            <translation>Add to favorites</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
+            <source>Remove from favorites</source>
+            <translation>Remove from favorites</translation>
         </message>
         <message>
             <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
-            <source>Cancel</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="110" />
-            <source>Select all</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="111" />
-            <source>Add to favorites</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="114" />
-            <source>Remove from favorites</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="116" />
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Move</translation>
         </message>
         <message>
             <location filename="../features/bulk_actions/presentation/bulk_actions.cpp" line="118" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
     </context>
     <context>
         <name>CaptureController</name>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="22" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="23" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="191" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="192" />
             <source>Title can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Title can't be empty</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="247" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="248" />
             <source>Name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Name can't be empty</translation>
         </message>
     </context>
     <context>
@@ -645,82 +627,82 @@
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="88" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="252" />
             <source>Choose a category</source>
-            <translation type="unfinished" />
+            <translation>Choose a category</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="89" />
             <source>Select this folder</source>
-            <translation type="unfinished" />
+            <translation>Select this folder</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="375" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="160" />
             <source>Save link</source>
-            <translation type="unfinished" />
+            <translation>Save link</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="164" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Save</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="213" />
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Title</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="245" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
             <source>Category</source>
-            <translation type="unfinished" />
+            <translation>Category</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="262" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Change</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="301" />
             <source>Create a new category</source>
-            <translation type="unfinished" />
+            <translation>Create a new category</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="324" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="364" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
-            <translation type="unfinished" />
+            <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
             <source>Duplicate link</source>
-            <translation type="unfinished" />
+            <translation>Duplicate link</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="381" />
             <source>Add anyway</source>
-            <translation type="unfinished" />
+            <translation>Add anyway</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="414" />
             <source>New category</source>
-            <translation type="unfinished" />
+            <translation>New category</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="427" />
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="438" />
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Create</translation>
         </message>
     </context>
     <context>
@@ -728,22 +710,22 @@
         <message>
             <location filename="../features/categories/presentation/category_actions.cpp" line="35" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/category_actions.cpp" line="46" />
             <source>Category moved to Trash</source>
-            <translation type="unfinished" />
+            <translation>Category moved to Trash</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/category_actions.cpp" line="47" />
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Undo</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/category_actions.cpp" line="276" />
             <source>No link found on the clipboard</source>
-            <translation type="unfinished" />
+            <translation>No link found on the clipboard</translation>
         </message>
     </context>
     <context>
@@ -751,37 +733,37 @@
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
             <source>This category is empty</source>
-            <translation type="unfinished" />
+            <translation>This category is empty</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
             <source>Add a link or a subcategory with the + button.</source>
-            <translation type="unfinished" />
+            <translation>Add a link or a subcategory with the + button.</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
             <source>Search in this category</source>
-            <translation type="unfinished" />
+            <translation>Search in this category</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
             <source>Subcategories</source>
-            <translation type="unfinished" />
+            <translation>Subcategories</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
             <source>Links</source>
-            <translation type="unfinished" />
+            <translation>Links</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
             <source>No results for “%1”</source>
-            <translation type="unfinished" />
+            <translation>No results for “%1”</translation>
         </message>
     </context>
     <context>
@@ -789,22 +771,22 @@
         <message>
             <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="24" />
             <source>Delete category?</source>
-            <translation type="unfinished" />
+            <translation>Delete category?</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
             <source>Move contents…</source>
-            <translation type="unfinished" />
+            <translation>Move contents…</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
             <source>Delete everything</source>
-            <translation type="unfinished" />
+            <translation>Delete everything</translation>
         </message>
     </context>
     <context>
@@ -812,33 +794,33 @@
         <message>
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="18" />
             <source>Move to…</source>
-            <translation type="unfinished" />
+            <translation>Move to…</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="19" />
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="70" />
             <source>Move here</source>
-            <translation type="unfinished" />
+            <translation>Move here</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="39" />
             <source>Delete category?</source>
-            <translation type="unfinished" />
+            <translation>Delete category?</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="40" />
             <source>"%1" will be moved to Trash.</source>
-            <translation type="unfinished" />
+            <translation>"%1" will be moved to Trash.</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="41" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Delete</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFlows.qml" line="69" />
             <source>Move contents to…</source>
-            <translation type="unfinished" />
+            <translation>Move contents to…</translation>
         </message>
     </context>
     <context>
@@ -846,7 +828,12 @@
         <message>
             <location filename="../features/categories/presentation/category_form_controller.cpp" line="244" />
             <source>Name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Name can't be empty</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/category_form_controller.cpp" line="280" />
+            <source>Something went wrong</source>
+            <translation>Something went wrong</translation>
         </message>
     </context>
     <context>
@@ -854,88 +841,88 @@
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="35" />
             <source>Select this folder</source>
-            <translation type="unfinished" />
+            <translation>Select this folder</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="36" />
             <source>Select parent</source>
-            <translation type="unfinished" />
+            <translation>Select parent</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
             <source>Edit category</source>
-            <translation type="unfinished" />
+            <translation>Edit category</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
             <source>New category</source>
-            <translation type="unfinished" />
+            <translation>New category</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Save</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Create</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="237" />
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="253" />
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="282" />
             <source>Parent</source>
-            <translation type="unfinished" />
+            <translation>Parent</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="283" />
             <source>None (top level)</source>
-            <translation type="unfinished" />
+            <translation>None (top level)</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Color</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="309" />
             <source>No color</source>
-            <translation type="unfinished" />
+            <translation>No color</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="320" />
             <source>Color %1</source>
-            <translation type="unfinished" />
+            <translation>Color %1</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="328" />
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Icon</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
             <source>Tap to choose</source>
-            <translation type="unfinished" />
+            <translation>Tap to choose</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="339" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>None</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Emoji selected</source>
-            <translation type="unfinished" />
+            <translation>Emoji selected</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
             <source>Icon selected</source>
-            <translation type="unfinished" />
+            <translation>Icon selected</translation>
         </message>
     </context>
     <context>
@@ -943,27 +930,27 @@
         <message>
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
             <source>Unpin</source>
-            <translation type="unfinished" />
+            <translation>Unpin</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
             <source>Pin to top</source>
-            <translation type="unfinished" />
+            <translation>Pin to top</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="29" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Edit</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Move</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
             <source>More options</source>
-            <translation type="unfinished" />
+            <translation>More options</translation>
         </message>
     </context>
     <context>
@@ -971,12 +958,12 @@
         <message>
             <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
             <source>No folders inside this one</source>
-            <translation type="unfinished" />
+            <translation>No folders inside this one</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
             <source>No available categories</source>
-            <translation type="unfinished" />
+            <translation>No available categories</translation>
         </message>
     </context>
     <context>
@@ -984,27 +971,27 @@
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="56" />
             <source>Up one level</source>
-            <translation type="unfinished" />
+            <translation>Up one level</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="74" />
             <source>Top level</source>
-            <translation type="unfinished" />
+            <translation>Top level</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="173" />
             <source>%1, has folders inside</source>
-            <translation type="unfinished" />
+            <translation>%1, has folders inside</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="254" />
             <source>This isn't a valid destination</source>
-            <translation type="unfinished" />
+            <translation>This isn't a valid destination</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="265" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -1012,7 +999,7 @@
         <message>
             <location filename="../features/categories/presentation/category_ui_rules.cpp" line="21" />
             <source>Empty</source>
-            <translation type="unfinished" />
+            <translation>Empty</translation>
         </message>
     </context>
     <context>
@@ -1020,17 +1007,17 @@
         <message>
             <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Create</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
             <source>Add link</source>
-            <translation type="unfinished" />
+            <translation>Add link</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
             <source>Add subcategory</source>
-            <translation type="unfinished" />
+            <translation>Add subcategory</translation>
         </message>
     </context>
     <context>
@@ -1038,7 +1025,7 @@
         <message>
             <location filename="../features/organization/presentation/CategorySuggestionChips.qml" line="30" />
             <source>Suggested</source>
-            <translation type="unfinished" />
+            <translation>Suggested</translation>
         </message>
     </context>
     <context>
@@ -1046,37 +1033,37 @@
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
             <source>Unpin</source>
-            <translation type="unfinished" />
+            <translation>Unpin</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
             <source>Pin to top</source>
-            <translation type="unfinished" />
+            <translation>Pin to top</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Edit</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="66" />
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Move</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="67" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Delete</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
             <source>Pinned</source>
-            <translation type="unfinished" />
+            <translation>Pinned</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/CategoryTile.qml" line="215" />
             <source>More options</source>
-            <translation type="unfinished" />
+            <translation>More options</translation>
         </message>
     </context>
     <context>
@@ -1084,7 +1071,7 @@
         <message>
             <location filename="../core/controls/ConfirmDialogHost.qml" line="86" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -1092,12 +1079,12 @@
         <message>
             <location filename="../features/links/presentation/CopyLinkButton.qml" line="13" />
             <source>Link copied</source>
-            <translation type="unfinished" />
+            <translation>Link copied</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/CopyLinkButton.qml" line="13" />
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Copy</translation>
         </message>
     </context>
     <context>
@@ -1106,34 +1093,34 @@
             <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="22" />
             <source>Recently opened</source>
-            <translation type="unfinished" />
+            <translation>Recently opened</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/MostUsedLinksCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="24" />
             <source>Most used</source>
-            <translation type="unfinished" />
+            <translation>Most used</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/RecentCategoriesCard.qml" line="11" />
             <location filename="../features/dashboard/domain/usage_list.cpp" line="26" />
             <source>Recent categories</source>
-            <translation type="unfinished" />
+            <translation>Recent categories</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="59" />
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="68" />
             <source>Nothing to show yet</source>
-            <translation type="unfinished" />
+            <translation>Nothing to show yet</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/DashboardScreen.qml" line="69" />
             <source>Save a few links and this fills in with what you open most.</source>
-            <translation type="unfinished" />
+            <translation>Save a few links and this fills in with what you open most.</translation>
         </message>
         <message numerus="yes">
             <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="31" />
@@ -1156,19 +1143,19 @@
         <message>
             <location filename="../features/dashboard/presentation/DashboardStrip.qml" line="33" />
             <source>%1, %2</source>
-            <translation type="unfinished" />
+            <translation>%1, %2</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/DashboardStripTile.qml" line="22" />
             <location filename="../features/dashboard/presentation/DashboardStripTile.qml" line="76" />
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorite</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="12" />
             <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="83" />
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favorites</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="13" />
@@ -1176,37 +1163,100 @@
             <location filename="../features/dashboard/presentation/RecentCategoriesCard.qml" line="12" />
             <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="12" />
             <source>See all</source>
-            <translation type="unfinished" />
+            <translation>See all</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="12" />
             <source>Your library</source>
-            <translation type="unfinished" />
+            <translation>Your library</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="71" />
             <source>Categories</source>
-            <translation type="unfinished" />
+            <translation>Categories</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="77" />
             <source>Links</source>
-            <translation type="unfinished" />
+            <translation>Links</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="22" />
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/SyncStatusCard.qml" line="12" />
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Sync</translation>
         </message>
         <message>
             <location filename="../features/dashboard/presentation/SyncStatusCard.qml" line="81" />
             <source>Sync failed</source>
-            <translation type="unfinished" />
+            <translation>Sync failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>DomainException</name>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="31" />
+            <source>Link title cannot be empty.</source>
+            <translation>Link title cannot be empty.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="36" />
+            <source>Link URL cannot be empty.</source>
+            <translation>Link URL cannot be empty.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="41" />
+            <source>Category name cannot be empty.</source>
+            <translation>Category name cannot be empty.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="46" />
+            <source>Link "%1" not found.</source>
+            <translation>Link "%1" not found.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="51" />
+            <source>Category "%1" not found.</source>
+            <translation>Category "%1" not found.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="56" />
+            <source>Target category not found.</source>
+            <translation>Target category not found.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="61" />
+            <source>Parent category not found.</source>
+            <translation>Parent category not found.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="66" />
+            <source>A category cannot be moved into itself.</source>
+            <translation>A category cannot be moved into itself.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="71" />
+            <source>A category cannot be moved into one of its own descendants.</source>
+            <translation>A category cannot be moved into one of its own descendants.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="76" />
+            <source>Cannot move contents into the category being deleted.</source>
+            <translation>Cannot move contents into the category being deleted.</translation>
+        </message>
+        <message>
+            <location filename="../core/errors/domain_exception.cpp" line="82" />
+            <source>Cannot move contents into a descendant of the category being deleted.</source>
+            <translation>Cannot move contents into a descendant of the category being deleted.</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="100" />
+            <source>Cannot move categories into themselves or their own descendants.</source>
+            <translation>Cannot move categories into themselves or their own descendants.</translation>
         </message>
     </context>
     <context>
@@ -1214,27 +1264,27 @@
         <message>
             <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="96" />
             <source>Unknown category</source>
-            <translation type="unfinished" />
+            <translation>Unknown category</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="114" />
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorite</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="136" />
             <source>Open link</source>
-            <translation type="unfinished" />
+            <translation>Open link</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Move</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
             <source>Move to Trash</source>
-            <translation type="unfinished" />
+            <translation>Move to Trash</translation>
         </message>
     </context>
     <context>
@@ -1243,18 +1293,18 @@
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="9" />
             <source>0 duplicates</source>
             <comment>zero form</comment>
-            <translation type="unfinished" />
+            <translation>0 duplicates</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="11" />
             <source>1 duplicate</source>
-            <translation type="unfinished" />
+            <translation>1 duplicate</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="13" />
             <source>2 duplicates</source>
             <comment>two form</comment>
-            <translation type="unfinished" />
+            <translation>2 duplicates</translation>
         </message>
         <message numerus="yes">
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="15" />
@@ -1268,18 +1318,18 @@
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="18" />
             <source>0 extra copies</source>
             <comment>zero form</comment>
-            <translation type="unfinished" />
+            <translation>0 extra copies</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="20" />
             <source>1 extra copy</source>
-            <translation type="unfinished" />
+            <translation>1 extra copy</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="22" />
             <source>2 extra copies</source>
             <comment>two form</comment>
-            <translation type="unfinished" />
+            <translation>2 extra copies</translation>
         </message>
         <message numerus="yes">
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="24" />
@@ -1292,24 +1342,24 @@
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="25" />
             <source>%1 · %2</source>
-            <translation type="unfinished" />
+            <translation>%1 · %2</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="31" />
             <source>0 copies</source>
             <comment>zero form</comment>
-            <translation type="unfinished" />
+            <translation>0 copies</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="34" />
             <source>1 copies</source>
             <comment>one form</comment>
-            <translation type="unfinished" />
+            <translation>1 copies</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="36" />
             <source>2 copies</source>
-            <translation type="unfinished" />
+            <translation>2 copies</translation>
         </message>
         <message numerus="yes">
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="37" />
@@ -1323,18 +1373,18 @@
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="45" />
             <source>Delete 0 copies</source>
             <comment>zero form</comment>
-            <translation type="unfinished" />
+            <translation>Delete 0 copies</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="47" />
             <source>Delete 1 copy</source>
-            <translation type="unfinished" />
+            <translation>Delete 1 copy</translation>
         </message>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="49" />
             <source>Delete 2 copies</source>
             <comment>two form</comment>
-            <translation type="unfinished" />
+            <translation>Delete 2 copies</translation>
         </message>
         <message numerus="yes">
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="50" />
@@ -1347,27 +1397,27 @@
         <message>
             <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="22" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="261" />
             <source>Keep only the selected copy?</source>
-            <translation type="unfinished" />
+            <translation>Keep only the selected copy?</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="262" />
             <source>The other copies move to Trash. You can undo this.</source>
-            <translation type="unfinished" />
+            <translation>The other copies move to Trash. You can undo this.</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="263" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Delete</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="328" />
             <source>Added %1</source>
-            <translation type="unfinished" />
+            <translation>Added %1</translation>
         </message>
     </context>
     <context>
@@ -1375,43 +1425,43 @@
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="72" />
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Back</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="76" />
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="147" />
             <source>Duplicate links</source>
-            <translation type="unfinished" />
+            <translation>Duplicate links</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="84" />
             <source>Only within the same category</source>
-            <translation type="unfinished" />
+            <translation>Only within the same category</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="111" />
             <source>Looking for duplicates</source>
-            <translation type="unfinished" />
+            <translation>Looking for duplicates</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="119" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="127" />
             <source>No duplicates found</source>
-            <translation type="unfinished" />
+            <translation>No duplicates found</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="129" />
             <source>No category holds the same link twice. Turn this off to also see copies filed in different categories.</source>
-            <translation type="unfinished" />
+            <translation>No category holds the same link twice. Turn this off to also see copies filed in different categories.</translation>
         </message>
         <message>
             <location filename="../features/organization/presentation/DuplicatesScreen.qml" line="130" />
             <source>Every link in your library is unique.</source>
-            <translation type="unfinished" />
+            <translation>Every link in your library is unique.</translation>
         </message>
     </context>
     <context>
@@ -1420,28 +1470,28 @@
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="58" />
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="71" />
             <source>Choose an emoji</source>
-            <translation type="unfinished" />
+            <translation>Choose an emoji</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="96" />
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="109" />
             <source>Type or paste an emoji</source>
-            <translation type="unfinished" />
+            <translation>Type or paste an emoji</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="109" />
             <source>Enter exactly one emoji</source>
-            <translation type="unfinished" />
+            <translation>Enter exactly one emoji</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="125" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/EmojiDialog.qml" line="132" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Save</translation>
         </message>
     </context>
     <context>
@@ -1450,32 +1500,32 @@
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="86" />
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="190" />
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favorites</translation>
         </message>
         <message>
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="131" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="138" />
             <source>No favorites yet</source>
-            <translation type="unfinished" />
+            <translation>No favorites yet</translation>
         </message>
         <message>
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="139" />
             <source>Tap the star on any link to add it here.</source>
-            <translation type="unfinished" />
+            <translation>Tap the star on any link to add it here.</translation>
         </message>
         <message>
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="158" />
             <source>Search favorites</source>
-            <translation type="unfinished" />
+            <translation>Search favorites</translation>
         </message>
         <message>
             <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="171" />
             <source>No results for “%1”</source>
-            <translation type="unfinished" />
+            <translation>No results for “%1”</translation>
         </message>
     </context>
     <context>
@@ -1483,23 +1533,23 @@
         <message>
             <location filename="../core/platform/file_dialogs.cpp" line="37" />
             <source>Files (%1)</source>
-            <translation type="unfinished" />
+            <translation>Files (%1)</translation>
         </message>
         <message>
             <location filename="../core/platform/file_dialogs.cpp" line="37" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="68" />
-            <location filename="../core/platform/file_dialogs.cpp" line="73" />
+            <location filename="../core/platform/file_dialogs.cpp" line="72" />
+            <location filename="../core/platform/file_dialogs.cpp" line="77" />
             <source>Couldn't read "%1": %2</source>
-            <translation type="unfinished" />
+            <translation>Couldn't read "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="70" />
+            <location filename="../core/platform/file_dialogs.cpp" line="74" />
             <source>"%1" is too large to read</source>
-            <translation type="unfinished" />
+            <translation>"%1" is too large to read</translation>
         </message>
     </context>
     <context>
@@ -1507,27 +1557,27 @@
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="32" />
             <source>Welcome to Quillbox</source>
-            <translation type="unfinished" />
+            <translation>Welcome to Quillbox</translation>
         </message>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="40" />
             <source>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</source>
-            <translation type="unfinished" />
+            <translation>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</translation>
         </message>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="50" />
             <source>Create my first category</source>
-            <translation type="unfinished" />
+            <translation>Create my first category</translation>
         </message>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="58" />
             <source>Import browser bookmarks</source>
-            <translation type="unfinished" />
+            <translation>Import browser bookmarks</translation>
         </message>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
             <source>Skip for now</source>
-            <translation type="unfinished" />
+            <translation>Skip for now</translation>
         </message>
     </context>
     <context>
@@ -1536,33 +1586,33 @@
             <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
             <location filename="../features/categories/presentation/HomeScreen.qml" line="105" />
             <source>Quillbox</source>
-            <translation type="unfinished" />
+            <translation>Quillbox</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="128" />
             <location filename="../features/categories/presentation/HomeScreen.qml" line="150" />
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Search</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="183" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="192" />
             <source>No categories yet</source>
-            <translation type="unfinished" />
+            <translation>No categories yet</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
             <source>Tap + to create your first category.</source>
-            <translation type="unfinished" />
+            <translation>Tap + to create your first category.</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
             <source>New category</source>
-            <translation type="unfinished" />
+            <translation>New category</translation>
         </message>
     </context>
     <context>
@@ -1571,27 +1621,27 @@
             <location filename="../features/categories/presentation/IconPickerSheet.qml" line="136" />
             <location filename="../features/categories/presentation/IconPickerSheet.qml" line="138" />
             <source>Choose an icon</source>
-            <translation type="unfinished" />
+            <translation>Choose an icon</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/IconPickerSheet.qml" line="147" />
             <source>Search icons</source>
-            <translation type="unfinished" />
+            <translation>Search icons</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/IconPickerSheet.qml" line="171" />
             <source>No icon</source>
-            <translation type="unfinished" />
+            <translation>No icon</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/IconPickerSheet.qml" line="178" />
             <source>Emoji</source>
-            <translation type="unfinished" />
+            <translation>Emoji</translation>
         </message>
         <message>
             <location filename="../features/categories/presentation/IconPickerSheet.qml" line="191" />
             <source>No results for “%1”</source>
-            <translation type="unfinished" />
+            <translation>No results for “%1”</translation>
         </message>
     </context>
     <context>
@@ -1599,7 +1649,7 @@
         <message>
             <location filename="../core/controls/InlineSpinner.qml" line="14" />
             <source>Working</source>
-            <translation type="unfinished" />
+            <translation>Working</translation>
         </message>
     </context>
     <context>
@@ -1607,7 +1657,7 @@
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>System</translation>
         </message>
     </context>
     <context>
@@ -1618,53 +1668,54 @@
             <location filename="../features/links/presentation/link_actions.cpp" line="191" />
             <location filename="../features/links/presentation/link_actions.cpp" line="204" />
             <source>Couldn't open the link</source>
-            <translation type="unfinished" />
+            <translation>Couldn't open the link</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="210" />
             <source>Open this link?</source>
-            <translation type="unfinished" />
+            <translation>Open this link?</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="211" />
             <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
 %2</source>
-            <translation type="unfinished" />
+            <translation>This link starts with %1, not a web address, and will be opened by whatever program handles it:
+%2</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="214" />
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Open</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="223" />
             <source>Link copied</source>
-            <translation type="unfinished" />
+            <translation>Link copied</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="272" />
             <source>Move link to…</source>
-            <translation type="unfinished" />
+            <translation>Move link to…</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="273" />
             <source>Move here</source>
-            <translation type="unfinished" />
+            <translation>Move here</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="47" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="96" />
             <source>Link moved to Trash</source>
-            <translation type="unfinished" />
+            <translation>Link moved to Trash</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="97" />
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Undo</translation>
         </message>
     </context>
     <context>
@@ -1672,17 +1723,17 @@
         <message>
             <location filename="../features/links/presentation/link_form_controller.cpp" line="224" />
             <source>Title can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Title can't be empty</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_form_controller.cpp" line="225" />
             <source>URL can't be empty</source>
-            <translation type="unfinished" />
+            <translation>URL can't be empty</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_form_controller.cpp" line="336" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
     </context>
     <context>
@@ -1690,62 +1741,62 @@
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
             <source>Edit link</source>
-            <translation type="unfinished" />
+            <translation>Edit link</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
             <source>New link</source>
-            <translation type="unfinished" />
+            <translation>New link</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Save</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Create</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="87" />
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="117" />
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Title</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="127" />
             <source>Description (optional)</source>
-            <translation type="unfinished" />
+            <translation>Description (optional)</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="138" />
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorite</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="173" />
             <source>Duplicate link</source>
-            <translation type="unfinished" />
+            <translation>Duplicate link</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="181" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
-            <translation type="unfinished" />
+            <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="192" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkFormScreen.qml" line="198" />
             <source>Add anyway</source>
-            <translation type="unfinished" />
+            <translation>Add anyway</translation>
         </message>
     </context>
     <context>
@@ -1753,12 +1804,12 @@
         <message>
             <location filename="../features/links/presentation/link_quick_edit_controller.cpp" line="111" />
             <source>Title can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Title can't be empty</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_quick_edit_controller.cpp" line="143" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
     </context>
     <context>
@@ -1766,28 +1817,28 @@
         <message>
             <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="76" />
             <source>Quick edit</source>
-            <translation type="unfinished" />
+            <translation>Quick edit</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="84" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Save</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="92" />
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Title</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="107" />
             <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="135" />
             <source>Category</source>
-            <translation type="unfinished" />
+            <translation>Category</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkQuickEditSheet.qml" line="161" />
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorite</translation>
         </message>
     </context>
     <context>
@@ -1796,47 +1847,47 @@
             <location filename="../features/links/presentation/LinkTile.qml" line="51" />
             <location filename="../features/links/presentation/LinkTile.qml" line="242" />
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorite</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="90" />
             <source>Remove from favorites</source>
-            <translation type="unfinished" />
+            <translation>Remove from favorites</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="90" />
             <source>Add to favorites</source>
-            <translation type="unfinished" />
+            <translation>Add to favorites</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="92" />
             <source>Share</source>
-            <translation type="unfinished" />
+            <translation>Share</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="93" />
             <source>Quick edit</source>
-            <translation type="unfinished" />
+            <translation>Quick edit</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="94" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Edit</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Move</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="96" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Delete</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="276" />
             <source>More options</source>
-            <translation type="unfinished" />
+            <translation>More options</translation>
         </message>
     </context>
     <context>
@@ -1844,17 +1895,17 @@
         <message>
             <location filename="../app/NavigationDestinations.qml" line="8" />
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Home</translation>
         </message>
         <message>
             <location filename="../app/NavigationDestinations.qml" line="9" />
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <location filename="../app/NavigationDestinations.qml" line="10" />
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Settings</translation>
         </message>
     </context>
     <context>
@@ -1862,17 +1913,17 @@
         <message>
             <location filename="../app/NotFoundPage.qml" line="19" />
             <source>Page not found</source>
-            <translation type="unfinished" />
+            <translation>Page not found</translation>
         </message>
         <message>
             <location filename="../app/NotFoundPage.qml" line="20" />
             <source>There is nothing at this address.</source>
-            <translation type="unfinished" />
+            <translation>There is nothing at this address.</translation>
         </message>
         <message>
             <location filename="../app/NotFoundPage.qml" line="35" />
             <source>Go to Home</source>
-            <translation type="unfinished" />
+            <translation>Go to Home</translation>
         </message>
     </context>
     <context>
@@ -1880,64 +1931,64 @@
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="19" />
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Home</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="20" />
             <location filename="../app/PlaceholderScreen.qml" line="24" />
             <source>Category</source>
-            <translation type="unfinished" />
+            <translation>Category</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="21" />
             <source>Dashboard</source>
-            <translation type="unfinished" />
+            <translation>Dashboard</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="22" />
             <source>Save link</source>
-            <translation type="unfinished" />
+            <translation>Save link</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="23" />
             <source>Quillbox is locked</source>
-            <translation type="unfinished" />
+            <translation>Quillbox is locked</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="25" />
             <source>Link</source>
-            <translation type="unfinished" />
+            <translation>Link</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="26" />
             <location filename="../app/PlaceholderScreen.qml" line="74" />
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Search</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="27" />
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favorites</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="28" />
             <source>Trash</source>
-            <translation type="unfinished" />
+            <translation>Trash</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="29" />
             <source>Duplicate links</source>
-            <translation type="unfinished" />
+            <translation>Duplicate links</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="30" />
             <source>Recently opened</source>
-            <translation type="unfinished" />
+            <translation>Recently opened</translation>
         </message>
         <message>
             <location filename="../app/PlaceholderScreen.qml" line="87" />
             <source>This screen arrives in a later version of Quillbox.</source>
-            <translation type="unfinished" />
+            <translation>This screen arrives in a later version of Quillbox.</translation>
         </message>
     </context>
     <context>
@@ -1946,12 +1997,12 @@
             <location filename="../features/search/presentation/RecentSearchesView.qml" line="41" />
             <location filename="../features/search/presentation/RecentSearchesView.qml" line="55" />
             <source>Recent searches</source>
-            <translation type="unfinished" />
+            <translation>Recent searches</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/RecentSearchesView.qml" line="65" />
             <source>Clear all</source>
-            <translation type="unfinished" />
+            <translation>Clear all</translation>
         </message>
     </context>
     <context>
@@ -1959,27 +2010,27 @@
         <message>
             <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="22" />
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Show</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="25" />
             <source>All (%1)</source>
-            <translation type="unfinished" />
+            <translation>All (%1)</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="26" />
             <source>Categories (%1)</source>
-            <translation type="unfinished" />
+            <translation>Categories (%1)</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="27" />
             <source>Links (%1)</source>
-            <translation type="unfinished" />
+            <translation>Links (%1)</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchResultsToolbar.qml" line="42" />
             <source>Search within results</source>
-            <translation type="unfinished" />
+            <translation>Search within results</translation>
         </message>
     </context>
     <context>
@@ -1987,54 +2038,54 @@
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="91" />
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Back</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="98" />
             <location filename="../features/search/presentation/SearchScreen.qml" line="113" />
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Search</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
             <source>Search your categories and links</source>
-            <translation type="unfinished" />
+            <translation>Search your categories and links</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="176" />
             <source>Searching</source>
-            <translation type="unfinished" />
+            <translation>Searching</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="184" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="192" />
             <location filename="../features/search/presentation/SearchScreen.qml" line="219" />
             <source>No results for “%1”</source>
-            <translation type="unfinished" />
+            <translation>No results for “%1”</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="239" />
             <source>Search results</source>
-            <translation type="unfinished" />
+            <translation>Search results</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
             <source>Categories</source>
-            <translation type="unfinished" />
+            <translation>Categories</translation>
         </message>
         <message>
             <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
             <source>Links</source>
-            <translation type="unfinished" />
+            <translation>Links</translation>
         </message>
     </context>
     <context>
@@ -2042,123 +2093,123 @@
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
             <source>Import into…</source>
-            <translation type="unfinished" />
+            <translation>Import into…</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
             <source>Select this folder</source>
-            <translation type="unfinished" />
+            <translation>Select this folder</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Settings</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
             <source>Appearance</source>
-            <translation type="unfinished" />
+            <translation>Appearance</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>System</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
             <source>Light</source>
-            <translation type="unfinished" />
+            <translation>Light</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
             <source>Dark</source>
-            <translation type="unfinished" />
+            <translation>Dark</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Language</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>English</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
             <source>Arabic</source>
-            <translation type="unfinished" />
+            <translation>Arabic</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Backup</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
             <source>Export data</source>
-            <translation type="unfinished" />
+            <translation>Export data</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
             <source>Import data</source>
-            <translation type="unfinished" />
+            <translation>Import data</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
             <source>Import browser bookmarks</source>
-            <translation type="unfinished" />
+            <translation>Import browser bookmarks</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
             <source>Maintenance</source>
-            <translation type="unfinished" />
+            <translation>Maintenance</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
             <source>Duplicate links</source>
-            <translation type="unfinished" />
+            <translation>Duplicate links</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
             <source>Trash</source>
-            <translation type="unfinished" />
+            <translation>Trash</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>About</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Version</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
             <source>Updates &amp; what's new</source>
-            <translation type="unfinished" />
+            <translation>Updates &amp; what's new</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
             <source>Privacy policy</source>
-            <translation type="unfinished" />
+            <translation>Privacy policy</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
             <source>Developer website</source>
-            <translation type="unfinished" />
+            <translation>Developer website</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
             <source>Contact developer</source>
-            <translation type="unfinished" />
+            <translation>Contact developer</translation>
         </message>
     </context>
     <context>
@@ -2166,12 +2217,12 @@
         <message>
             <location filename="../features/splash/presentation/SplashScreen.qml" line="11" />
             <source>Loading Quillbox</source>
-            <translation type="unfinished" />
+            <translation>Loading Quillbox</translation>
         </message>
         <message>
             <location filename="../features/splash/presentation/SplashScreen.qml" line="39" />
             <source>Loading</source>
-            <translation type="unfinished" />
+            <translation>Loading</translation>
         </message>
     </context>
     <context>
@@ -2179,97 +2230,97 @@
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="32" />
             <source>Quillbox can't open your library</source>
-            <translation type="unfinished" />
+            <translation>Quillbox can't open your library</translation>
         </message>
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="42" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
-            <translation type="unfinished" />
+            <translation>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</translation>
         </message>
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="50" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
-            <translation type="unfinished" />
+            <translation>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</translation>
         </message>
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="60" />
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Location</translation>
         </message>
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="66" />
             <source>Details</source>
-            <translation type="unfinished" />
+            <translation>Details</translation>
         </message>
         <message>
             <location filename="../app/StartupFailureScreen.qml" line="73" />
             <source>Try again</source>
-            <translation type="unfinished" />
+            <translation>Try again</translation>
         </message>
     </context>
     <context>
         <name>Sync</name>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="15" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="16" />
             <source>Backed up to Google Drive</source>
-            <translation type="unfinished" />
+            <translation>Backed up to Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="17" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="18" />
             <source>Restored from Google Drive</source>
-            <translation type="unfinished" />
+            <translation>Restored from Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="19" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="20" />
             <source>Already up to date</source>
-            <translation type="unfinished" />
+            <translation>Already up to date</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="21" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="22" />
             <source>Connect Google Drive</source>
-            <translation type="unfinished" />
+            <translation>Connect Google Drive</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncSection.qml" line="26" />
-            <location filename="../features/sync/domain/sync_messages.cpp" line="23" />
-            <location filename="../features/sync/domain/sync_messages.cpp" line="60" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="24" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="61" />
             <source>Google Drive sync isn't available here.</source>
-            <translation type="unfinished" />
+            <translation>Google Drive sync isn't available here.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="25" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="26" />
             <source>Sync is already running</source>
-            <translation type="unfinished" />
+            <translation>Sync is already running</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="27" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="28" />
             <source>Sync stopped — your recent changes were kept. Sync again to continue.</source>
-            <translation type="unfinished" />
+            <translation>Sync stopped — your recent changes were kept. Sync again to continue.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="32" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="33" />
             <source>Sync failed. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Sync failed. Please try again.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="55" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="56" />
             <source>Google Drive wasn't connected.</source>
-            <translation type="unfinished" />
+            <translation>Google Drive wasn't connected.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="57" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="58" />
             <source>Connecting timed out. Try again and finish signing in with Google in your browser.</source>
-            <translation type="unfinished" />
+            <translation>Connecting timed out. Try again and finish signing in with Google in your browser.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="64" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="65" />
             <source>Couldn't connect to Google Drive. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Couldn't connect to Google Drive. Please try again.</translation>
         </message>
         <message>
-            <location filename="../features/sync/domain/sync_messages.cpp" line="90" />
+            <location filename="../features/sync/domain/sync_messages.cpp" line="91" />
             <source>Last synced %1</source>
-            <translation type="unfinished" />
+            <translation>Last synced %1</translation>
         </message>
     </context>
     <context>
@@ -2277,22 +2328,22 @@
         <message>
             <location filename="../features/sync/presentation/SyncActionButton.qml" line="20" />
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>Syncing…</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncActionButton.qml" line="21" />
             <source>Sync failed. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Sync failed. Please try again.</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncActionButton.qml" line="22" />
             <source>Sync now</source>
-            <translation type="unfinished" />
+            <translation>Sync now</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncActionButton.qml" line="23" />
             <source>Connect Google Drive</source>
-            <translation type="unfinished" />
+            <translation>Connect Google Drive</translation>
         </message>
     </context>
     <context>
@@ -2300,27 +2351,27 @@
         <message>
             <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="62" />
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>Syncing…</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="87" />
             <source>The last sync didn't finish. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>The last sync didn't finish. Please try again.</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="100" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="101" />
             <source>Connect Google Drive</source>
-            <translation type="unfinished" />
+            <translation>Connect Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="113" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="116" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="122" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="134" />
             <source>Sync now</source>
-            <translation type="unfinished" />
+            <translation>Sync now</translation>
         </message>
     </context>
     <context>
@@ -2328,22 +2379,22 @@
         <message>
             <location filename="../features/sync/presentation/SyncSection.qml" line="12" />
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Sync</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncSection.qml" line="40" />
             <source>Sync automatically</source>
-            <translation type="unfinished" />
+            <translation>Sync automatically</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncSection.qml" line="41" />
             <source>On launch, and after you add a link or folder</source>
-            <translation type="unfinished" />
+            <translation>On launch, and after you add a link or folder</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/SyncSection.qml" line="52" />
             <source>Disconnect</source>
-            <translation type="unfinished" />
+            <translation>Disconnect</translation>
         </message>
     </context>
     <context>
@@ -2351,37 +2402,37 @@
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="80" />
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>Syncing…</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="82" />
             <source>Sync failed</source>
-            <translation type="unfinished" />
+            <translation>Sync failed</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="84" />
             <source>Connected to Google Drive</source>
-            <translation type="unfinished" />
+            <translation>Connected to Google Drive</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="85" />
             <source>Not connected</source>
-            <translation type="unfinished" />
+            <translation>Not connected</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="91" />
             <source>Waiting for you to finish signing in with Google in your browser…</source>
-            <translation type="unfinished" />
+            <translation>Waiting for you to finish signing in with Google in your browser…</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="93" />
             <source>Connect Google Drive to back up and sync your data.</source>
-            <translation type="unfinished" />
+            <translation>Connect Google Drive to back up and sync your data.</translation>
         </message>
         <message>
             <location filename="../features/sync/presentation/sync_section_model.cpp" line="95" />
             <source>Not synced yet</source>
-            <translation type="unfinished" />
+            <translation>Not synced yet</translation>
         </message>
     </context>
     <context>
@@ -2389,12 +2440,12 @@
         <message>
             <location filename="../features/trash/domain/trash_texts.cpp" line="8" />
             <source>Deletes today</source>
-            <translation type="unfinished" />
+            <translation>Deletes today</translation>
         </message>
         <message>
             <location filename="../features/trash/domain/trash_texts.cpp" line="10" />
             <source>1 day left</source>
-            <translation type="unfinished" />
+            <translation>1 day left</translation>
         </message>
         <message numerus="yes">
             <location filename="../features/trash/domain/trash_texts.cpp" line="11" />
@@ -2407,93 +2458,93 @@
         <message>
             <location filename="../features/trash/domain/trash_texts.cpp" line="33" />
             <source>Deletes on %1</source>
-            <translation type="unfinished" />
+            <translation>Deletes on %1</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="76" />
             <location filename="../features/trash/presentation/TrashScreen.qml" line="148" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
-            <translation type="unfinished" />
+            <translation>Trash</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="39" />
             <location filename="../features/trash/presentation/TrashScreen.qml" line="93" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="15" />
             <source>Empty Trash</source>
-            <translation type="unfinished" />
+            <translation>Empty Trash</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="112" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="37" />
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Something went wrong</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="131" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="16" />
             <source>Trash is empty</source>
-            <translation type="unfinished" />
+            <translation>Trash is empty</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="132" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="17" />
             <source>Deleted categories and links stay here for 30 days.</source>
-            <translation type="unfinished" />
+            <translation>Deleted categories and links stay here for 30 days.</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="31" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="18" />
             <source>Delete permanently?</source>
-            <translation type="unfinished" />
+            <translation>Delete permanently?</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="32" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="21" />
             <source>This item will be permanently deleted. This can't be undone.</source>
-            <translation type="unfinished" />
+            <translation>This item will be permanently deleted. This can't be undone.</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="33" />
             <location filename="../features/trash/presentation/TrashScreen.qml" line="306" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
-            <translation type="unfinished" />
+            <translation>Delete permanently</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="37" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="24" />
             <source>Empty Trash?</source>
-            <translation type="unfinished" />
+            <translation>Empty Trash?</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="38" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="27" />
             <source>All items in Trash will be permanently deleted. This can't be undone.</source>
-            <translation type="unfinished" />
+            <translation>All items in Trash will be permanently deleted. This can't be undone.</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="194" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="35" />
             <source>Categories</source>
-            <translation type="unfinished" />
+            <translation>Categories</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="195" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="36" />
             <source>Links</source>
-            <translation type="unfinished" />
+            <translation>Links</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="296" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="30" />
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Restore</translation>
         </message>
         <message>
             <location filename="../features/trash/domain/trash_texts.cpp" line="29" />
             <source>Restored</source>
-            <translation type="unfinished" />
+            <translation>Restored</translation>
         </message>
     </context>
     <context>
@@ -2501,7 +2552,7 @@
         <message>
             <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="100" />
             <source>Nothing to show yet</source>
-            <translation type="unfinished" />
+            <translation>Nothing to show yet</translation>
         </message>
     </context>
     <context>
@@ -2509,17 +2560,17 @@
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="15" />
             <source>Sort and group</source>
-            <translation type="unfinished" />
+            <translation>Sort and group</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="15" />
             <source>Sort</source>
-            <translation type="unfinished" />
+            <translation>Sort</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsButton.qml" line="23" />
             <source>Sort by</source>
-            <translation type="unfinished" />
+            <translation>Sort by</translation>
         </message>
     </context>
     <context>
@@ -2527,67 +2578,67 @@
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="36" />
             <source>Sort by</source>
-            <translation type="unfinished" />
+            <translation>Sort by</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="46" />
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="47" />
             <source>Date created</source>
-            <translation type="unfinished" />
+            <translation>Date created</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="48" />
             <source>Date modified</source>
-            <translation type="unfinished" />
+            <translation>Date modified</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
             <source>Last opened</source>
-            <translation type="unfinished" />
+            <translation>Last opened</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="63" />
             <source>Direction</source>
-            <translation type="unfinished" />
+            <translation>Direction</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
             <source>A to Z</source>
-            <translation type="unfinished" />
+            <translation>A to Z</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
             <source>Z to A</source>
-            <translation type="unfinished" />
+            <translation>Z to A</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Oldest first</source>
-            <translation type="unfinished" />
+            <translation>Oldest first</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Newest first</source>
-            <translation type="unfinished" />
+            <translation>Newest first</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="87" />
             <source>Group by</source>
-            <translation type="unfinished" />
+            <translation>Group by</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>None</translation>
         </message>
         <message>
             <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
             <source>Website</source>
-            <translation type="unfinished" />
+            <translation>Website</translation>
         </message>
     </context>
 </TS>

@@ -727,7 +727,7 @@ int main(int argc, char *argv[])
                     const bool ar = lang == QLatin1String("ar");
                     const QVariantMap options{
                         {QStringLiteral("title"), ar ? QStringLiteral("نقل الرابط إلى…") : QStringLiteral("Move link to…")},
-                        {QStringLiteral("confirmLabel"), ar ? QStringLiteral("النقل إلى هنا") : QStringLiteral("Move here")},
+                        {QStringLiteral("confirmLabel"), ar ? QStringLiteral("نقل إلى هنا") : QStringLiteral("Move here")},
                         {QStringLiteral("allowTopLevel"), false}};
                     if (QObject *picker = findObject(window, QStringLiteral("categoryPickerHost")))
                         QMetaObject::invokeMethod(picker, "show", Q_ARG(QVariant, QVariant(options)),

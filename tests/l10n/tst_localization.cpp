@@ -1,6 +1,8 @@
 // The two catalogs: every English text has its Arabic counterpart (and the
-// catalog covers every text in the code), counted messages pick the plural
-// forms of each language, and the language switch installs Qt's own texts.
+// catalog covers every text in the code), both catalogs are complete with
+// their placeholders intact, every counted message reads right in Arabic for
+// each plural category, Arabic texts start right to left, and the language
+// switch installs Qt's own texts.
 
 #include "app/app_translations.h"
 #include "core/l10n/app_localizations.h"
@@ -10,11 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <array>
 
 namespace {
 struct CatalogEntry {
@@ -65,6 +70,286 @@ QString sourceDir()
 {
     return QDir(QStringLiteral(QUILLBOX_TEST_DATA "/../src")).absolutePath();
 }
+
+// The inserted values of a text: %1..%99, %n, %Ln and {name} markers.
+QStringList placeholdersOf(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%L?n|%\\d{1,2}|\\{\\w+\\}"));
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Every counted message, written out in Arabic at 0, 1, 2, 3, 11, 100 and
+// 103: one count for each of Arabic's plural categories (zero, one, two, few,
+// many, other) and 103, which is "few" again. After a verb or a preposition
+// the dual takes its accusative/genitive form ("نقل رابطين"); as a subject
+// or alone it stays nominative ("أُضيف رابطان", "تكراران").
+struct CountedMessage {
+    const char *context;
+    const char *source;
+    const char *comment;
+    std::array<const char *, 7> forms;
+};
+constexpr std::array<int, 7> kCounts = {0, 1, 2, 3, 11, 100, 103};
+const CountedMessage kArabicCounted[] = {
+    {"BulkActions", "%n links", nullptr,
+     {"0 رابط",
+      "رابط واحد",
+      "رابطين",
+      "3 روابط",
+      "11 رابطًا",
+      "100 رابط",
+      "103 روابط"}},
+    {"BulkActions", "%n categories", nullptr,
+     {"0 تصنيف",
+      "تصنيف واحد",
+      "تصنيفين",
+      "3 تصنيفات",
+      "11 تصنيفًا",
+      "100 تصنيف",
+      "103 تصنيفات"}},
+    {"BulkActions", "%n items moved", nullptr,
+     {"نُقل 0 عنصر",
+      "نُقل عنصر واحد",
+      "نُقل عنصران",
+      "نُقلت 3 عناصر",
+      "نُقل 11 عنصرًا",
+      "نُقل 100 عنصر",
+      "نُقلت 103 عناصر"}},
+    {"BulkActions", "%n links added to Favorites", nullptr,
+     {"أُضيف 0 رابط إلى المفضلة",
+      "أُضيف رابط واحد إلى المفضلة",
+      "أُضيف رابطان إلى المفضلة",
+      "أُضيفت 3 روابط إلى المفضلة",
+      "أُضيف 11 رابطًا إلى المفضلة",
+      "أُضيف 100 رابط إلى المفضلة",
+      "أُضيفت 103 روابط إلى المفضلة"}},
+    {"BulkActions", "%n links removed from Favorites", nullptr,
+     {"أُزيل 0 رابط من المفضلة",
+      "أُزيل رابط واحد من المفضلة",
+      "أُزيل رابطان من المفضلة",
+      "أُزيلت 3 روابط من المفضلة",
+      "أُزيل 11 رابطًا من المفضلة",
+      "أُزيل 100 رابط من المفضلة",
+      "أُزيلت 103 روابط من المفضلة"}},
+    {"BulkActions", "%n items moved to Trash", nullptr,
+     {"نُقل 0 عنصر إلى سلة المهملات",
+      "نُقل عنصر واحد إلى سلة المهملات",
+      "نُقل عنصران إلى سلة المهملات",
+      "نُقلت 3 عناصر إلى سلة المهملات",
+      "نُقل 11 عنصرًا إلى سلة المهملات",
+      "نُقل 100 عنصر إلى سلة المهملات",
+      "نُقلت 103 عناصر إلى سلة المهملات"}},
+    {"Duplicates", "%n duplicates", nullptr,
+     {"لا تكرارات",
+      "تكرار واحد",
+      "تكراران",
+      "3 تكرارات",
+      "11 تكرارًا",
+      "100 تكرار",
+      "103 تكرارات"}},
+    {"Duplicates", "%n extra copies", nullptr,
+     {"لا نسخ إضافية",
+      "نسخة إضافية واحدة",
+      "نسختان إضافيتان",
+      "3 نسخ إضافية",
+      "11 نسخة إضافية",
+      "100 نسخة إضافية",
+      "103 نسخ إضافية"}},
+    {"Duplicates", "%n copies", nullptr,
+     {"لا نسخ",
+      "نسخة واحدة",
+      "نسختان",
+      "3 نسخ",
+      "11 نسخة",
+      "100 نسخة",
+      "103 نسخ"}},
+    {"Duplicates", "Delete %n copies", nullptr,
+     {"لا شيء للحذف",
+      "حذف نسخة واحدة",
+      "حذف نسختين",
+      "حذف 3 نسخ",
+      "حذف 11 نسخة",
+      "حذف 100 نسخة",
+      "حذف 103 نسخ"}},
+    {"Trash", "%n days left", nullptr,
+     {"بقي 0 يوم",
+      "بقي يوم واحد",
+      "بقي يومان",
+      "بقيت 3 أيام",
+      "بقي 11 يومًا",
+      "بقي 100 يوم",
+      "بقيت 103 أيام"}},
+    {"AppLocalizations", "%n link(s)", "category link count",
+     {"0 رابط",
+      "رابط واحد",
+      "رابطان",
+      "3 روابط",
+      "11 رابطًا",
+      "100 رابط",
+      "103 روابط"}},
+    {"AppLocalizations", "%n category(ies)", "category subcategory count",
+     {"0 تصنيف",
+      "تصنيف واحد",
+      "تصنيفان",
+      "3 تصنيفات",
+      "11 تصنيفًا",
+      "100 تصنيف",
+      "103 تصنيفات"}},
+    {"AppLocalizations", "%n subcategory(ies)", "deletion impact",
+     {"0 تصنيف فرعي",
+      "تصنيف فرعي واحد",
+      "تصنيفين فرعيين",
+      "3 تصنيفات فرعية",
+      "11 تصنيفًا فرعيًا",
+      "100 تصنيف فرعي",
+      "103 تصنيفات فرعية"}},
+    {"AppLocalizations", "%n link(s)", "deletion impact",
+     {"0 رابط",
+      "رابط واحد",
+      "رابطين",
+      "3 روابط",
+      "11 رابطًا",
+      "100 رابط",
+      "103 روابط"}},
+    {"AppLocalizations", "%n subcategory(ies) and ", "bulk delete",
+     {"0 تصنيف فرعي و",
+      "تصنيف فرعي واحد و",
+      "تصنيفين فرعيين و",
+      "3 تصنيفات فرعية و",
+      "11 تصنيفًا فرعيًا و",
+      "100 تصنيف فرعي و",
+      "103 تصنيفات فرعية و"}},
+    {"AppLocalizations", "%n link(s)", "bulk delete",
+     {"0 رابط",
+      "رابط واحد",
+      "رابطين",
+      "3 روابط",
+      "11 رابطًا",
+      "100 رابط",
+      "103 روابط"}},
+    {"AppLocalizations", "%n duplicate(s)", "duplicates summary",
+     {"لا تكرارات",
+      "تكرار واحد",
+      "تكراران",
+      "3 تكرارات",
+      "11 تكرارًا",
+      "100 تكرار",
+      "103 تكرارات"}},
+    {"AppLocalizations", "%n extra copy(ies)", "duplicates summary",
+     {"لا نسخ إضافية",
+      "نسخة إضافية واحدة",
+      "نسختان إضافيتان",
+      "3 نسخ إضافية",
+      "11 نسخة إضافية",
+      "100 نسخة إضافية",
+      "103 نسخ إضافية"}},
+    {"AppLocalizations", "%n copies", "duplicate group size",
+     {"لا نسخ",
+      "نسخة واحدة",
+      "نسختان",
+      "3 نسخ",
+      "11 نسخة",
+      "100 نسخة",
+      "103 نسخ"}},
+    {"AppLocalizations", "Delete %n copy(ies)", "keep one duplicate",
+     {"لا شيء للحذف",
+      "حذف نسخة واحدة",
+      "حذف نسختين",
+      "حذف 3 نسخ",
+      "حذف 11 نسخة",
+      "حذف 100 نسخة",
+      "حذف 103 نسخ"}},
+    {"BookmarkImport", "%n new categories", nullptr,
+     {"0 تصنيف جديد",
+      "تصنيف جديد واحد",
+      "تصنيفين جديدين",
+      "3 تصنيفات جديدة",
+      "11 تصنيفًا جديدًا",
+      "100 تصنيف جديد",
+      "103 تصنيفات جديدة"}},
+    {"BookmarkImport", "%n new links", nullptr,
+     {"0 رابط جديد",
+      "رابط جديد واحد",
+      "رابطين جديدين",
+      "3 روابط جديدة",
+      "11 رابطًا جديدًا",
+      "100 رابط جديد",
+      "103 روابط جديدة"}},
+    {"BookmarkImport", "%n categories", nullptr,
+     {"0 تصنيف",
+      "تصنيف واحد",
+      "تصنيفين",
+      "3 تصنيفات",
+      "11 تصنيفًا",
+      "100 تصنيف",
+      "103 تصنيفات"}},
+    {"BookmarkImport", "%n links", nullptr,
+     {"0 رابط",
+      "رابط واحد",
+      "رابطين",
+      "3 روابط",
+      "11 رابطًا",
+      "100 رابط",
+      "103 روابط"}},
+    {"BookmarkImport", "%n existing categories will be added to", nullptr,
+     {"ستُضاف عناصر إلى 0 تصنيف موجود",
+      "ستُضاف عناصر إلى تصنيف موجود واحد",
+      "ستُضاف عناصر إلى تصنيفين موجودين",
+      "ستُضاف عناصر إلى 3 تصنيفات موجودة",
+      "ستُضاف عناصر إلى 11 تصنيفًا موجودًا",
+      "ستُضاف عناصر إلى 100 تصنيف موجود",
+      "ستُضاف عناصر إلى 103 تصنيفات موجودة"}},
+    {"BookmarkImport", "%n bookmarks are already saved and will be skipped", nullptr,
+     {"0 إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها",
+      "إشارة مرجعية واحدة محفوظة مسبقًا وسيتم تخطيها",
+      "إشارتان مرجعيتان محفوظتان مسبقًا وسيتم تخطيهما",
+      "3 إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها",
+      "11 إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها",
+      "100 إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها",
+      "103 إشارات مرجعية محفوظة مسبقًا وسيتم تخطيها"}},
+    {"BookmarkImport", "%n bookmarks sit outside any folder and will be skipped", nullptr,
+     {"0 إشارة مرجعية خارج أي مجلد وسيتم تخطيها",
+      "إشارة مرجعية واحدة خارج أي مجلد وسيتم تخطيها",
+      "إشارتان مرجعيتان خارج أي مجلد وسيتم تخطيهما",
+      "3 إشارات مرجعية خارج أي مجلد وسيتم تخطيها",
+      "11 إشارة مرجعية خارج أي مجلد وسيتم تخطيها",
+      "100 إشارة مرجعية خارج أي مجلد وسيتم تخطيها",
+      "103 إشارات مرجعية خارج أي مجلد وسيتم تخطيها"}},
+    {"BookmarkImport", "%n bookmarks skipped", nullptr,
+     {"تم تخطي 0 إشارة مرجعية",
+      "تم تخطي إشارة مرجعية واحدة",
+      "تم تخطي إشارتين مرجعيتين",
+      "تم تخطي 3 إشارات مرجعية",
+      "تم تخطي 11 إشارة مرجعية",
+      "تم تخطي 100 إشارة مرجعية",
+      "تم تخطي 103 إشارات مرجعية"}},
+    {"Dashboard", "%n link(s)", "dashboard strip",
+     {"0 رابط",
+      "رابط واحد",
+      "رابطان",
+      "3 روابط",
+      "11 رابطًا",
+      "100 رابط",
+      "103 روابط"}},
+    {"Dashboard", "%n category(ies)", "dashboard strip",
+     {"0 تصنيف",
+      "تصنيف واحد",
+      "تصنيفان",
+      "3 تصنيفات",
+      "11 تصنيفًا",
+      "100 تصنيف",
+      "103 تصنيفات"}},
+};
+
+QString keyOf(const QString &context, const QString &source, const QString &comment)
+{
+    return context + QChar(1) + source + QChar(1) + comment;
+}
 } // namespace
 
 class TstLocalization : public QObject {
@@ -72,8 +357,13 @@ class TstLocalization : public QObject {
 
 private slots:
     void cleanup() { AppTranslations::apply(QStringLiteral("en")); }
-    void everyTextHasItsArabicCounterpart();
+    void catalogIsComplete_data();
+    void catalogIsComplete();
     void catalogCoversEveryTextInTheCode();
+    void arabicCountedMessages_data();
+    void arabicCountedMessages();
+    void everyCountedMessageIsWrittenOut();
+    void arabicTextsStartRightToLeft();
     void pluralCategories_data();
     void pluralCategories();
     void arabicCountedForms_data();
@@ -82,37 +372,58 @@ private slots:
     void toolkitTextsFollowTheLanguage();
 };
 
-void TstLocalization::everyTextHasItsArabicCounterpart()
+void TstLocalization::catalogIsComplete_data()
 {
-    const auto arabic = readCatalog(sourceDir() + QStringLiteral("/l10n/quillbox_ar.ts"));
-    QVERIFY2(arabic.size() > 50, "the Arabic catalog is missing or nearly empty");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pluralForms");
+    // The forms Qt keeps for each language: Arabic zero, one, two, few, many,
+    // other; English one, other. The last ones must show the count.
+    QTest::newRow("Arabic") << "quillbox_ar.ts" << 6;
+    QTest::newRow("English") << "quillbox_en.ts" << 2;
+}
+
+void TstLocalization::catalogIsComplete()
+{
+    QFETCH(QString, file);
+    QFETCH(int, pluralForms);
+    const auto catalog = readCatalog(sourceDir() + QStringLiteral("/l10n/") + file);
+    QVERIFY2(catalog.size() > 50, "the catalog is missing or nearly empty");
     QStringList gaps;
-    for (const auto &e : arabic) {
-        const qsizetype wanted = e.numerus ? 6 : 1;
-        bool ok = !e.unfinished && e.forms.size() == wanted;
-        for (const auto &f : e.forms)
-            ok = ok && !f.trimmed().isEmpty();
-        // Counts are inserted: every numerus form but the exact 1 and 2 shows %n.
-        if (ok && e.numerus)
-            ok = e.forms[3].contains(QLatin1String("%n")) && e.forms[4].contains(QLatin1String("%n"))
-                && e.forms[5].contains(QLatin1String("%n"));
-        // Inserted values survive translation.
-        for (int i = 1; ok && i <= 3; ++i) {
-            const QString marker = QStringLiteral("%%1").arg(i);
-            if (e.source.contains(marker))
-                ok = e.forms.value(0).contains(marker);
+    for (const auto &e : catalog) {
+        const QString where = e.context + QStringLiteral(": ") + e.source;
+        if (e.unfinished) {
+            gaps << where + QStringLiteral(" (unfinished)");
+            continue;
         }
-        if (!ok)
-            gaps << e.context + QStringLiteral(": ") + e.source;
+        if (e.forms.size() != (e.numerus ? pluralForms : 1)) {
+            gaps << where + QStringLiteral(" (%1 forms)").arg(e.forms.size());
+            continue;
+        }
+        const QStringList wanted = placeholdersOf(e.source);
+        for (qsizetype i = 0; i < e.forms.size(); ++i) {
+            const QString &form = e.forms[i];
+            if (form.trimmed().isEmpty() && !e.source.trimmed().isEmpty()) {
+                gaps << where + QStringLiteral(" (empty form %1)").arg(i);
+                continue;
+            }
+            QStringList have = placeholdersOf(form);
+            QStringList missing;
+            for (const QString &p : wanted)
+                if (!have.contains(p))
+                    missing << p;
+            // A counted message may spell out its exact forms ("رابط واحد",
+            // "نسختان"): only the forms for larger counts must insert it.
+            const bool countShown = !e.numerus || i >= (pluralForms == 6 ? 3 : 1);
+            if (!countShown)
+                missing.removeAll(QStringLiteral("%n"));
+            for (const QString &p : std::as_const(have))
+                if (!wanted.contains(p))
+                    missing << QStringLiteral("extra ") + p;
+            if (!missing.isEmpty())
+                gaps << where + QStringLiteral(" (form %1: %2)").arg(i).arg(missing.join(QLatin1Char(' ')));
+        }
     }
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
-
-    const auto english = readCatalog(sourceDir() + QStringLiteral("/l10n/quillbox_en.ts"));
-    for (const auto &e : english) {
-        if (!e.numerus)
-            continue;
-        QVERIFY2(e.forms.size() == 2 && !e.forms[0].isEmpty() && !e.forms[1].isEmpty(), qPrintable(e.source));
-    }
 }
 
 void TstLocalization::catalogCoversEveryTextInTheCode()
@@ -139,6 +450,98 @@ void TstLocalization::catalogCoversEveryTextInTheCode()
             missing << e.context + QStringLiteral(": ") + e.source;
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("texts in the code without a catalog entry:\n")
                                            + missing.join(QLatin1Char('\n'))));
+}
+
+void TstLocalization::arabicCountedMessages_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    for (const CountedMessage &m : kArabicCounted) {
+        for (size_t i = 0; i < kCounts.size(); ++i)
+            QTest::addRow("%s %s%s%s @%d", m.context, m.source, m.comment ? " / " : "", m.comment ? m.comment : "",
+                          kCounts[i])
+                << QString::fromUtf8(m.context) << QString::fromUtf8(m.source) << QString::fromUtf8(m.comment)
+                << kCounts[i] << QString::fromUtf8(m.forms[i]);
+    }
+}
+
+void TstLocalization::arabicCountedMessages()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, comment);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    AppTranslations::apply(QStringLiteral("ar"));
+    const QByteArray c = context.toUtf8(), s = source.toUtf8(), k = comment.toUtf8();
+    QCOMPARE(QCoreApplication::translate(c.constData(), s.constData(), comment.isEmpty() ? nullptr : k.constData(), count),
+             expected);
+}
+
+void TstLocalization::everyCountedMessageIsWrittenOut()
+{
+    // A counted message added to the code without a row above goes untested
+    // in Arabic; one removed from the code leaves a row that tests nothing.
+    QSet<QString> table;
+    for (const CountedMessage &m : kArabicCounted)
+        table.insert(keyOf(QString::fromUtf8(m.context), QString::fromUtf8(m.source), QString::fromUtf8(m.comment)));
+    QSet<QString> catalog;
+    for (const auto &e : readCatalog(sourceDir() + QStringLiteral("/l10n/quillbox_ar.ts")))
+        if (e.numerus)
+            catalog.insert(keyOf(e.context, e.source, e.comment));
+    QVERIFY(catalog.size() >= 30);
+    QStringList differ;
+    for (const QString &k : catalog - table)
+        differ << QStringLiteral("no row: ") + QString(k).replace(QChar(1), QLatin1String(" | "));
+    for (const QString &k : table - catalog)
+        differ << QStringLiteral("not in the catalog: ") + QString(k).replace(QChar(1), QLatin1String(" | "));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+}
+
+void TstLocalization::arabicTextsStartRightToLeft()
+{
+    // A text whose first strong character is Latin, or an inserted value that
+    // may be Latin (a name, an address), lays out left to right when Qt takes
+    // its direction from the text. Arabic texts begin with an Arabic word or
+    // an explicit right-to-left mark. Counts are digits, which take the
+    // direction of what follows.
+    const QHash<QString, QString> allowed = {
+        {QStringLiteral("Quillbox"), QStringLiteral("the product name alone, the same in both languages")},
+        {QStringLiteral("%1 · %2"), QStringLiteral("two Arabic counted phrases from this catalog")},
+        {QStringLiteral("%1: %2"), QStringLiteral("an Arabic label from this catalog and a count")},
+        {QStringLiteral("%1، %2"), QStringLiteral("an Arabic title from this catalog and a counted phrase")},
+    };
+    QStringList wrong;
+    for (const auto &e : readCatalog(sourceDir() + QStringLiteral("/l10n/quillbox_ar.ts"))) {
+        for (const QString &form : e.forms) {
+            if (allowed.contains(form))
+                continue;
+            bool rtl = false;
+            bool decided = false;
+            for (qsizetype i = 0; i < form.size() && !decided; ++i) {
+                const QChar c = form[i];
+                if (c == QChar(0x200F) || c == QChar(0x202B) || c == QChar(0x2067)) {
+                    rtl = decided = true;
+                } else if (c == u'%' && i + 1 < form.size() && form[i + 1].isDigit()) {
+                    decided = true; // a value that may start with Latin letters
+                } else if (c == u'%' && form.mid(i + 1, 1) == QLatin1String("n")) {
+                    ++i; // a count: digits only
+                } else {
+                    const QChar::Direction d = c.direction();
+                    if (d == QChar::DirR || d == QChar::DirAL)
+                        rtl = decided = true;
+                    else if (d == QChar::DirL)
+                        decided = true;
+                }
+            }
+            if (decided && !rtl)
+                wrong << e.context + QStringLiteral(": ") + form;
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TstLocalization::pluralCategories_data()
@@ -194,10 +597,14 @@ void TstLocalization::arabicCountedForms()
     QCOMPARE(AppLocalizations::duplicatesKeepAction(2), QStringLiteral("حذف نسختين"));
     QCOMPARE(AppLocalizations::bulkDeleteCategoriesMessage(0, 1),
              QStringLiteral("سيؤدي هذا أيضًا إلى نقل رابط واحد إلى سلة المهملات."));
+    // The dual after «على» takes its genitive form.
     QCOMPARE(AppLocalizations::deleteCategoryImpactMessage(QStringLiteral("عمل"), 2, 5),
-             QStringLiteral("يحتوي \"عمل\" على 2 تصنيفات فرعية و5 روابط. ماذا تريد أن تفعل؟"));
+             QStringLiteral("يحتوي \"عمل\" على تصنيفين فرعيين و5 روابط. ماذا تريد أن تفعل؟"));
+    QCOMPARE(AppLocalizations::bulkDeleteCategoriesMessage(2, 11),
+             QStringLiteral("سيؤدي هذا أيضًا إلى نقل تصنيفين فرعيين و11 رابطًا إلى سلة المهملات."));
+    // «إضافة» takes a counted object, never a «لا …» phrase.
     QCOMPARE(BookmarkImportMessages::confirmationParagraphs(ImportPlan{}).value(0),
-             QStringLiteral("ستتم إضافة لا تصنيفات جديدة ولا روابط جديدة."));
+             QStringLiteral("ستتم إضافة 0 تصنيف جديد و0 رابط جديد."));
 }
 
 void TstLocalization::englishCountedForms()

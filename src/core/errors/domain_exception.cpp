@@ -1,5 +1,7 @@
 #include "core/errors/domain_exception.h"
 
+#include <QCoreApplication>
+
 DomainException::DomainException(Kind kind, QString message)
     : m_kind(kind), m_message(std::move(message))
 {
@@ -26,56 +28,56 @@ QString DomainException::toString() const
 
 ValidationException ValidationException::emptyLinkTitle()
 {
-    return ValidationException(QStringLiteral("Link title cannot be empty."));
+    return ValidationException(QCoreApplication::translate("DomainException", "Link title cannot be empty."));
 }
 
 ValidationException ValidationException::emptyLinkUrl()
 {
-    return ValidationException(QStringLiteral("Link URL cannot be empty."));
+    return ValidationException(QCoreApplication::translate("DomainException", "Link URL cannot be empty."));
 }
 
 ValidationException ValidationException::emptyCategoryName()
 {
-    return ValidationException(QStringLiteral("Category name cannot be empty."));
+    return ValidationException(QCoreApplication::translate("DomainException", "Category name cannot be empty."));
 }
 
 NotFoundException NotFoundException::link(const QString &id)
 {
-    return NotFoundException(QStringLiteral("Link \"%1\" not found.").arg(id));
+    return NotFoundException(QCoreApplication::translate("DomainException", "Link \"%1\" not found.").arg(id));
 }
 
 NotFoundException NotFoundException::category(const QString &id)
 {
-    return NotFoundException(QStringLiteral("Category \"%1\" not found.").arg(id));
+    return NotFoundException(QCoreApplication::translate("DomainException", "Category \"%1\" not found.").arg(id));
 }
 
 NotFoundException NotFoundException::targetCategory()
 {
-    return NotFoundException(QStringLiteral("Target category not found."));
+    return NotFoundException(QCoreApplication::translate("DomainException", "Target category not found."));
 }
 
 NotFoundException NotFoundException::parentCategory()
 {
-    return NotFoundException(QStringLiteral("Parent category not found."));
+    return NotFoundException(QCoreApplication::translate("DomainException", "Parent category not found."));
 }
 
 CategoryCycleException CategoryCycleException::moveIntoItself()
 {
-    return CategoryCycleException(QStringLiteral("A category cannot be moved into itself."));
+    return CategoryCycleException(QCoreApplication::translate("DomainException", "A category cannot be moved into itself."));
 }
 
 CategoryCycleException CategoryCycleException::moveIntoDescendant()
 {
-    return CategoryCycleException(QStringLiteral("A category cannot be moved into one of its own descendants."));
+    return CategoryCycleException(QCoreApplication::translate("DomainException", "A category cannot be moved into one of its own descendants."));
 }
 
 CategoryCycleException CategoryCycleException::contentsIntoDeletedCategory()
 {
-    return CategoryCycleException(QStringLiteral("Cannot move contents into the category being deleted."));
+    return CategoryCycleException(QCoreApplication::translate("DomainException", "Cannot move contents into the category being deleted."));
 }
 
 CategoryCycleException CategoryCycleException::contentsIntoDescendant()
 {
     return CategoryCycleException(
-        QStringLiteral("Cannot move contents into a descendant of the category being deleted."));
+        QCoreApplication::translate("DomainException", "Cannot move contents into a descendant of the category being deleted."));
 }

@@ -5,9 +5,9 @@
 #include <exception>
 
 // A broken rule of the library's domain, raised by services and shown to the
-// user unchanged by the screens. The messages are fixed English texts; the
-// factories below are the only place they are written, so every service
-// raises exactly the same words.
+// user unchanged by the screens. The factories below are the only place the
+// messages are written, so every service raises exactly the same words; they
+// are taken from the catalog when raised, in the language then in force.
 class DomainException : public std::exception {
 public:
     enum class Kind { Validation, NotFound, CategoryCycle };

@@ -11,6 +11,11 @@ struct MediumDateFormatter::State {
     std::unique_ptr<icu::DateFormat> format;
 };
 
+QByteArray icuDateLocaleId(const QLocale &locale)
+{
+    return locale.bcp47Name().toLatin1() + QByteArrayLiteral("@numbers=latn");
+}
+
 MediumDateFormatter::MediumDateFormatter() : m_state(std::make_unique<State>()) { }
 
 MediumDateFormatter::~MediumDateFormatter() = default;
@@ -19,7 +24,7 @@ QString MediumDateFormatter::format(Instant instant, const QLocale &locale)
 {
     const QString name = locale.bcp47Name();
     if (!m_state->format || name != m_state->localeName) {
-        const icu::Locale icuLocale(name.toLatin1().constData());
+        const icu::Locale icuLocale(icuDateLocaleId(locale).constData());
         // ICU formats in the default (local) time zone.
         m_state->format.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icuLocale));
         m_state->localeName = name;

@@ -64,13 +64,17 @@ QCoro::Task<std::optional<QByteArray>> FileDialogs::openFile(QString title, QStr
     if (path.isEmpty())
         co_return std::nullopt;
     QFile file(path);
+    // The file name keeps its own direction and the system's error text
+    // reads left to right inside an Arabic sentence.
+    const QString name = QChar(0x2068) + QFileInfo(path).fileName() + QChar(0x2069);
+    auto systemError = [&file] { return QChar(0x2066) + file.errorString() + QChar(0x2069); };
     if (!file.open(QIODevice::ReadOnly))
-        throw FileReadError(tr("Couldn't read \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString()));
+        throw FileReadError(tr("Couldn't read \"%1\": %2").arg(name, systemError()));
     if (file.size() > maxReadBytes)
-        throw FileReadError(tr("\"%1\" is too large to read").arg(QFileInfo(path).fileName()));
+        throw FileReadError(tr("\"%1\" is too large to read").arg(name));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileReadError(tr("Couldn't read \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString()));
+        throw FileReadError(tr("Couldn't read \"%1\": %2").arg(name, systemError()));
     co_return bytes;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/utils/uri_reference.h"
 
+#include <QSet>
+
 namespace {
 
 std::optional<QUrl> launchUriFrom(const QString &candidate)
@@ -144,4 +146,86 @@ QString linkDisplayHost(const QString &text)
     if (host.startsWith(QLatin1String("www.")) && host.indexOf(u'.', 4) >= 0)
         return host.sliced(4);
     return host;
+}
+
+namespace {
+
+// True when the letters of a decoded label come from more than one script.
+// Japanese mixes Han with the kana by nature, and Latin letters often sit
+// beside either, so those combinations alone count as one.
+bool mixesScripts(const QString &label)
+{
+    QSet<int> scripts;
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        char32_t c = label[i].unicode();
+        if (label[i].isHighSurrogate() && i + 1 < label.size() && label[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(label[i], label[i + 1]);
+            ++i;
+        }
+        if (!QChar::isLetter(c))
+            continue;
+        const QChar::Script script = QChar::script(c);
+        if (script == QChar::Script_Common || script == QChar::Script_Inherited)
+            continue;
+        scripts.insert(int(script));
+    }
+    const bool japanese = scripts.remove(int(QChar::Script_Han)) | scripts.remove(int(QChar::Script_Hiragana))
+        | scripts.remove(int(QChar::Script_Katakana));
+    if (japanese)
+        scripts.remove(int(QChar::Script_Latin));
+    return japanese ? !scripts.isEmpty() : scripts.size() > 1;
+}
+
+} // namespace
+
+static bool isPlainAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f)
+            return false;
+    return true;
+}
+
+QString unicodeHost(const QString &host)
+{
+    // Most hosts are plain ASCII: nothing to decode, and no QUrl to build.
+    if (isPlainAscii(host) && !host.contains(QLatin1String("xn--"), Qt::CaseInsensitive))
+        return host;
+    // QUrl already shows some hosts in Unicode (those under the top-level
+    // domains it trusts): start again from the ACE form, so every label gets
+    // the same look-alike check.
+    const QString ace = QString::fromLatin1(QUrl::toAce(host));
+    if (ace.isEmpty())
+        return host;
+    QStringList labels = ace.split(u'.');
+    for (QString &label : labels) {
+        if (!label.startsWith(QLatin1String("xn--"), Qt::CaseInsensitive))
+            continue;
+        const QString decoded = QUrl::fromAce(label.toLatin1(), QUrl::IgnoreIDNWhitelist);
+        // fromAce hands back the label as it was when it is no valid IDNA.
+        if (decoded.isEmpty() || decoded.compare(label, Qt::CaseInsensitive) == 0 || mixesScripts(decoded))
+            continue;
+        label = decoded;
+    }
+    return labels.join(u'.');
+}
+
+QString linkUnicodeDisplayHost(const QString &text)
+{
+    return unicodeHost(linkDisplayHost(text));
+}
+
+QString displayUrl(const QString &text)
+{
+    const QString host = linkHost(text);
+    const QString shown = unicodeHost(host);
+    // The host as it stands in the text: typed in Unicode or in ACE form.
+    for (const QString &typed : {host, QString::fromLatin1(QUrl::toAce(host))}) {
+        if (typed.isEmpty() || typed == shown)
+            continue;
+        const qsizetype at = text.indexOf(typed, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            return QString(text).replace(at, typed.size(), shown);
+    }
+    return text;
 }

@@ -23,3 +23,17 @@ QString linkHost(const QString &text);
 // linkHost(text) without a leading "www." when the rest still holds a "."
 // ("www.example.com" shows as "example.com", "www.localhost" stays).
 QString linkDisplayHost(const QString &text);
+
+// A host as people read it: each IDNA label ("xn--...") in its Unicode form,
+// so "xn--mgbh0fb.xn--kgbechtv" shows as "مثال.إختبار". A label that would
+// mix letters of two scripts (a look-alike such as Cyrillic "а" inside a
+// Latin name) stays in its "xn--" form, as browsers show it, so a forged
+// host cannot pass for a familiar one. Plain hosts come back unchanged.
+QString unicodeHost(const QString &host);
+
+// linkDisplayHost(text) with its IDNA labels shown in Unicode.
+QString linkUnicodeDisplayHost(const QString &text);
+
+// The address as typed, with only its host shown in Unicode where it is an
+// IDNA host; the stored text itself is never rewritten.
+QString displayUrl(const QString &text);

@@ -15,6 +15,8 @@ private slots:
     void toLaunchUri();
     void hosts_data();
     void hosts();
+    void unicodeHosts_data();
+    void unicodeHosts();
     void linkHostAgreesWithLaunchUri_data();
     void linkHostAgreesWithLaunchUri();
     void unusualSchemesNeedConfirmation_data();
@@ -160,6 +162,39 @@ void TestUrlNormalizer::hosts()
     QFETCH(QString, displayHost);
     QCOMPARE(linkHost(text), host);
     QCOMPARE(linkDisplayHost(text), displayHost);
+}
+
+// Hosts are shown in Unicode, whatever QUrl's own list of trusted top-level
+// domains says, while the address itself keeps the form it was typed in.
+void TestUrlNormalizer::unicodeHosts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("displayHost");
+    QTest::addColumn<QString>("displayUrl");
+
+    QTest::newRow("arabic") << "https://xn--mgbh0fb.xn--kgbechtv/" << QStringLiteral("مثال.إختبار") << QStringLiteral("https://مثال.إختبار/");
+    QTest::newRow("arabic, capitals") << "HTTPS://XN--MGBH0FB.XN--KGBECHTV/a" << QStringLiteral("مثال.إختبار")
+                                      << QStringLiteral("HTTPS://مثال.إختبار/a");
+    QTest::newRow("cyrillic with www and a query")
+        << "https://www.xn--e1afmkfd.xn--p1ai/a?b=xn--e1afmkfd" << QStringLiteral("пример.рф")
+        << QStringLiteral("https://www.пример.рф/a?b=xn--e1afmkfd");
+    QTest::newRow("japanese mixes han and kana") << "xn--eckwd4c7cu47r2wf.jp/x" << QStringLiteral("ドメイン名例.jp")
+                                                 << QStringLiteral("ドメイン名例.jp/x");
+    QTest::newRow("plain ascii") << "https://www.example.com/x" << "example.com" << "https://www.example.com/x";
+    // A Cyrillic "а" in front of Latin letters looks like "apple.com": the
+    // label keeps its ACE form so it cannot pass for the real one.
+    QTest::newRow("look-alike stays encoded") << "https://xn--pple-43d.com/" << "xn--pple-43d.com"
+                                              << "https://xn--pple-43d.com/";
+    QTest::newRow("no host") << "not a url" << "not a url" << "not a url";
+}
+
+void TestUrlNormalizer::unicodeHosts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, displayHost);
+    QFETCH(QString, displayUrl);
+    QCOMPARE(linkUnicodeDisplayHost(text), displayHost);
+    QCOMPARE(::displayUrl(text), displayUrl);
 }
 
 // linkHost reads plain hosts without building a QUrl; whatever the input, the

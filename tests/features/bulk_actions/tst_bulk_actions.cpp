@@ -2,6 +2,7 @@
 // every bulk operation against a real library file (skipped records, domain
 // errors, one deletion time, rollback on a database error), the undo records
 // with their skip rules, and the counted texts.
+#include "app/app_translations.h"
 #include "core/errors/domain_exception.h"
 #include "core/utils/clock.h"
 #include "features/bulk_actions/application/bulk_action_service.h"
@@ -63,6 +64,8 @@ class TstBulkActions : public QObject {
     Q_OBJECT
 
 private slots:
+    // The counted texts come from the English catalog, as in the app.
+    void initTestCase() { AppTranslations::apply(QStringLiteral("en")); }
     void init() { setClockForTesting([] { return now; }); }
     void cleanup() { setClockForTesting({}); }
 

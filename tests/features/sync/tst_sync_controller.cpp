@@ -16,6 +16,7 @@
 #include "support/scripted_browser.h"
 #include "support/temp_library.h"
 
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -316,8 +317,10 @@ void TestSyncController::messages()
     QVERIFY2(en.startsWith(QStringLiteral("Mar 7, 2025 ")), qPrintable(en));
     QVERIFY2(en.contains(QStringLiteral("2:05")), qPrintable(en));
     const QString ar = formatSyncTime(when, QLocale(QLocale::Arabic, QLocale::Egypt));
-    // Arabic: the year in Arabic-Indic digits.
-    QVERIFY2(ar.contains(QStringLiteral("٢٠٢٥")), qPrintable(ar));
+    // Arabic: the locale's own order, in the ASCII digits the counts use.
+    QVERIFY2(ar.contains(QStringLiteral("2025")), qPrintable(ar));
+    QVERIFY2(!ar.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}A-Za-z]"))),
+             qPrintable(ar));
 }
 
 QTEST_GUILESS_MAIN(TestSyncController)

@@ -249,12 +249,13 @@ void TstTrashScreen::deletionDateText()
     if (!date.isEmpty()) {
         QCOMPARE(text, date);
     } else {
-        // The Arabic locale's medium date: day, month and year in
-        // Arabic-Indic digits, no Latin letters or digits.
-        QVERIFY2(text.contains(QStringLiteral("٠٩")) && text.contains(QStringLiteral("٠٤"))
-                     && text.contains(QStringLiteral("٢٠٢٥")),
+        // The Arabic locale's medium date: day, month and year in the
+        // ASCII digits that counts use too, no Arabic-Indic digits and no
+        // Latin letters.
+        QVERIFY2(text.contains(QStringLiteral("09")) && text.contains(QStringLiteral("04"))
+                     && text.contains(QStringLiteral("2025")),
                  qPrintable(text));
-        QVERIFY(!text.contains(QRegularExpression("[A-Za-z0-9]")));
+        QVERIFY(!text.contains(QRegularExpression("[A-Za-z\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]")));
     }
     QLocale::setDefault(locale);
     QCOMPARE(TrashScreenModel::deletesOnText(double(deletesOn.millis())), QStringLiteral("Deletes on ") + text);

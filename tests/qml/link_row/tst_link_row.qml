@@ -133,6 +133,22 @@ Item {
             compare(tile.Accessible.name, "Qt documentation, qt.io")
         }
 
+        // An IDNA host reads in its own script under the title, while the
+        // stored address keeps the form it was saved in.
+        function test_rowShowsHostsInUnicode_data() {
+            return [
+                { tag: "arabic", url: "https://xn--mgbh0fb.xn--kgbechtv/", host: "مثال.إختبار" },
+                { tag: "cyrillic", url: "https://www.xn--e1afmkfd.xn--p1ai/a", host: "пример.рф" },
+                { tag: "ascii", url: "https://www.example.com/a", host: "example.com" }
+            ]
+        }
+        function test_rowShowsHostsInUnicode(data) {
+            const id = TestLibrary.createLink(categoryId, "IDN", data.url)
+            top.linkMap = TestLibrary.link(id)
+            compare(findByName(tile, "linkHost").text, "\u200E" + data.host)
+            compare(TestLibrary.link(id).url, data.url)
+        }
+
         function test_menuEntriesInOrderAndFavoriteToggles() {
             mouseClick(menuButton())
             const menu = rowMenu()

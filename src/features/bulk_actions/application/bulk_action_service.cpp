@@ -7,6 +7,7 @@
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/links/data/link_rows.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -95,7 +96,8 @@ qint64 liveLinkCount(SqliteConnection &c, const QString &categoryId)
 
 CategoryCycleException moveIntoOwnSubtree()
 {
-    return CategoryCycleException(QStringLiteral("Cannot move categories into themselves or their own descendants."));
+    return CategoryCycleException(
+        QCoreApplication::translate("DomainException", "Cannot move categories into themselves or their own descendants."));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "features/bulk_actions/domain/bulk_action_texts.h"
 
+#include "core/l10n/app_localizations.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -16,15 +18,6 @@ QString categoriesCount(int n)
     if (n == 1)
         return QCoreApplication::translate("BulkActions", "1 category");
     return QCoreApplication::translate("BulkActions", "%n categories", nullptr, n);
-}
-
-QString subcategoriesPart(int n)
-{
-    if (n == 0)
-        return QString();
-    if (n == 1)
-        return QCoreApplication::translate("BulkActions", "1 subcategory and ");
-    return QCoreApplication::translate("BulkActions", "%n subcategories and ", nullptr, n);
 }
 
 } // namespace
@@ -68,8 +61,8 @@ QString BulkActionTexts::deleteCategoriesMessage(const BulkDeletionImpact &impac
 {
     if (impact.isEmpty())
         return movedToTrashNotice();
-    return QCoreApplication::translate("BulkActions", "This also moves %1%2 to Trash.")
-        .arg(subcategoriesPart(impact.subcategories), linksCount(impact.links));
+    // The same sentence as the catalog's own, so both places read alike.
+    return AppLocalizations::bulkDeleteCategoriesMessage(impact.subcategories, impact.links);
 }
 
 QString BulkActionTexts::deleteAction()

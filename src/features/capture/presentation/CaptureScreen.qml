@@ -194,7 +194,7 @@ Rectangle {
                     AppText {
                         objectName: "captureUrl"
                         // An address reads left to right in either language.
-                        text: "\u200E" + capture.url
+                        text: "\u200E" + capture.displayUrl
                         textStyle: Theme.bodyMedium
                         color: Theme.textOnSurfaceVariant
                         wrapMode: Text.WrapAnywhere

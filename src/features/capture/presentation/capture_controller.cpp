@@ -2,6 +2,7 @@
 
 #include "core/context/engine_context.h"
 #include "core/errors/domain_exception.h"
+#include "core/utils/url_helpers.h"
 #include "features/capture/application/pending_capture_controller.h"
 #include "features/capture/domain/metadata_service.h"
 #include "features/capture/presentation/capture_context.h"
@@ -318,4 +319,9 @@ void CaptureController::setCategoryError(const QString &text)
         return;
     m_categoryError = text;
     emit categoryErrorChanged();
+}
+
+QString CaptureController::displayUrl() const
+{
+    return ::displayUrl(url());
 }

@@ -25,6 +25,8 @@ class CaptureController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ url NOTIFY started)
+    // The address as shown: an IDNA host in its Unicode form.
+    Q_PROPERTY(QString displayUrl READ displayUrl NOTIFY started)
     Q_PROPERTY(bool hasUrl READ hasUrl NOTIFY started)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString categoryId READ categoryId NOTIFY categoryChanged)
@@ -68,6 +70,7 @@ public:
     Q_INVOKABLE void close();
 
     QString url() const { return m_capture ? m_capture->url : QString(); }
+    QString displayUrl() const;
     bool hasUrl() const { return m_capture && !m_capture->url.isEmpty(); }
     QString title() const { return m_title; }
     QString categoryId() const { return m_categoryId; }

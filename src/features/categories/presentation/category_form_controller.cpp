@@ -275,8 +275,9 @@ QCoro::Task<bool> CategoryFormController::saveNow()
         }
     } catch (const DomainException &e) {
         message = e.message();
-    } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
+    } catch (const std::exception &) {
+        // A storage failure's own text is for the log, not for the user.
+        message = tr("Something went wrong");
     }
     if (!self)
         co_return message.isEmpty();

@@ -13,7 +13,8 @@ QString groupingHostLabel(const QString &url)
     QString host = linkHost(url);
     if (host.startsWith(QLatin1String("www.")))
         host.remove(0, 4);
-    return host;
+    // The label is shown as the group's heading: IDNA hosts read in Unicode.
+    return unicodeHost(host);
 }
 
 GroupedLinks groupLinks(const QList<Link> &links, GroupingOption option)

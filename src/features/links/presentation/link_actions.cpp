@@ -378,5 +378,5 @@ QString LinkActions::displayHost(const QString &url)
 {
     // A left-to-right mark first: an address keeps its order in Arabic text
     // too, also when it starts with digits or holds Arabic labels.
-    return QStringLiteral("\u200E") + linkDisplayHost(url);
+    return QStringLiteral("\u200E") + linkUnicodeDisplayHost(url);
 }

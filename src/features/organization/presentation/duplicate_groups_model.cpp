@@ -49,7 +49,7 @@ QVariant DuplicateGroupsModel::data(const QModelIndex &index, int role) const
         return group.count() - 1;
     case HostRole:
         // A left-to-right mark first, so an address keeps its order in Arabic.
-        return group.links.isEmpty() ? QString() : QStringLiteral("\u200E") + linkHost(group.links.first().url);
+        return group.links.isEmpty() ? QString() : QStringLiteral("\u200E") + unicodeHost(linkHost(group.links.first().url));
     case FaviconPathRole:
         return group.links.isEmpty() ? QString() : group.links.first().faviconPath.value_or(QString());
     case KeeperIdRole:

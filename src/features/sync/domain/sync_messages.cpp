@@ -1,5 +1,6 @@
 #include "features/sync/domain/sync_messages.h"
 
+#include "core/l10n/medium_date.h"
 #include <QCoreApplication>
 
 #include <unicode/datefmt.h>
@@ -77,7 +78,7 @@ QString formatWith(icu::DateFormat *format, UDate when)
 
 QString formatSyncTime(Instant instant, const QLocale &locale)
 {
-    const icu::Locale icuLocale(locale.bcp47Name().toLatin1().constData());
+    const icu::Locale icuLocale(icuDateLocaleId(locale).constData());
     // ICU formats in the default (local) time zone.
     std::unique_ptr<icu::DateFormat> date(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icuLocale));
     std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icuLocale));

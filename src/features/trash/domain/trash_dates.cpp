@@ -1,5 +1,7 @@
 #include "features/trash/domain/trash_dates.h"
 
+#include "core/l10n/medium_date.h"
+
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -20,7 +22,7 @@ QString TrashDates::mediumDate(Instant instant, const QLocale &locale)
     static CachedFormat cached;
     const QString name = locale.bcp47Name();
     if (!cached.format || cached.localeName != name) {
-        const icu::Locale icuLocale(name.toLatin1().constData());
+        const icu::Locale icuLocale(icuDateLocaleId(locale).constData());
         // ICU formats in the default (local) time zone.
         cached.format.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icuLocale));
         cached.localeName = name;
