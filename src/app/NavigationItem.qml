@@ -9,9 +9,11 @@ AbstractButton {
     property bool selected
     property string label: AppHost.language.length >= 0 ? NavigationDestinations.labelAt(branch) : ""
     implicitWidth: 80
-    implicitHeight: 64
+    implicitHeight: Math.max(64, navLabel.y + navLabel.implicitHeight + 4)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTab
+    // Quick Controls put their own role back when accessibility turns on.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.PageTab) Accessible.role = Accessible.PageTab
     Accessible.name: label
     Accessible.selectable: true
     Accessible.selected: selected
@@ -41,6 +43,7 @@ AbstractButton {
             FocusRing { target: item; cornerRadius: 16 }
         }
         AppText {
+            id: navLabel
             anchors.top: pill.bottom
             anchors.topMargin: 4
             anchors.horizontalCenter: parent.horizontalCenter

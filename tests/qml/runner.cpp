@@ -15,6 +15,7 @@
 #include "core/storage/data_directory.h"
 #include "core/theme/theme.h"
 #include "test_library.h"
+#include "accessibility_probe.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -155,6 +156,8 @@ public slots:
         QDesktopServices::setUrlHandler(QStringLiteral("smb"), m_library, "recordOpen");
         QDesktopServices::setUrlHandler(QStringLiteral("custom-app"), m_library, "recordOpen");
         qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestLibrary", m_library);
+        m_probe = new AccessibilityProbe(this);
+        qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "AccessibilityProbe", m_probe);
         if (m_host->state() == AppHost::Running)
             return;
         seedSettings();
@@ -179,6 +182,7 @@ private:
     AppHost *m_host = nullptr;
     TestLibrary *m_library = nullptr;
     TestDesktop *m_desktop = nullptr;
+    AccessibilityProbe *m_probe = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillbox_qml, Setup)

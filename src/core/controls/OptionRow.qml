@@ -18,6 +18,8 @@ AbstractButton {
     implicitWidth: content.implicitWidth + 32
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton
+    // Quick Controls put their own role back when accessibility turns on.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.name: label

@@ -12,7 +12,8 @@ Rectangle {
     property var selected
     property bool showSelectedIcon: true
     signal changed(var value)
-    implicitHeight: 40
+    // Grows with the text at large text sizes.
+    implicitHeight: Math.max(40, Theme.labelLarge.lineHeight + 16)
     radius: 20
     color: "transparent"
     border.width: 1
@@ -35,6 +36,8 @@ Rectangle {
                 Layout.preferredWidth: 1
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
+                // Quick Controls put their own role back when accessibility turns on.
+                Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 Accessible.name: modelData.label

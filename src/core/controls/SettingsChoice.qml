@@ -61,6 +61,8 @@ Item {
                 iconName: modelData.icon || ""
                 title: modelData.label
                 Accessible.role: Accessible.RadioButton
+                // Quick Controls put their own role back when accessibility turns on.
+                Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: modelData.value === root.selected
                 onClicked: root.changed(modelData.value)

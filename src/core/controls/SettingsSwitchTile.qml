@@ -8,6 +8,8 @@ SettingsTile {
     property bool value: false
     signal toggled(bool value)
     Accessible.role: Accessible.CheckBox
+    // Quick Controls put their own role back when accessibility turns on.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.CheckBox) Accessible.role = Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: value
     onClicked: toggled(!value)
@@ -15,6 +17,8 @@ SettingsTile {
         Switch {
             checked: tile.value
             focusPolicy: Qt.NoFocus
+            // The row is the switch for screen readers.
+            Accessible.ignored: true
             onToggled: tile.toggled(checked)
             indicator: Rectangle {
                 implicitWidth: 52

@@ -25,6 +25,9 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: subtitle !== "" ? title + ", " + subtitle : title
+    // Qt Quick offers no busy state to set; the description says it and
+    // the spinner inside is a named progress node.
+    Accessible.description: busy ? qsTr("In progress") : ""
     opacity: enabled ? 1 : 0.5
 
 

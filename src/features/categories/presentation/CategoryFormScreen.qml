@@ -105,6 +105,8 @@ Rectangle {
         height: 40
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.RadioButton
+        // Quick Controls put their own role back when accessibility turns on.
+        Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
         Accessible.checkable: true
         Accessible.checked: selected
         Keys.onReturnPressed: clicked()

@@ -10,9 +10,11 @@ AbstractButton {
     property string iconName: ""
     property bool value: false
     signal toggledTo(bool value)
-    implicitHeight: 56
+    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding + 8)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.CheckBox
+    // Quick Controls put their own role back when accessibility turns on.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.CheckBox) Accessible.role = Accessible.CheckBox
     Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: value

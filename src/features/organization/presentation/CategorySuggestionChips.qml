@@ -53,12 +53,15 @@ Column {
                                                           : Theme.categoryPalette(modelData.colorHex)
                 objectName: "suggestionChip" + index
                 text: modelData.name
-                implicitHeight: 32
+                // Grows with the text at large text sizes.
+                implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding + 8)
                 implicitWidth: Math.min(row.implicitWidth + leftPadding + rightPadding, root.width)
                 leftPadding: 8
                 rightPadding: 16
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
+                // Quick Controls put their own role back when accessibility turns on.
+                Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: chosen
                 Accessible.name: modelData.name

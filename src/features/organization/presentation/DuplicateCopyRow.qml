@@ -26,6 +26,8 @@ AbstractButton {
     implicitHeight: Math.max(56, content.implicitHeight + 12)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton
+    // Quick Controls put their own role back when accessibility turns on.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
     Accessible.name: copy.title || ""
     Accessible.checkable: true
     Accessible.checked: selected

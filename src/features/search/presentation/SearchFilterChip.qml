@@ -8,11 +8,14 @@ AbstractButton {
     id: chip
     property bool selected: false
     focusPolicy: Qt.StrongFocus
-    implicitHeight: 32
+    // Grows with the text at large text sizes.
+    implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding + 8)
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: selected ? 8 : 16
     rightPadding: 16
     Accessible.role: Accessible.RadioButton
+    // Quick Controls put their own role back when accessibility turns on.
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: selected
