@@ -3,8 +3,12 @@ import QtQuick.Controls
 import Quillbox
 
 // One destination: an icon on a pill that fills when selected, and its label.
-AbstractButton {
+TabButton {
     id: item
+    // The type gives screen readers the role: Qt Quick keeps a
+    // control's own role whatever Accessible.role says.
+    padding: 0
+    checkable: false
     property int branch
     property bool selected
     property string label: AppHost.language.length >= 0 ? NavigationDestinations.labelAt(branch) : ""
@@ -12,8 +16,6 @@ AbstractButton {
     implicitHeight: Math.max(64, navLabel.y + navLabel.implicitHeight + 4)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTab
-    // Quick Controls put their own role back when accessibility turns on.
-    Accessible.onRoleChanged: if (Accessible.role !== Accessible.PageTab) Accessible.role = Accessible.PageTab
     Accessible.name: label
     Accessible.selectable: true
     Accessible.selected: selected

@@ -186,7 +186,7 @@ Rectangle {
                         title: gallery.t("Sync automatically", "مزامنة تلقائية")
                         subtitle: gallery.t("After every change", "بعد كل تغيير")
                         value: gallery.switchOn
-                        onToggled: v => gallery.switchOn = v
+                        onToggledTo: v => gallery.switchOn = v
                     }
                     SettingsTile {
                         iconName: "info"

@@ -5,6 +5,8 @@
 // exports), and the interactive items that have no usable node in it.
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QMetaEnum>
 #include <QObject>
 #include <QQuickItem>
@@ -22,7 +24,24 @@ public:
     // that exist then give themselves their roles and names. Called again
     // after a screen has opened, since the offscreen platform has no bridge
     // of its own that would keep it on for controls created later.
-    Q_INVOKABLE void activate() { QAccessible::setActive(true); }
+    //
+    // Turning it on makes Qt Quick controls take their own role whatever
+    // QML declared; the declared roles are noted first, so a declared role
+    // that the reader never gets shows up (see interactiveItems).
+    Q_INVOKABLE void activate()
+    {
+        const auto windows = QGuiApplication::allWindows();
+        for (QWindow *w : windows) {
+            if (auto *qw = qobject_cast<QQuickWindow *>(w))
+                noteDeclaredRoles(qw->contentItem());
+        }
+        QAccessible::setActive(true);
+    }
+
+    // What a screen reader's "activate" and "toggle" do: the node's press
+    // or toggle action. False when the item has no node or no such action.
+    Q_INVOKABLE bool press(QQuickItem *item) const { return act(item, QAccessibleActionInterface::pressAction()); }
+    Q_INVOKABLE bool toggle(QQuickItem *item) const { return act(item, QAccessibleActionInterface::toggleAction()); }
 
     // Every node under the window of `item`: { role, name, description,
     // states: [..], item: the QQuickItem or null, depth }.
@@ -69,6 +88,55 @@ public:
     }
 
 private:
+    static bool act(QQuickItem *item, const QString &action)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+        if (!iface || !iface->actionInterface())
+            return false;
+        if (!iface->actionInterface()->actionNames().contains(action))
+            return false;
+        iface->actionInterface()->doAction(action);
+        return true;
+    }
+
+    struct Declared {
+        QPointer<QObject> item;
+        int role;
+    };
+    QHash<QObject *, Declared> m_declared;
+
+    static QObject *attachedOf(QQuickItem *item)
+    {
+        const auto kids = item->children();
+        for (QObject *k : kids) {
+            if (qstrcmp(k->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+                return k;
+        }
+        return nullptr;
+    }
+
+    void noteDeclaredRoles(QQuickItem *item)
+    {
+        if (!item)
+            return;
+        auto it = m_declared.find(item);
+        if (it == m_declared.end() || it->item.isNull()) {
+            if (QObject *attached = attachedOf(item))
+                m_declared.insert(item, {item, attached->property("role").toInt()});
+        }
+        const auto kids = item->childItems();
+        for (QQuickItem *k : kids)
+            noteDeclaredRoles(k);
+    }
+
+    QString declaredRole(QQuickItem *item) const
+    {
+        const auto it = m_declared.find(item);
+        if (it == m_declared.end() || it->item != item || it->role == QAccessible::NoRole)
+            return {};
+        return roleName(QAccessible::Role(it->role));
+    }
+
     static QString roleName(QAccessible::Role role)
     {
         const QMetaEnum e = QMetaEnum::fromType<QAccessible::Role>();
@@ -155,14 +223,8 @@ private:
     // switch drawn inside a row that is itself the switch.
     static bool ignored(QQuickItem *item)
     {
-        // The attached object is the item's child; reading it through a
-        // property would create one where there is none.
-        const auto kids = item->children();
-        for (QObject *k : kids) {
-            if (qstrcmp(k->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                return k->property("ignored").toBool();
-        }
-        return false;
+        const QObject *attached = attachedOf(item);
+        return attached && attached->property("ignored").toBool();
     }
 
     // A text input inside a field speaks through the field.
@@ -197,14 +259,14 @@ private:
     static QQuickItem *clickOwner(QQuickItem *item, const QHash<QObject *, QVariantMap> &nodes)
     {
         QQuickItem *p = item;
-        for (int i = 0; p && i < 5; ++i, p = p->parentItem()) {
+        for (int i = 0; p && i < 8; ++i, p = p->parentItem()) {
             if (nodes.contains(p))
                 return p;
         }
         return item;
     }
 
-    static void collect(QQuickItem *item, const QHash<QObject *, QVariantMap> &nodes, QVariantList &out)
+    void collect(QQuickItem *item, const QHash<QObject *, QVariantMap> &nodes, QVariantList &out) const
     {
         if (!item->isVisible() || item->opacity() <= 0.0)
             return;
@@ -220,6 +282,7 @@ private:
                                                       || item->inherits("QQuickTextEdit"));
             m.insert(QStringLiteral("checkable"), item->property("checkable").toBool());
             m.insert(QStringLiteral("node"), nodes.value(who));
+            m.insert(QStringLiteral("declaredRole"), declaredRole(who));
             out.append(m);
         }
         const auto kids = item->childItems();

@@ -15,6 +15,8 @@ Button {
     topPadding: 12
     bottomPadding: 12
     Accessible.name: text
+    // A screen reader's "activate" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onPressAction: clicked()
     contentItem: Row {
         spacing: 8
         Icon {

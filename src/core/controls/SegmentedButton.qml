@@ -26,8 +26,13 @@ Rectangle {
         spacing: 0
         Repeater {
             model: root.options
-            delegate: AbstractButton {
+            delegate: RadioButton {
                 id: seg
+                // The type gives screen readers the role: Qt Quick keeps a
+                // control's own role whatever Accessible.role says.
+                indicator: null
+                padding: 0
+                checkable: false
                 required property var modelData
                 required property int index
                 readonly property bool isSelected: modelData.value === root.selected
@@ -36,11 +41,11 @@ Rectangle {
                 Layout.preferredWidth: 1
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
-                // Quick Controls put their own role back when accessibility turns on.
-                Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 Accessible.name: modelData.label
+                // A screen reader's "toggle" is a click (Qt Quick 6.4 only signals it).
+                Accessible.onToggleAction: clicked()
                 onClicked: root.changed(modelData.value)
                 // The outer segments follow the pill's rounded ends; the
                 // inner side of each is squared off.

@@ -22,7 +22,7 @@ SettingsSection {
         // The stored state: it changes only after a successful verification.
         value: section.controller.lockEnabled
         busy: section.controller.busy
-        onToggled: value => section.controller.requestEnabled(value)
+        onToggledTo: value => section.controller.requestEnabled(value)
     }
     SettingsTile {
         id: timeoutRow

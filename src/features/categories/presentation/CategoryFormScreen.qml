@@ -96,8 +96,13 @@ Rectangle {
     }
 
     // A 40-pixel colour circle.
-    component Swatch: AbstractButton {
+    component Swatch: RadioButton {
         id: swatch
+        // The type gives screen readers the role: Qt Quick keeps a
+        // control's own role whatever Accessible.role says.
+        indicator: null
+        padding: 0
+        checkable: false
         property color fill: "transparent"
         property bool selected: false
         property bool noColor: false
@@ -105,8 +110,6 @@ Rectangle {
         height: 40
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.RadioButton
-        // Quick Controls put their own role back when accessibility turns on.
-        Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
         Accessible.checkable: true
         Accessible.checked: selected
         Keys.onReturnPressed: clicked()

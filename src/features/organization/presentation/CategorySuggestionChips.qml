@@ -42,8 +42,13 @@ Column {
         Repeater {
             id: chips
             model: suggestions.suggestions
-            delegate: AbstractButton {
+            delegate: RadioButton {
                 id: chip
+                // The type gives screen readers the role: Qt Quick keeps a
+                // control's own role whatever Accessible.role says.
+                indicator: null
+                padding: 0
+                checkable: false
                 required property var modelData
                 required property int index
                 readonly property bool chosen: modelData.id === root.selectedCategoryId
@@ -60,8 +65,6 @@ Column {
                 rightPadding: 16
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
-                // Quick Controls put their own role back when accessibility turns on.
-                Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: chosen
                 Accessible.name: modelData.name

@@ -7,8 +7,13 @@ import Quillbox
 // copy that stays. Its title, its category (with a star when it is a
 // favourite) and when it was added; at the end the actions on this copy.
 // Space chooses it; the arrow keys ask for the next or previous copy.
-AbstractButton {
+RadioButton {
     id: row
+    // The type gives screen readers the role: Qt Quick keeps a
+    // control's own role whatever Accessible.role says.
+    indicator: null
+    padding: 0
+    checkable: false
     property var copy: ({})
     property bool selected: false
     property string addedText
@@ -26,8 +31,6 @@ AbstractButton {
     implicitHeight: Math.max(56, content.implicitHeight + 12)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton
-    // Quick Controls put their own role back when accessibility turns on.
-    Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
     Accessible.name: copy.title || ""
     Accessible.checkable: true
     Accessible.checked: selected

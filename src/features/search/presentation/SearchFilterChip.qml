@@ -4,8 +4,13 @@ import Quillbox
 
 // One filter chip of the results toolbar: outlined, or filled with a check
 // mark while selected.
-AbstractButton {
+RadioButton {
     id: chip
+    // The type gives screen readers the role: Qt Quick keeps a
+    // control's own role whatever Accessible.role says.
+    indicator: null
+    padding: 0
+    checkable: false
     property bool selected: false
     focusPolicy: Qt.StrongFocus
     // Grows with the text at large text sizes.
@@ -14,9 +19,9 @@ AbstractButton {
     leftPadding: selected ? 8 : 16
     rightPadding: 16
     Accessible.role: Accessible.RadioButton
-    // Quick Controls put their own role back when accessibility turns on.
-    Accessible.onRoleChanged: if (Accessible.role !== Accessible.RadioButton) Accessible.role = Accessible.RadioButton
     Accessible.name: text
+    // A screen reader's "toggle" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onToggleAction: clicked()
     Accessible.checkable: true
     Accessible.checked: selected
 
