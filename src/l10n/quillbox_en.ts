@@ -862,78 +862,78 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="177" />
             <source>Edit category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="177" />
             <source>New category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="189" />
             <source>Save</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="189" />
             <source>Create</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="237" />
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="253" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="242" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="258" />
             <source>Name</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="282" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="287" />
             <source>Parent</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="283" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="288" />
             <source>None (top level)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="298" />
             <source>Color</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="309" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="314" />
             <source>No color</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="320" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="325" />
             <source>Color %1</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="328" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="333" />
             <source>Icon</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="343" />
             <source>Tap to choose</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="339" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="344" />
             <source>None</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="345" />
             <source>Emoji selected</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="345" />
             <source>Icon selected</source>
             <translation type="unfinished" />
         </message>
@@ -963,6 +963,514 @@
         <message>
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
             <source>More options</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CategoryIcons</name>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="156" />
+            <source>Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="157" />
+            <source>Work</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="158" />
+            <source>School</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="159" />
+            <source>Code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="160" />
+            <source>Shopping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="161" />
+            <source>Movies</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="162" />
+            <source>Music</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="163" />
+            <source>Books</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="164" />
+            <source>Favorite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="165" />
+            <source>Home</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="166" />
+            <source>Cloud</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="167" />
+            <source>Travel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="168" />
+            <source>Sports</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="169" />
+            <source>Food</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="170" />
+            <source>Science</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="171" />
+            <source>Finance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="172" />
+            <source>News</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="173" />
+            <source>Games</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="174" />
+            <source>Health</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="175" />
+            <source>Pets</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="176" />
+            <source>Photography</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="177" />
+            <source>Art</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="178" />
+            <source>Fitness</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="179" />
+            <source>Family</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="180" />
+            <source>Tools</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="181" />
+            <source>Cars</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="182" />
+            <source>Real estate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="183" />
+            <source>Legal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="184" />
+            <source>Fashion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="185" />
+            <source>Beauty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="186" />
+            <source>Garden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="187" />
+            <source>Weather</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="188" />
+            <source>Security</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="189" />
+            <source>Email</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="190" />
+            <source>Phone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="191" />
+            <source>Chat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="192" />
+            <source>Calendar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="193" />
+            <source>Documents</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="194" />
+            <source>Business</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="195" />
+            <source>Gifts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="196" />
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="197" />
+            <source>TV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="198" />
+            <source>Podcasts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="199" />
+            <source>Maps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="200" />
+            <source>Flag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="201" />
+            <source>Ideas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="202" />
+            <source>Startup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="203" />
+            <source>Puzzles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="204" />
+            <source>Design</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="205" />
+            <source>Theater</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="206" />
+            <source>Museums</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="207" />
+            <source>History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="208" />
+            <source>Psychology</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="209" />
+            <source>Nature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="210" />
+            <source>Beach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="211" />
+            <source>Hiking</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="212" />
+            <source>Swimming</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="213" />
+            <source>Coffee</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="214" />
+            <source>Construction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="215" />
+            <source>Industry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="216" />
+            <source>Agriculture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="217" />
+            <source>Kitchen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="218" />
+            <source>Hotels</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="219" />
+            <source>Furniture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="220" />
+            <source>Jewelry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="221" />
+            <source>Watches</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="222" />
+            <source>Headphones</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="223" />
+            <source>Computers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="224" />
+            <source>Printing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="225" />
+            <source>Wi-Fi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="226" />
+            <source>Storage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="227" />
+            <source>Lock</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="228" />
+            <source>Savings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="229" />
+            <source>Credit card</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="230" />
+            <source>Receipts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="231" />
+            <source>Calculator</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="232" />
+            <source>Biotech</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="233" />
+            <source>World</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="234" />
+            <source>Trophies</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="235" />
+            <source>Verified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="236" />
+            <source>Volunteering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="237" />
+            <source>Celebrations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="238" />
+            <source>Childcare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="239" />
+            <source>Groups</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="240" />
+            <source>Self-improvement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="241" />
+            <source>Medication</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="242" />
+            <source>Mountains</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="243" />
+            <source>Parks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="244" />
+            <source>Trains</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="245" />
+            <source>Cycling</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="246" />
+            <source>Cleaning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="247" />
+            <source>Currency</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="248" />
+            <source>Stocks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="249" />
+            <source>Charts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="250" />
+            <source>Insights</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="251" />
+            <source>Library</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="252" />
+            <source>Microphone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="253" />
+            <source>Images</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="254" />
+            <source>Architecture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="255" />
+            <source>Repairs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="256" />
+            <source>Badges</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1082,7 +1590,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="86" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
             <source>Cancel</source>
             <translation type="unfinished" />
         </message>
@@ -1212,27 +1720,27 @@
     <context>
         <name>DuplicateCopyRow</name>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="96" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="101" />
             <source>Unknown category</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="114" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="119" />
             <source>Favorite</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="136" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="141" />
             <source>Open link</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="148" />
             <source>Move</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="155" />
             <source>Move to Trash</source>
             <translation type="unfinished" />
         </message>
@@ -2158,6 +2666,15 @@
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
             <source>Contact developer</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SettingsTile</name>
+        <message>
+            <location filename="../core/controls/SettingsSwitchTile.qml" line="35" />
+            <location filename="../core/controls/SettingsTile.qml" line="32" />
+            <source>In progress</source>
             <translation type="unfinished" />
         </message>
     </context>
