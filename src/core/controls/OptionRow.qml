@@ -24,6 +24,8 @@ RadioButton {
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: selected
+    // Readers take the checked state from the control itself.
+    checked: selected
     Accessible.name: label
     // A screen reader's "toggle" is a click (Qt Quick 6.4 only signals it).
     Accessible.onToggleAction: clicked()

@@ -43,6 +43,8 @@ Rectangle {
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isSelected
+                // Readers take the checked state from the control itself.
+                checked: isSelected
                 Accessible.name: modelData.label
                 // A screen reader's "toggle" is a click (Qt Quick 6.4 only signals it).
                 Accessible.onToggleAction: clicked()

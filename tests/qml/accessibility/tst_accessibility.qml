@@ -249,6 +249,10 @@ Item {
             verify(dark !== null, "no Dark segment")
             verify(AccessibilityProbe.toggle(dark), "no toggle action")
             tryCompare(Theme, "dark", true, 3000)
+            // The chosen segment is the checked one.
+            tryVerify(() => AccessibilityProbe.node(dark).states.indexOf("checked") >= 0, 2000)
+            const light = findSegment(findByName(screen, "themeChoice"), "Light")
+            verify(AccessibilityProbe.node(light).states.indexOf("checked") < 0)
             verify(AccessibilityProbe.toggle(findSegment(findByName(screen, "themeChoice"), "Light")))
             tryCompare(Theme, "dark", false, 3000)
 

@@ -112,6 +112,8 @@ Rectangle {
         Accessible.role: Accessible.RadioButton
         Accessible.checkable: true
         Accessible.checked: selected
+        // Readers take the checked state from the control itself.
+        checked: selected
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         ToolTip.visible: hovered

@@ -67,6 +67,8 @@ Column {
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: chosen
+                // Readers take the checked state from the control itself.
+                checked: chosen
                 Accessible.name: modelData.name
                 onClicked: root.categorySelected(modelData.id)
                 Keys.onReturnPressed: root.categorySelected(modelData.id)

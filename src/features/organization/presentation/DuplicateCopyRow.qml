@@ -34,6 +34,8 @@ RadioButton {
     Accessible.name: copy.title || ""
     Accessible.checkable: true
     Accessible.checked: selected
+    // Readers take the checked state from the control itself.
+    checked: selected
     Accessible.onPressAction: chosen()
     onClicked: chosen()
     Keys.onUpPressed: stepped(-1)

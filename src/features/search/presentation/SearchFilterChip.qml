@@ -24,6 +24,8 @@ RadioButton {
     Accessible.onToggleAction: clicked()
     Accessible.checkable: true
     Accessible.checked: selected
+    // Readers take the checked state from the control itself.
+    checked: selected
 
     contentItem: Row {
         spacing: 8
