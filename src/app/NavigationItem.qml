@@ -53,6 +53,10 @@ TabButton {
             textStyle: Theme.labelMedium
             font.weight: item.selected ? Font.DemiBold : Theme.labelMedium.weight
             color: item.selected ? Theme.textOnSurface : Theme.textOnSurfaceVariant
+            // Large text: the label stays inside its destination (its
+            // accessible name still says it whole).
+            width: Math.min(implicitWidth, item.width - 4)
+            elide: Text.ElideRight
             wrapMode: Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
         }

@@ -64,8 +64,10 @@ Rectangle {
                             required property var modelData
                             required property int index
                             width: parent.width
-                            height: 64
+                            // Grows with large text, as the app's rows do.
+                            height: Math.max(64, rowContent.implicitHeight + 16)
                             RowLayout {
+                                id: rowContent
                                 anchors.fill: parent
                                 anchors.leftMargin: 16
                                 anchors.rightMargin: 8

@@ -39,6 +39,7 @@ public slots:
     {
         const QString k = ns + QLatin1Char('/') + key;
         if (!values.contains(k)) {
+            message.setDelayedReply(true);
             QDBusConnection::sessionBus().send(
                 message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), k));
             return {};
