@@ -3,13 +3,17 @@ import QtQuick.Controls
 import Quillbox
 
 // One destination: an icon on a pill that fills when selected, and its label.
-AbstractButton {
+TabButton {
     id: item
+    // The type gives screen readers the role: Qt Quick keeps a
+    // control's own role whatever Accessible.role says.
+    padding: 0
+    checkable: false
     property int branch
     property bool selected
     property string label: AppHost.language.length >= 0 ? NavigationDestinations.labelAt(branch) : ""
     implicitWidth: 80
-    implicitHeight: 64
+    implicitHeight: Math.max(64, navLabel.y + navLabel.implicitHeight + 4)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTab
     Accessible.name: label
@@ -41,6 +45,7 @@ AbstractButton {
             FocusRing { target: item; cornerRadius: 16 }
         }
         AppText {
+            id: navLabel
             anchors.top: pill.bottom
             anchors.topMargin: 4
             anchors.horizontalCenter: parent.horizontalCenter
@@ -48,6 +53,10 @@ AbstractButton {
             textStyle: Theme.labelMedium
             font.weight: item.selected ? Font.DemiBold : Theme.labelMedium.weight
             color: item.selected ? Theme.textOnSurface : Theme.textOnSurfaceVariant
+            // Large text: the label stays inside its destination (its
+            // accessible name still says it whole).
+            width: Math.min(implicitWidth, item.width - 4)
+            elide: Text.ElideRight
             wrapMode: Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
         }

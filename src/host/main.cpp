@@ -1,6 +1,8 @@
 // The Quillbox program: keeps one instance per user session, creates the main
 // window hidden, starts the application in it and shows it with its first
 // frame.
+#include "core/platform/desktop_preferences.h"
+#include "core/theme/theme.h"
 #include "app/app_fonts.h"
 #include "app/app_host.h"
 #include "app/single_instance.h"
@@ -83,6 +85,12 @@ int main(int argc, char *argv[])
 
     AppHost host(nullptr);
     AppHost::setInstance(&host);
+    // Motion and text size follow the desktop, now and when it changes.
+    DesktopPreferences desktopPreferences;
+    QObject::connect(&desktopPreferences, &DesktopPreferences::reducedMotionChanged, host.theme(),
+                     &Theme::setReducedMotion);
+    QObject::connect(&desktopPreferences, &DesktopPreferences::textScaleChanged, host.theme(), &Theme::setTextScale);
+    desktopPreferences.start();
     // The capture screen saves one link at a time: the first one given.
     if (!links.isEmpty())
         host.captureLink(links.constFirst());

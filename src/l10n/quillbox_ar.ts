@@ -945,78 +945,78 @@
             <translation>تحديد التصنيف الأصل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
             <source>Edit category</source>
             <translation>تعديل التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="237" />
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="253" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="244" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="260" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="282" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="289" />
             <source>Parent</source>
             <translation>التصنيف الأصل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="283" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="290" />
             <source>None (top level)</source>
             <translation>بلا (المستوى الأعلى)</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="300" />
             <source>Color</source>
             <translation>اللون</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="309" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="316" />
             <source>No color</source>
             <translation>بلا لون</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="320" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="327" />
             <source>Color %1</source>
             <translation>اللون %1</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="328" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="335" />
             <source>Icon</source>
             <translation>الأيقونة</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="345" />
             <source>Tap to choose</source>
             <translation>انقر للاختيار</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="339" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="346" />
             <source>None</source>
             <translation>بلا</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
             <source>Emoji selected</source>
             <translation>تم تحديد رمز تعبيري</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
             <source>Icon selected</source>
             <translation>تم تحديد أيقونة</translation>
         </message>
@@ -1047,6 +1047,514 @@
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryIcons</name>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="156" />
+            <source>Folder</source>
+            <translation>مجلد</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="157" />
+            <source>Work</source>
+            <translation>العمل</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="158" />
+            <source>School</source>
+            <translation>المدرسة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="159" />
+            <source>Code</source>
+            <translation>البرمجة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="160" />
+            <source>Shopping</source>
+            <translation>التسوق</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="161" />
+            <source>Movies</source>
+            <translation>الأفلام</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="162" />
+            <source>Music</source>
+            <translation>الموسيقى</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="163" />
+            <source>Books</source>
+            <translation>الكتب</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="164" />
+            <source>Favorite</source>
+            <translation>مفضّل</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="165" />
+            <source>Home</source>
+            <translation>المنزل</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="166" />
+            <source>Cloud</source>
+            <translation>السحابة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="167" />
+            <source>Travel</source>
+            <translation>السفر</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="168" />
+            <source>Sports</source>
+            <translation>الرياضة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="169" />
+            <source>Food</source>
+            <translation>الطعام</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="170" />
+            <source>Science</source>
+            <translation>العلوم</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="171" />
+            <source>Finance</source>
+            <translation>المال</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="172" />
+            <source>News</source>
+            <translation>الأخبار</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="173" />
+            <source>Games</source>
+            <translation>الألعاب</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="174" />
+            <source>Health</source>
+            <translation>الصحة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="175" />
+            <source>Pets</source>
+            <translation>الحيوانات الأليفة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="176" />
+            <source>Photography</source>
+            <translation>التصوير</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="177" />
+            <source>Art</source>
+            <translation>الفن</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="178" />
+            <source>Fitness</source>
+            <translation>اللياقة البدنية</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="179" />
+            <source>Family</source>
+            <translation>العائلة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="180" />
+            <source>Tools</source>
+            <translation>الأدوات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="181" />
+            <source>Cars</source>
+            <translation>السيارات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="182" />
+            <source>Real estate</source>
+            <translation>العقارات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="183" />
+            <source>Legal</source>
+            <translation>القانون</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="184" />
+            <source>Fashion</source>
+            <translation>الأزياء</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="185" />
+            <source>Beauty</source>
+            <translation>الجمال</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="186" />
+            <source>Garden</source>
+            <translation>الحديقة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="187" />
+            <source>Weather</source>
+            <translation>الطقس</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="188" />
+            <source>Security</source>
+            <translation>الأمان</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="189" />
+            <source>Email</source>
+            <translation>البريد الإلكتروني</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="190" />
+            <source>Phone</source>
+            <translation>الهاتف</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="191" />
+            <source>Chat</source>
+            <translation>الدردشة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="192" />
+            <source>Calendar</source>
+            <translation>التقويم</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="193" />
+            <source>Documents</source>
+            <translation>المستندات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="194" />
+            <source>Business</source>
+            <translation>الأعمال</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="195" />
+            <source>Gifts</source>
+            <translation>الهدايا</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="196" />
+            <source>Video</source>
+            <translation>الفيديو</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="197" />
+            <source>TV</source>
+            <translation>التلفاز</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="198" />
+            <source>Podcasts</source>
+            <translation>البودكاست</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="199" />
+            <source>Maps</source>
+            <translation>الخرائط</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="200" />
+            <source>Flag</source>
+            <translation>العلم</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="201" />
+            <source>Ideas</source>
+            <translation>الأفكار</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="202" />
+            <source>Startup</source>
+            <translation>الشركات الناشئة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="203" />
+            <source>Puzzles</source>
+            <translation>الألغاز</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="204" />
+            <source>Design</source>
+            <translation>التصميم</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="205" />
+            <source>Theater</source>
+            <translation>المسرح</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="206" />
+            <source>Museums</source>
+            <translation>المتاحف</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="207" />
+            <source>History</source>
+            <translation>التاريخ</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="208" />
+            <source>Psychology</source>
+            <translation>علم النفس</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="209" />
+            <source>Nature</source>
+            <translation>الطبيعة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="210" />
+            <source>Beach</source>
+            <translation>الشاطئ</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="211" />
+            <source>Hiking</source>
+            <translation>المشي لمسافات طويلة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="212" />
+            <source>Swimming</source>
+            <translation>السباحة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="213" />
+            <source>Coffee</source>
+            <translation>القهوة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="214" />
+            <source>Construction</source>
+            <translation>البناء</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="215" />
+            <source>Industry</source>
+            <translation>الصناعة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="216" />
+            <source>Agriculture</source>
+            <translation>الزراعة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="217" />
+            <source>Kitchen</source>
+            <translation>المطبخ</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="218" />
+            <source>Hotels</source>
+            <translation>الفنادق</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="219" />
+            <source>Furniture</source>
+            <translation>الأثاث</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="220" />
+            <source>Jewelry</source>
+            <translation>المجوهرات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="221" />
+            <source>Watches</source>
+            <translation>الساعات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="222" />
+            <source>Headphones</source>
+            <translation>سماعات الرأس</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="223" />
+            <source>Computers</source>
+            <translation>الحواسيب</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="224" />
+            <source>Printing</source>
+            <translation>الطباعة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="225" />
+            <source>Wi-Fi</source>
+            <translation>شبكة Wi-Fi</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="226" />
+            <source>Storage</source>
+            <translation>التخزين</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="227" />
+            <source>Lock</source>
+            <translation>القفل</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="228" />
+            <source>Savings</source>
+            <translation>المدخرات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="229" />
+            <source>Credit card</source>
+            <translation>بطاقة الائتمان</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="230" />
+            <source>Receipts</source>
+            <translation>الإيصالات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="231" />
+            <source>Calculator</source>
+            <translation>الآلة الحاسبة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="232" />
+            <source>Biotech</source>
+            <translation>التقنية الحيوية</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="233" />
+            <source>World</source>
+            <translation>العالم</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="234" />
+            <source>Trophies</source>
+            <translation>الجوائز</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="235" />
+            <source>Verified</source>
+            <translation>موثّق</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="236" />
+            <source>Volunteering</source>
+            <translation>التطوع</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="237" />
+            <source>Celebrations</source>
+            <translation>الاحتفالات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="238" />
+            <source>Childcare</source>
+            <translation>رعاية الأطفال</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="239" />
+            <source>Groups</source>
+            <translation>المجموعات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="240" />
+            <source>Self-improvement</source>
+            <translation>تطوير الذات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="241" />
+            <source>Medication</source>
+            <translation>الأدوية</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="242" />
+            <source>Mountains</source>
+            <translation>الجبال</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="243" />
+            <source>Parks</source>
+            <translation>الحدائق العامة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="244" />
+            <source>Trains</source>
+            <translation>القطارات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="245" />
+            <source>Cycling</source>
+            <translation>ركوب الدراجات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="246" />
+            <source>Cleaning</source>
+            <translation>التنظيف</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="247" />
+            <source>Currency</source>
+            <translation>العملات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="248" />
+            <source>Stocks</source>
+            <translation>الأسهم</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="249" />
+            <source>Charts</source>
+            <translation>الرسوم البيانية</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="250" />
+            <source>Insights</source>
+            <translation>الرؤى</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="251" />
+            <source>Library</source>
+            <translation>المكتبة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="252" />
+            <source>Microphone</source>
+            <translation>الميكروفون</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="253" />
+            <source>Images</source>
+            <translation>الصور</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="254" />
+            <source>Architecture</source>
+            <translation>العمارة</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="255" />
+            <source>Repairs</source>
+            <translation>الإصلاحات</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="256" />
+            <source>Badges</source>
+            <translation>الشارات</translation>
         </message>
     </context>
     <context>
@@ -1165,7 +1673,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="86" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -1366,27 +1874,27 @@
     <context>
         <name>DuplicateCopyRow</name>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="96" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="103" />
             <source>Unknown category</source>
             <translation>تصنيف غير معروف</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="114" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="121" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="136" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
             <source>Open link</source>
             <translation>فتح الرابط</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="157" />
             <source>Move to Trash</source>
             <translation>نقل إلى سلة المهملات</translation>
         </message>
@@ -2330,6 +2838,15 @@
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTile</name>
+        <message>
+            <location filename="../core/controls/SettingsSwitchTile.qml" line="35" />
+            <location filename="../core/controls/SettingsTile.qml" line="32" />
+            <source>In progress</source>
+            <translation>قيد التنفيذ</translation>
         </message>
     </context>
     <context>

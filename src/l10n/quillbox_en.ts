@@ -849,78 +849,78 @@
             <translation>Select parent</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
             <source>Edit category</source>
             <translation>Edit category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="172" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
             <source>New category</source>
             <translation>New category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="184" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="237" />
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="253" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="244" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="260" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="282" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="289" />
             <source>Parent</source>
             <translation>Parent</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="283" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="290" />
             <source>None (top level)</source>
             <translation>None (top level)</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="300" />
             <source>Color</source>
             <translation>Color</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="309" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="316" />
             <source>No color</source>
             <translation>No color</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="320" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="327" />
             <source>Color %1</source>
             <translation>Color %1</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="328" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="335" />
             <source>Icon</source>
             <translation>Icon</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="345" />
             <source>Tap to choose</source>
             <translation>Tap to choose</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="339" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="346" />
             <source>None</source>
             <translation>None</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
             <source>Emoji selected</source>
             <translation>Emoji selected</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="340" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
             <source>Icon selected</source>
             <translation>Icon selected</translation>
         </message>
@@ -951,6 +951,514 @@
             <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
             <source>More options</source>
             <translation>More options</translation>
+        </message>
+    </context>
+    <context>
+        <name>CategoryIcons</name>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="156" />
+            <source>Folder</source>
+            <translation>Folder</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="157" />
+            <source>Work</source>
+            <translation>Work</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="158" />
+            <source>School</source>
+            <translation>School</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="159" />
+            <source>Code</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="160" />
+            <source>Shopping</source>
+            <translation>Shopping</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="161" />
+            <source>Movies</source>
+            <translation>Movies</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="162" />
+            <source>Music</source>
+            <translation>Music</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="163" />
+            <source>Books</source>
+            <translation>Books</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="164" />
+            <source>Favorite</source>
+            <translation>Favorite</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="165" />
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="166" />
+            <source>Cloud</source>
+            <translation>Cloud</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="167" />
+            <source>Travel</source>
+            <translation>Travel</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="168" />
+            <source>Sports</source>
+            <translation>Sports</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="169" />
+            <source>Food</source>
+            <translation>Food</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="170" />
+            <source>Science</source>
+            <translation>Science</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="171" />
+            <source>Finance</source>
+            <translation>Finance</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="172" />
+            <source>News</source>
+            <translation>News</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="173" />
+            <source>Games</source>
+            <translation>Games</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="174" />
+            <source>Health</source>
+            <translation>Health</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="175" />
+            <source>Pets</source>
+            <translation>Pets</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="176" />
+            <source>Photography</source>
+            <translation>Photography</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="177" />
+            <source>Art</source>
+            <translation>Art</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="178" />
+            <source>Fitness</source>
+            <translation>Fitness</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="179" />
+            <source>Family</source>
+            <translation>Family</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="180" />
+            <source>Tools</source>
+            <translation>Tools</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="181" />
+            <source>Cars</source>
+            <translation>Cars</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="182" />
+            <source>Real estate</source>
+            <translation>Real estate</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="183" />
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="184" />
+            <source>Fashion</source>
+            <translation>Fashion</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="185" />
+            <source>Beauty</source>
+            <translation>Beauty</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="186" />
+            <source>Garden</source>
+            <translation>Garden</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="187" />
+            <source>Weather</source>
+            <translation>Weather</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="188" />
+            <source>Security</source>
+            <translation>Security</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="189" />
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="190" />
+            <source>Phone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="191" />
+            <source>Chat</source>
+            <translation>Chat</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="192" />
+            <source>Calendar</source>
+            <translation>Calendar</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="193" />
+            <source>Documents</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="194" />
+            <source>Business</source>
+            <translation>Business</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="195" />
+            <source>Gifts</source>
+            <translation>Gifts</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="196" />
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="197" />
+            <source>TV</source>
+            <translation>TV</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="198" />
+            <source>Podcasts</source>
+            <translation>Podcasts</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="199" />
+            <source>Maps</source>
+            <translation>Maps</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="200" />
+            <source>Flag</source>
+            <translation>Flag</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="201" />
+            <source>Ideas</source>
+            <translation>Ideas</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="202" />
+            <source>Startup</source>
+            <translation>Startup</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="203" />
+            <source>Puzzles</source>
+            <translation>Puzzles</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="204" />
+            <source>Design</source>
+            <translation>Design</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="205" />
+            <source>Theater</source>
+            <translation>Theater</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="206" />
+            <source>Museums</source>
+            <translation>Museums</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="207" />
+            <source>History</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="208" />
+            <source>Psychology</source>
+            <translation>Psychology</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="209" />
+            <source>Nature</source>
+            <translation>Nature</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="210" />
+            <source>Beach</source>
+            <translation>Beach</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="211" />
+            <source>Hiking</source>
+            <translation>Hiking</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="212" />
+            <source>Swimming</source>
+            <translation>Swimming</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="213" />
+            <source>Coffee</source>
+            <translation>Coffee</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="214" />
+            <source>Construction</source>
+            <translation>Construction</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="215" />
+            <source>Industry</source>
+            <translation>Industry</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="216" />
+            <source>Agriculture</source>
+            <translation>Agriculture</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="217" />
+            <source>Kitchen</source>
+            <translation>Kitchen</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="218" />
+            <source>Hotels</source>
+            <translation>Hotels</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="219" />
+            <source>Furniture</source>
+            <translation>Furniture</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="220" />
+            <source>Jewelry</source>
+            <translation>Jewelry</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="221" />
+            <source>Watches</source>
+            <translation>Watches</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="222" />
+            <source>Headphones</source>
+            <translation>Headphones</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="223" />
+            <source>Computers</source>
+            <translation>Computers</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="224" />
+            <source>Printing</source>
+            <translation>Printing</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="225" />
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="226" />
+            <source>Storage</source>
+            <translation>Storage</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="227" />
+            <source>Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="228" />
+            <source>Savings</source>
+            <translation>Savings</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="229" />
+            <source>Credit card</source>
+            <translation>Credit card</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="230" />
+            <source>Receipts</source>
+            <translation>Receipts</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="231" />
+            <source>Calculator</source>
+            <translation>Calculator</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="232" />
+            <source>Biotech</source>
+            <translation>Biotech</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="233" />
+            <source>World</source>
+            <translation>World</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="234" />
+            <source>Trophies</source>
+            <translation>Trophies</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="235" />
+            <source>Verified</source>
+            <translation>Verified</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="236" />
+            <source>Volunteering</source>
+            <translation>Volunteering</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="237" />
+            <source>Celebrations</source>
+            <translation>Celebrations</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="238" />
+            <source>Childcare</source>
+            <translation>Childcare</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="239" />
+            <source>Groups</source>
+            <translation>Groups</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="240" />
+            <source>Self-improvement</source>
+            <translation>Self-improvement</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="241" />
+            <source>Medication</source>
+            <translation>Medication</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="242" />
+            <source>Mountains</source>
+            <translation>Mountains</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="243" />
+            <source>Parks</source>
+            <translation>Parks</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="244" />
+            <source>Trains</source>
+            <translation>Trains</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="245" />
+            <source>Cycling</source>
+            <translation>Cycling</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="246" />
+            <source>Cleaning</source>
+            <translation>Cleaning</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="247" />
+            <source>Currency</source>
+            <translation>Currency</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="248" />
+            <source>Stocks</source>
+            <translation>Stocks</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="249" />
+            <source>Charts</source>
+            <translation>Charts</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="250" />
+            <source>Insights</source>
+            <translation>Insights</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="251" />
+            <source>Library</source>
+            <translation>Library</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="252" />
+            <source>Microphone</source>
+            <translation>Microphone</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="253" />
+            <source>Images</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="254" />
+            <source>Architecture</source>
+            <translation>Architecture</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="255" />
+            <source>Repairs</source>
+            <translation>Repairs</translation>
+        </message>
+        <message>
+            <location filename="../core/theme/app_category_icons.cpp" line="256" />
+            <source>Badges</source>
+            <translation>Badges</translation>
         </message>
     </context>
     <context>
@@ -1069,7 +1577,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="86" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -1262,27 +1770,27 @@
     <context>
         <name>DuplicateCopyRow</name>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="96" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="103" />
             <source>Unknown category</source>
             <translation>Unknown category</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="114" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="121" />
             <source>Favorite</source>
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="136" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
             <source>Open link</source>
             <translation>Open link</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="157" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
@@ -2210,6 +2718,15 @@
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTile</name>
+        <message>
+            <location filename="../core/controls/SettingsSwitchTile.qml" line="35" />
+            <location filename="../core/controls/SettingsTile.qml" line="32" />
+            <source>In progress</source>
+            <translation>In progress</translation>
         </message>
     </context>
     <context>

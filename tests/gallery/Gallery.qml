@@ -64,8 +64,10 @@ Rectangle {
                             required property var modelData
                             required property int index
                             width: parent.width
-                            height: 64
+                            // Grows with large text, as the app's rows do.
+                            height: Math.max(64, rowContent.implicitHeight + 16)
                             RowLayout {
+                                id: rowContent
                                 anchors.fill: parent
                                 anchors.leftMargin: 16
                                 anchors.rightMargin: 8
@@ -186,7 +188,7 @@ Rectangle {
                         title: gallery.t("Sync automatically", "مزامنة تلقائية")
                         subtitle: gallery.t("After every change", "بعد كل تغيير")
                         value: gallery.switchOn
-                        onToggled: v => gallery.switchOn = v
+                        onToggledTo: v => gallery.switchOn = v
                     }
                     SettingsTile {
                         iconName: "info"

@@ -257,6 +257,12 @@ int main(int argc, char *argv[])
     AppHost::setInstance(&host);
     host.setSystemDark(false);
     host.theme()->setReducedMotion(true);
+    // Large text: QUILLBOX_TEXT_SCALE (1.0 to 2.0) renders every picture at
+    // that text size, named with an "_x<scale>" suffix.
+    const double textScale = qEnvironmentVariable("QUILLBOX_TEXT_SCALE").toDouble();
+    if (textScale > 0)
+        host.theme()->setTextScale(textScale);
+    const QString scaleSuffix = textScale > 0 && textScale != 1.0 ? QStringLiteral("_x%1").arg(textScale) : QString();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -339,8 +345,8 @@ int main(int argc, char *argv[])
             return;
         prepare();
         settle(250);
-        const QString file = QStringLiteral("%1/%2_%3_%4_%5.png")
-                                 .arg(out, screen, QString::fromLatin1(w.name), theme, lang);
+        const QString file = QStringLiteral("%1/%2_%3_%4_%5%6.png")
+                                 .arg(out, screen, QString::fromLatin1(w.name), theme, lang, scaleSuffix);
         window->grabWindow().save(file);
         ++saved;
         if (after)
@@ -1271,6 +1277,30 @@ int main(int argc, char *argv[])
             }
         }
         wipeAll();
+    }
+    // ---- The app icon at the launcher's sizes, on light and dark ----
+    // QUILLBOX_ICON_DIR: the hicolor folder the build draws the PNGs into.
+    if (const QString iconDir = qEnvironmentVariable("QUILLBOX_ICON_DIR");
+        !iconDir.isEmpty() && (filter.isEmpty() || QStringLiteral("app-icon").contains(filter))) {
+        const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
+        QImage sheet(40 + 7 * 24 + 16 + 24 + 32 + 48 + 64 + 128 + 256, 2 * 300, QImage::Format_ARGB32);
+        sheet.fill(QColor(0xF5, 0xF5, 0xF7));
+        QPainter p(&sheet);
+        p.fillRect(QRect(0, 300, sheet.width(), 300), QColor(0x1E, 0x1E, 0x24));
+        for (int row = 0; row < 2; ++row) {
+            int x = 20;
+            for (int size : sizes) {
+                const QImage icon(QStringLiteral("%1/%2x%2/apps/io.github.quillbox.Quillbox.png").arg(iconDir).arg(size));
+                const int y = row * 300 + 20 + (256 - size);
+                p.drawImage(QPoint(x, y), icon);
+                p.setPen(row ? Qt::white : Qt::black);
+                p.drawText(QRect(x - 10, row * 300 + 280, size + 20, 16), Qt::AlignHCenter, QString::number(size));
+                x += size + 24;
+            }
+        }
+        p.end();
+        sheet.save(QStringLiteral("%1/app-icon_sizes.png").arg(out));
+        ++saved;
     }
     std::printf("%d pictures in %s\n", saved, qPrintable(out));
     std::fflush(stdout);

@@ -16,6 +16,7 @@
 #include "core/theme/theme.h"
 #include "test_google.h"
 #include "test_library.h"
+#include "accessibility_probe.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -168,6 +169,8 @@ public slots:
             QDesktopServices::setUrlHandler(QStringLiteral("http"), m_google, "openUrl");
             qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestGoogle", m_google);
         }
+        m_probe = new AccessibilityProbe(this);
+        qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "AccessibilityProbe", m_probe);
         if (m_host->state() == AppHost::Running)
             return;
         seedSettings();
@@ -195,6 +198,7 @@ private:
     TestLibrary *m_library = nullptr;
     TestDesktop *m_desktop = nullptr;
     TestGoogle *m_google = nullptr;
+    AccessibilityProbe *m_probe = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillbox_qml, Setup)

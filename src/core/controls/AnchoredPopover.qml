@@ -53,8 +53,8 @@ Popup {
     enter: Transition {
         enabled: !Theme.reducedMotion
         ParallelAnimation {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
-            NumberAnimation { property: "scale"; from: 0.94; to: 1; duration: 150; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.shortDuration; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "scale"; from: 0.94; to: 1; duration: Theme.shortDuration; easing.type: Easing.OutCubic }
         }
     }
     exit: Transition {}

@@ -12,6 +12,8 @@ Button {
     topPadding: 10
     bottomPadding: 10
     Accessible.name: text
+    // A screen reader's "activate" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onPressAction: clicked()
     contentItem: AppText {
         text: control.text
         textStyle: Theme.labelLarge

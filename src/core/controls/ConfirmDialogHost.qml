@@ -68,6 +68,7 @@ Item {
             padding: 24
             bottomPadding: 0
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: AppText {
             id: messageText

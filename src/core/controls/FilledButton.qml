@@ -16,6 +16,8 @@ Button {
     topPadding: 12
     bottomPadding: 12
     Accessible.name: text
+    // A screen reader's "activate" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onPressAction: clicked()
     contentItem: Row {
         spacing: 8
         // Made only while busy: most buttons never spin, and a hidden shape

@@ -5,8 +5,12 @@ import Quillbox
 
 // A pill-shaped choice row: optional icon, label and, when selected, a check
 // mark; the selected row is filled with the secondary container.
-AbstractButton {
+RadioButton {
     id: row
+    // The type gives screen readers the role: Qt Quick keeps a
+    // control's own role whatever Accessible.role says.
+    indicator: null
+    padding: 0
     property string label
     property bool selected: false
     property string iconName: ""
@@ -14,13 +18,17 @@ AbstractButton {
     property bool autofocus: false
     text: label
     checkable: false
-    implicitHeight: dense ? 44 : 56
+    implicitHeight: Math.max(dense ? 44 : 56, content.implicitHeight + 16)
     implicitWidth: content.implicitWidth + 32
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: selected
+    // Readers take the checked state from the control itself.
+    checked: selected
     Accessible.name: label
+    // A screen reader's "toggle" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onToggleAction: clicked()
     Component.onCompleted: if (autofocus) forceActiveFocus(Qt.TabFocusReason)
 
     readonly property color ink: selected ? Theme.textOnSecondaryContainer : Theme.textOnSurface

@@ -18,6 +18,8 @@ ToolButton {
     focusPolicy: Qt.StrongFocus
     Accessible.name: tooltip
     Accessible.role: Accessible.Button
+    // A screen reader's "activate" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onPressAction: clicked()
     ToolTip.visible: hovered && tooltip !== ""
     ToolTip.text: tooltip
     ToolTip.delay: 500

@@ -12,7 +12,8 @@ Rectangle {
     property var selected
     property bool showSelectedIcon: true
     signal changed(var value)
-    implicitHeight: 40
+    // Grows with the text at large text sizes.
+    implicitHeight: Math.max(40, Theme.labelLarge.lineHeight + 16)
     radius: 20
     color: "transparent"
     border.width: 1
@@ -25,8 +26,13 @@ Rectangle {
         spacing: 0
         Repeater {
             model: root.options
-            delegate: AbstractButton {
+            delegate: RadioButton {
                 id: seg
+                // The type gives screen readers the role: Qt Quick keeps a
+                // control's own role whatever Accessible.role says.
+                indicator: null
+                padding: 0
+                checkable: false
                 required property var modelData
                 required property int index
                 readonly property bool isSelected: modelData.value === root.selected
@@ -37,7 +43,11 @@ Rectangle {
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isSelected
+                // Readers take the checked state from the control itself.
+                checked: isSelected
                 Accessible.name: modelData.label
+                // A screen reader's "toggle" is a click (Qt Quick 6.4 only signals it).
+                Accessible.onToggleAction: clicked()
                 onClicked: root.changed(modelData.value)
                 // The outer segments follow the pill's rounded ends; the
                 // inner side of each is squared off.

@@ -60,7 +60,8 @@ Item {
                 required property int index
                 iconName: modelData.icon || ""
                 title: modelData.label
-                Accessible.role: Accessible.RadioButton
+                // A settings row keeps the button role (Qt Quick gives a control
+                // the role of its type); the check state tells which is chosen.
                 Accessible.checkable: true
                 Accessible.checked: modelData.value === root.selected
                 onClicked: root.changed(modelData.value)

@@ -24,7 +24,12 @@ AbstractButton {
     implicitHeight: Math.max(SettingsMetrics.tileHeight(expanded), row.implicitHeight + 2 * SettingsMetrics.tileVerticalPadding(expanded))
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
+    // A screen reader's "activate" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onPressAction: if (!busy) clicked()
     Accessible.name: subtitle !== "" ? title + ", " + subtitle : title
+    // Qt Quick offers no busy state to set; the description says it and
+    // the spinner inside is a named progress node.
+    Accessible.description: busy ? qsTr("In progress") : ""
     opacity: enabled ? 1 : 0.5
 
 

@@ -65,6 +65,6 @@ Item {
             target: AppMessages
             function onSnackbarSerialChanged() { enter.restart() }
         }
-        NumberAnimation on opacity { id: enter; from: 0; to: 1; duration: Theme.reducedMotion ? 0 : 150 }
+        NumberAnimation on opacity { id: enter; from: 0; to: 1; duration: Theme.shortDuration }
     }
 }

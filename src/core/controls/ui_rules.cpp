@@ -57,6 +57,11 @@ QString UiRules::categoryIcon(const QString &key)
     return AppCategoryIcons::resolve(key);
 }
 
+QString UiRules::categoryIconLabel(const QString &key)
+{
+    return AppCategoryIcons::label(key);
+}
+
 bool UiRules::isEmojiKey(const QString &key)
 {
     return AppCategoryIcons::isEmojiKey(key);

@@ -36,6 +36,8 @@ public:
 
     static QStringList categoryIconKeys();
     Q_INVOKABLE static QString categoryIcon(const QString &key);
+    // The icon's name in the current language, for screen readers and tooltips.
+    Q_INVOKABLE static QString categoryIconLabel(const QString &key);
     Q_INVOKABLE static bool isEmojiKey(const QString &key);
     Q_INVOKABLE static QString emojiOf(const QString &key);
     Q_INVOKABLE static QString keyForEmoji(const QString &emoji);

@@ -1,5 +1,6 @@
 #include "core/theme/app_category_icons.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 const std::vector<std::pair<QString, QString>> &AppCategoryIcons::table()
@@ -142,4 +143,130 @@ QString AppCategoryIcons::emojiOf(const QString &key)
 QString AppCategoryIcons::keyForEmoji(const QString &emoji)
 {
     return emojiPrefix + emoji;
+}
+
+namespace {
+// What each built-in icon is called where a screen reader names it or a
+// tooltip shows it: a word for the subject, not the storage key.
+struct IconLabel {
+    const char *key;
+    const char *label;
+};
+constexpr IconLabel iconLabels[] = {
+        {"folder", QT_TRANSLATE_NOOP("CategoryIcons", "Folder")},
+        {"work", QT_TRANSLATE_NOOP("CategoryIcons", "Work")},
+        {"school", QT_TRANSLATE_NOOP("CategoryIcons", "School")},
+        {"code", QT_TRANSLATE_NOOP("CategoryIcons", "Code")},
+        {"shopping", QT_TRANSLATE_NOOP("CategoryIcons", "Shopping")},
+        {"movie", QT_TRANSLATE_NOOP("CategoryIcons", "Movies")},
+        {"music", QT_TRANSLATE_NOOP("CategoryIcons", "Music")},
+        {"book", QT_TRANSLATE_NOOP("CategoryIcons", "Books")},
+        {"favorite", QT_TRANSLATE_NOOP("CategoryIcons", "Favorite")},
+        {"home", QT_TRANSLATE_NOOP("CategoryIcons", "Home")},
+        {"cloud", QT_TRANSLATE_NOOP("CategoryIcons", "Cloud")},
+        {"travel", QT_TRANSLATE_NOOP("CategoryIcons", "Travel")},
+        {"sports", QT_TRANSLATE_NOOP("CategoryIcons", "Sports")},
+        {"food", QT_TRANSLATE_NOOP("CategoryIcons", "Food")},
+        {"science", QT_TRANSLATE_NOOP("CategoryIcons", "Science")},
+        {"finance", QT_TRANSLATE_NOOP("CategoryIcons", "Finance")},
+        {"news", QT_TRANSLATE_NOOP("CategoryIcons", "News")},
+        {"games", QT_TRANSLATE_NOOP("CategoryIcons", "Games")},
+        {"health", QT_TRANSLATE_NOOP("CategoryIcons", "Health")},
+        {"pets", QT_TRANSLATE_NOOP("CategoryIcons", "Pets")},
+        {"photography", QT_TRANSLATE_NOOP("CategoryIcons", "Photography")},
+        {"art", QT_TRANSLATE_NOOP("CategoryIcons", "Art")},
+        {"fitness", QT_TRANSLATE_NOOP("CategoryIcons", "Fitness")},
+        {"family", QT_TRANSLATE_NOOP("CategoryIcons", "Family")},
+        {"tools", QT_TRANSLATE_NOOP("CategoryIcons", "Tools")},
+        {"automotive", QT_TRANSLATE_NOOP("CategoryIcons", "Cars")},
+        {"realestate", QT_TRANSLATE_NOOP("CategoryIcons", "Real estate")},
+        {"legal", QT_TRANSLATE_NOOP("CategoryIcons", "Legal")},
+        {"fashion", QT_TRANSLATE_NOOP("CategoryIcons", "Fashion")},
+        {"beauty", QT_TRANSLATE_NOOP("CategoryIcons", "Beauty")},
+        {"garden", QT_TRANSLATE_NOOP("CategoryIcons", "Garden")},
+        {"weather", QT_TRANSLATE_NOOP("CategoryIcons", "Weather")},
+        {"security", QT_TRANSLATE_NOOP("CategoryIcons", "Security")},
+        {"email", QT_TRANSLATE_NOOP("CategoryIcons", "Email")},
+        {"phone", QT_TRANSLATE_NOOP("CategoryIcons", "Phone")},
+        {"chat", QT_TRANSLATE_NOOP("CategoryIcons", "Chat")},
+        {"calendar", QT_TRANSLATE_NOOP("CategoryIcons", "Calendar")},
+        {"documents", QT_TRANSLATE_NOOP("CategoryIcons", "Documents")},
+        {"business", QT_TRANSLATE_NOOP("CategoryIcons", "Business")},
+        {"gift", QT_TRANSLATE_NOOP("CategoryIcons", "Gifts")},
+        {"video", QT_TRANSLATE_NOOP("CategoryIcons", "Video")},
+        {"tv", QT_TRANSLATE_NOOP("CategoryIcons", "TV")},
+        {"podcast", QT_TRANSLATE_NOOP("CategoryIcons", "Podcasts")},
+        {"map", QT_TRANSLATE_NOOP("CategoryIcons", "Maps")},
+        {"flag", QT_TRANSLATE_NOOP("CategoryIcons", "Flag")},
+        {"ideas", QT_TRANSLATE_NOOP("CategoryIcons", "Ideas")},
+        {"startup", QT_TRANSLATE_NOOP("CategoryIcons", "Startup")},
+        {"puzzle", QT_TRANSLATE_NOOP("CategoryIcons", "Puzzles")},
+        {"design", QT_TRANSLATE_NOOP("CategoryIcons", "Design")},
+        {"theater", QT_TRANSLATE_NOOP("CategoryIcons", "Theater")},
+        {"museum", QT_TRANSLATE_NOOP("CategoryIcons", "Museums")},
+        {"history", QT_TRANSLATE_NOOP("CategoryIcons", "History")},
+        {"psychology", QT_TRANSLATE_NOOP("CategoryIcons", "Psychology")},
+        {"nature", QT_TRANSLATE_NOOP("CategoryIcons", "Nature")},
+        {"beach", QT_TRANSLATE_NOOP("CategoryIcons", "Beach")},
+        {"hiking", QT_TRANSLATE_NOOP("CategoryIcons", "Hiking")},
+        {"swimming", QT_TRANSLATE_NOOP("CategoryIcons", "Swimming")},
+        {"coffee", QT_TRANSLATE_NOOP("CategoryIcons", "Coffee")},
+        {"construction", QT_TRANSLATE_NOOP("CategoryIcons", "Construction")},
+        {"factory", QT_TRANSLATE_NOOP("CategoryIcons", "Industry")},
+        {"agriculture", QT_TRANSLATE_NOOP("CategoryIcons", "Agriculture")},
+        {"kitchen", QT_TRANSLATE_NOOP("CategoryIcons", "Kitchen")},
+        {"hotel", QT_TRANSLATE_NOOP("CategoryIcons", "Hotels")},
+        {"furniture", QT_TRANSLATE_NOOP("CategoryIcons", "Furniture")},
+        {"jewelry", QT_TRANSLATE_NOOP("CategoryIcons", "Jewelry")},
+        {"watch", QT_TRANSLATE_NOOP("CategoryIcons", "Watches")},
+        {"headphones", QT_TRANSLATE_NOOP("CategoryIcons", "Headphones")},
+        {"computer", QT_TRANSLATE_NOOP("CategoryIcons", "Computers")},
+        {"print", QT_TRANSLATE_NOOP("CategoryIcons", "Printing")},
+        {"wifi", QT_TRANSLATE_NOOP("CategoryIcons", "Wi-Fi")},
+        {"storage", QT_TRANSLATE_NOOP("CategoryIcons", "Storage")},
+        {"lock", QT_TRANSLATE_NOOP("CategoryIcons", "Lock")},
+        {"savings", QT_TRANSLATE_NOOP("CategoryIcons", "Savings")},
+        {"creditcard", QT_TRANSLATE_NOOP("CategoryIcons", "Credit card")},
+        {"receipt", QT_TRANSLATE_NOOP("CategoryIcons", "Receipts")},
+        {"calculate", QT_TRANSLATE_NOOP("CategoryIcons", "Calculator")},
+        {"biotech", QT_TRANSLATE_NOOP("CategoryIcons", "Biotech")},
+        {"worldwide", QT_TRANSLATE_NOOP("CategoryIcons", "World")},
+        {"trophy", QT_TRANSLATE_NOOP("CategoryIcons", "Trophies")},
+        {"verified", QT_TRANSLATE_NOOP("CategoryIcons", "Verified")},
+        {"volunteer", QT_TRANSLATE_NOOP("CategoryIcons", "Volunteering")},
+        {"celebration", QT_TRANSLATE_NOOP("CategoryIcons", "Celebrations")},
+        {"childcare", QT_TRANSLATE_NOOP("CategoryIcons", "Childcare")},
+        {"group", QT_TRANSLATE_NOOP("CategoryIcons", "Groups")},
+        {"selfimprovement", QT_TRANSLATE_NOOP("CategoryIcons", "Self-improvement")},
+        {"medication", QT_TRANSLATE_NOOP("CategoryIcons", "Medication")},
+        {"terrain", QT_TRANSLATE_NOOP("CategoryIcons", "Mountains")},
+        {"park", QT_TRANSLATE_NOOP("CategoryIcons", "Parks")},
+        {"train", QT_TRANSLATE_NOOP("CategoryIcons", "Trains")},
+        {"bike", QT_TRANSLATE_NOOP("CategoryIcons", "Cycling")},
+        {"cleaning", QT_TRANSLATE_NOOP("CategoryIcons", "Cleaning")},
+        {"currency", QT_TRANSLATE_NOOP("CategoryIcons", "Currency")},
+        {"stocks", QT_TRANSLATE_NOOP("CategoryIcons", "Stocks")},
+        {"chart", QT_TRANSLATE_NOOP("CategoryIcons", "Charts")},
+        {"insights", QT_TRANSLATE_NOOP("CategoryIcons", "Insights")},
+        {"library", QT_TRANSLATE_NOOP("CategoryIcons", "Library")},
+        {"mic", QT_TRANSLATE_NOOP("CategoryIcons", "Microphone")},
+        {"image", QT_TRANSLATE_NOOP("CategoryIcons", "Images")},
+        {"architecture", QT_TRANSLATE_NOOP("CategoryIcons", "Architecture")},
+        {"handyman", QT_TRANSLATE_NOOP("CategoryIcons", "Repairs")},
+        {"badge", QT_TRANSLATE_NOOP("CategoryIcons", "Badges")},
+};
+} // namespace
+
+QString AppCategoryIcons::label(const QString &key)
+{
+    if (isEmojiKey(key)) {
+        const QString emoji = emojiOf(key);
+        if (!emoji.isEmpty())
+            return emoji;
+    }
+    for (const IconLabel &l : iconLabels) {
+        if (key == QLatin1String(l.key))
+            return QCoreApplication::translate("CategoryIcons", l.label);
+    }
+    return QCoreApplication::translate("CategoryIcons", iconLabels[0].label);
 }

@@ -23,6 +23,10 @@ QStringList keys();
 // an emoji key (the caller draws a non-empty emoji itself).
 QString resolve(const QString &key);
 
+// The key's name in the current language ("Real estate" for "realestate");
+// the emoji itself for an emoji key; the folder's name for an unknown key.
+QString label(const QString &key);
+
 bool isEmojiKey(QStringView key);
 // What follows the prefix (empty when nothing does or it is no emoji key).
 QString emojiOf(const QString &key);

@@ -4,6 +4,7 @@
 #include "core/theme/breakpoints.h"
 
 #include <QEasingCurve>
+#include <algorithm>
 #include <cmath>
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -16,8 +17,6 @@ Theme::Theme(QObject *parent)
     : QObject(parent), m_light(lookFor(false)), m_darkLook(lookFor(true)), m_from(m_light), m_to(m_light),
       m_type(AppTypography::app()), m_items(ItemTextStyles::of(m_type))
 {
-    // Qt 6.4 offers no reduced-motion hint; the environment can ask for it.
-    m_reducedMotion = qEnvironmentVariableIntValue("QUILLBOX_REDUCED_MOTION") == 1;
     m_animation.setStartValue(0.0);
     m_animation.setEndValue(1.0);
     m_animation.setDuration(AppThemes::switchDurationMs);
@@ -156,10 +155,19 @@ bool Theme::isMediumOrWider(double width)
     return std::isnan(width) || Breakpoints::isMediumOrWider(width);
 }
 
-QVariantMap Theme::style(const TextStyle &s)
+void Theme::setTextScale(double scale)
 {
-    return {{QStringLiteral("size"), s.fontSize},
-            {QStringLiteral("lineHeight"), s.lineHeight},
+    const double clamped = std::isnan(scale) ? 1.0 : std::clamp(scale, 1.0, 2.0);
+    if (clamped == m_textScale)
+        return;
+    m_textScale = clamped;
+    emit textScaleChanged();
+}
+
+QVariantMap Theme::style(const TextStyle &s) const
+{
+    return {{QStringLiteral("size"), s.fontSize * m_textScale},
+            {QStringLiteral("lineHeight"), s.lineHeight * m_textScale},
             {QStringLiteral("weight"), s.weight},
             {QStringLiteral("letterSpacing"), s.letterSpacing}};
 }

@@ -78,24 +78,31 @@ class Theme : public QObject {
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
-    Q_PROPERTY(QVariantMap displayLarge READ displayLarge CONSTANT)
-    Q_PROPERTY(QVariantMap displayMedium READ displayMedium CONSTANT)
-    Q_PROPERTY(QVariantMap displaySmall READ displaySmall CONSTANT)
-    Q_PROPERTY(QVariantMap headlineLarge READ headlineLarge CONSTANT)
-    Q_PROPERTY(QVariantMap headlineMedium READ headlineMedium CONSTANT)
-    Q_PROPERTY(QVariantMap headlineSmall READ headlineSmall CONSTANT)
-    Q_PROPERTY(QVariantMap titleLarge READ titleLarge CONSTANT)
-    Q_PROPERTY(QVariantMap titleMedium READ titleMedium CONSTANT)
-    Q_PROPERTY(QVariantMap titleSmall READ titleSmall CONSTANT)
-    Q_PROPERTY(QVariantMap bodyLarge READ bodyLarge CONSTANT)
-    Q_PROPERTY(QVariantMap bodyMedium READ bodyMedium CONSTANT)
-    Q_PROPERTY(QVariantMap bodySmall READ bodySmall CONSTANT)
-    Q_PROPERTY(QVariantMap labelLarge READ labelLarge CONSTANT)
-    Q_PROPERTY(QVariantMap labelMedium READ labelMedium CONSTANT)
-    Q_PROPERTY(QVariantMap labelSmall READ labelSmall CONSTANT)
-    Q_PROPERTY(QVariantMap itemTitle READ itemTitle CONSTANT)
-    Q_PROPERTY(QVariantMap headerTitle READ headerTitle CONSTANT)
+    Q_PROPERTY(QVariantMap displayLarge READ displayLarge NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap displayMedium READ displayMedium NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap displaySmall READ displaySmall NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap headlineLarge READ headlineLarge NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap headlineMedium READ headlineMedium NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap headlineSmall READ headlineSmall NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap titleLarge READ titleLarge NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap titleMedium READ titleMedium NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap titleSmall READ titleSmall NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap bodyLarge READ bodyLarge NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap bodyMedium READ bodyMedium NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap bodySmall READ bodySmall NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap labelLarge READ labelLarge NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap labelMedium READ labelMedium NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap labelSmall READ labelSmall NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap itemTitle READ itemTitle NOTIFY textScaleChanged)
+    Q_PROPERTY(QVariantMap headerTitle READ headerTitle NOTIFY textScaleChanged)
 
+    // The desktop's text size over the default, 1.0 to 2.0: every text style
+    // grows by it, and so do the rows and controls that hold text.
+    Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
+    // How long the app's own movements run: 0 when reduced motion is asked
+    // for. Short: snackbars, popovers, sheets; medium: larger surfaces.
+    Q_PROPERTY(int shortDuration READ shortDuration NOTIFY reducedMotionChanged)
+    Q_PROPERTY(int mediumDuration READ mediumDuration NOTIFY reducedMotionChanged)
     Q_PROPERTY(double mediumWidth READ mediumWidth CONSTANT)
     Q_PROPERTY(double expandedWidth READ expandedWidth CONSTANT)
     Q_PROPERTY(int switchDurationMs READ switchDurationMs CONSTANT)
@@ -115,6 +122,11 @@ public:
     void setDark(bool dark, bool animate = true);
     bool reducedMotion() const { return m_reducedMotion; }
     void setReducedMotion(bool on);
+    double textScale() const { return m_textScale; }
+    // Clamped to 1.0..2.0; a value that is not a number counts as 1.0.
+    void setTextScale(double scale);
+    int shortDuration() const { return m_reducedMotion ? 0 : 150; }
+    int mediumDuration() const { return m_reducedMotion ? 0 : 200; }
 
     QColor primary() const { return mixed(&ColorScheme::primary); }
     QColor textOnPrimary() const { return mixed(&ColorScheme::onPrimary); }
@@ -209,6 +221,7 @@ signals:
     void darkChanged();
     void colorsChanged();
     void reducedMotionChanged();
+    void textScaleChanged();
 
 private:
     struct Look {
@@ -219,7 +232,7 @@ private:
     static Look lookFor(bool dark);
     QColor mixed(QColor ColorScheme::*role) const { return lerpColor(m_from.scheme.*role, m_to.scheme.*role, m_t); }
     AppSemanticColors semantic() const { return AppSemanticColors::lerp(m_from.semantic, m_to.semantic, m_t); }
-    static QVariantMap style(const TextStyle &s);
+    QVariantMap style(const TextStyle &s) const;
     static QVariantMap paletteMap(const CategoryPalette &p);
 
     Look m_light;
@@ -229,6 +242,7 @@ private:
     double m_t = 1.0;
     bool m_dark = false;
     bool m_reducedMotion = false;
+    double m_textScale = 1.0;
     AppTypography m_type;
     ItemTextStyles m_items;
     CategoryPaletteCache m_palettes;

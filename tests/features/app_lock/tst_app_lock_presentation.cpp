@@ -169,7 +169,7 @@ void TstAppLockPresentation::switchMovesOnlyAfterSuccess()
     QCOMPARE(timeoutRow->property("visible").toBool(), startOn);
 
     // The user flips the switch.
-    QMetaObject::invokeMethod(tile, "toggled", Q_ARG(bool, !startOn));
+    QMetaObject::invokeMethod(tile, "toggledTo", Q_ARG(bool, !startOn));
     QVERIFY(TestAsync::waitUntil([&] { return !tile->property("busy").toBool(); }));
 
     QCOMPARE(device.reasons().constLast(), reason);

@@ -244,6 +244,8 @@ Item {
             compare(openSpy.signalArguments[0][1], "Import browser bookmarks")
             host().finish(file)
             tryVerify(pickerOpen, 3000)
+            // The picker can show before its categories are read.
+            tryVerify(() => findInWindow("pickerConfirm").enabled, 3000)
             mouseClick(findInWindow("pickerConfirm"))
             const request = confirm(true)
             compare(request[1], "Import bookmarks?")
@@ -263,6 +265,8 @@ Item {
             tryVerify(() => openSpy.count === 1, 3000)
             host().finish(file)
             tryVerify(pickerOpen, 3000)
+            // The picker can show before its categories are read.
+            tryVerify(() => findInWindow("pickerConfirm").enabled, 3000)
             mouseClick(findInWindow("pickerConfirm"))
             tryCompare(AppMessages, "snackbarText", "There's nothing new to import from that file.", 5000)
             compare(confirmSpy.count, 0)

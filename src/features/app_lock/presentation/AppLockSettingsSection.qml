@@ -22,7 +22,7 @@ SettingsSection {
         // The stored state: it changes only after a successful verification.
         value: section.controller.lockEnabled
         busy: section.controller.busy
-        onToggled: value => section.controller.requestEnabled(value)
+        onToggledTo: value => section.controller.requestEnabled(value)
     }
     SettingsTile {
         id: timeoutRow
@@ -80,7 +80,7 @@ SettingsSection {
             }
         }
         enter: Transition {
-            NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: Theme.reducedMotion ? 0 : 200; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: Theme.mediumDuration; easing.type: Easing.OutCubic }
         }
         // The current choice takes the focus, so the keyboard starts there.
         onOpened: {

@@ -96,8 +96,13 @@ Rectangle {
     }
 
     // A 40-pixel colour circle.
-    component Swatch: AbstractButton {
+    component Swatch: RadioButton {
         id: swatch
+        // The type gives screen readers the role: Qt Quick keeps a
+        // control's own role whatever Accessible.role says.
+        indicator: null
+        padding: 0
+        checkable: false
         property color fill: "transparent"
         property bool selected: false
         property bool noColor: false
@@ -107,6 +112,8 @@ Rectangle {
         Accessible.role: Accessible.RadioButton
         Accessible.checkable: true
         Accessible.checked: selected
+        // Readers take the checked state from the control itself.
+        checked: selected
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         ToolTip.visible: hovered

@@ -15,7 +15,7 @@ Item {
     readonly property int columns: CategoryRules.cardColumns(width)
     readonly property real cardWidth: Math.max(0, (width - (columns - 1) * 12) / columns)
     // Desktop text follows the system font; the scale factor stays 1.
-    readonly property real cardHeight: CategoryRules.cardHeight(1.0)
+    readonly property real cardHeight: CategoryRules.cardHeight(Theme.textScale)
 
     implicitHeight: cards ? grid.implicitHeight : rows.implicitHeight
 

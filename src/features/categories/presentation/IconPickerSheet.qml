@@ -77,7 +77,7 @@ Popup {
     }
     enter: Transition {
         enabled: !Theme.reducedMotion
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.shortDuration; easing.type: Easing.OutCubic }
     }
 
     component Tile: AbstractButton {
@@ -199,7 +199,8 @@ Popup {
                         objectName: "iconTile_" + modelData
                         iconName: UiRules.categoryIcon(modelData)
                         selected: sheet.currentKey === modelData
-                        Accessible.name: modelData
+                        // Read again when the language changes.
+                        Accessible.name: UiLanguage.language, UiRules.categoryIconLabel(modelData)
                         onClicked: sheet.finish({ iconKey: modelData })
                     }
                 }

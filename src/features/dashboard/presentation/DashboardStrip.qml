@@ -13,7 +13,7 @@ ListView {
     property string kind: "links"
     readonly property real tileWidth: Math.max(0, DashboardRules.tileWidth(width))
     width: parent ? parent.width : 0
-    height: DashboardRules.stripHeight(1.0)
+    height: DashboardRules.stripHeight(Theme.textScale)
     orientation: ListView.Horizontal
     spacing: 8
     leftMargin: 16

@@ -45,7 +45,7 @@ Popup {
         }
     }
     enter: Transition {
-        NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: Theme.reducedMotion ? 0 : 200; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: Theme.mediumDuration; easing.type: Easing.OutCubic }
     }
 
     contentItem: Flickable {

@@ -4,19 +4,31 @@ import QtQuick.Layouts
 import Quillbox
 
 // A labelled switch of the link screens; the whole row toggles it.
-AbstractButton {
+Switch {
     id: row
+    // Checkable, so screen readers hear a check box (Qt Quick gives a
+    // control the role of its type whatever Accessible.role says); a click
+    // flips `checked` itself, which is put back on `value`.
+    indicator: null
+    padding: 0
+    checkable: true
+    checked: value
     property string label
     property string iconName: ""
     property bool value: false
     signal toggledTo(bool value)
-    implicitHeight: 56
+    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding + 8)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.CheckBox
     Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: value
-    onClicked: toggledTo(!value)
+    // A screen reader's "toggle" asks for the other value.
+    Accessible.onToggleAction: toggledTo(!value)
+    onToggled: {
+        checked = Qt.binding(() => row.value)
+        toggledTo(!value)
+    }
 
     background: Rectangle {
         radius: 12

@@ -42,8 +42,13 @@ Column {
         Repeater {
             id: chips
             model: suggestions.suggestions
-            delegate: AbstractButton {
+            delegate: RadioButton {
                 id: chip
+                // The type gives screen readers the role: Qt Quick keeps a
+                // control's own role whatever Accessible.role says.
+                indicator: null
+                padding: 0
+                checkable: false
                 required property var modelData
                 required property int index
                 readonly property bool chosen: modelData.id === root.selectedCategoryId
@@ -53,7 +58,8 @@ Column {
                                                           : Theme.categoryPalette(modelData.colorHex)
                 objectName: "suggestionChip" + index
                 text: modelData.name
-                implicitHeight: 32
+                // Grows with the text at large text sizes.
+                implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding + 8)
                 implicitWidth: Math.min(row.implicitWidth + leftPadding + rightPadding, root.width)
                 leftPadding: 8
                 rightPadding: 16
@@ -61,6 +67,8 @@ Column {
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: chosen
+                // Readers take the checked state from the control itself.
+                checked: chosen
                 Accessible.name: modelData.name
                 onClicked: root.categorySelected(modelData.id)
                 Keys.onReturnPressed: root.categorySelected(modelData.id)

@@ -7,8 +7,13 @@ import Quillbox
 // copy that stays. Its title, its category (with a star when it is a
 // favourite) and when it was added; at the end the actions on this copy.
 // Space chooses it; the arrow keys ask for the next or previous copy.
-AbstractButton {
+RadioButton {
     id: row
+    // The type gives screen readers the role: Qt Quick keeps a
+    // control's own role whatever Accessible.role says.
+    indicator: null
+    padding: 0
+    checkable: false
     property var copy: ({})
     property bool selected: false
     property string addedText
@@ -29,6 +34,8 @@ AbstractButton {
     Accessible.name: copy.title || ""
     Accessible.checkable: true
     Accessible.checked: selected
+    // Readers take the checked state from the control itself.
+    checked: selected
     Accessible.onPressAction: chosen()
     onClicked: chosen()
     Keys.onUpPressed: stepped(-1)

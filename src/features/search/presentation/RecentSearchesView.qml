@@ -77,13 +77,13 @@ FocusScope {
             objectName: "recentRow_" + index
             x: root.sidePadding
             width: root.rowWidth
-            height: 56
+            height: Math.max(56, Theme.bodyLarge.lineHeight + 16)
 
             ContentGroupRow {
                 id: groupRow
                 anchors.fill: parent
                 // Sized by the row, not by what it holds (which fills it).
-                implicitHeight: 56
+                implicitHeight: row.height
                 implicitWidth: 0
                 position: list.count === 1 ? "only" : row.index === 0 ? "first"
                           : row.index === list.count - 1 ? "last" : "middle"

@@ -4,18 +4,28 @@ import Quillbox
 
 // One filter chip of the results toolbar: outlined, or filled with a check
 // mark while selected.
-AbstractButton {
+RadioButton {
     id: chip
+    // The type gives screen readers the role: Qt Quick keeps a
+    // control's own role whatever Accessible.role says.
+    indicator: null
+    padding: 0
+    checkable: false
     property bool selected: false
     focusPolicy: Qt.StrongFocus
-    implicitHeight: 32
+    // Grows with the text at large text sizes.
+    implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding + 8)
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: selected ? 8 : 16
     rightPadding: 16
     Accessible.role: Accessible.RadioButton
     Accessible.name: text
+    // A screen reader's "toggle" is a click (Qt Quick 6.4 only signals it).
+    Accessible.onToggleAction: clicked()
     Accessible.checkable: true
     Accessible.checked: selected
+    // Readers take the checked state from the control itself.
+    checked: selected
 
     contentItem: Row {
         spacing: 8

@@ -40,7 +40,7 @@ SettingsSection {
         title: qsTr("Sync automatically")
         subtitle: qsTr("On launch, and after you add a link or folder")
         value: sync.autoSyncEnabled
-        onToggled: value => sync.setAutoSync(value)
+        onToggledTo: value => sync.setAutoSync(value)
     }
 
     SettingsTile {

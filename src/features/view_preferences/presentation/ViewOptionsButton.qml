@@ -83,7 +83,7 @@ RowIconButton {
         onOpened: if (contentItem.item) contentItem.item.focusOpenedField()
         enter: Transition {
             enabled: !Theme.reducedMotion
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.shortDuration; easing.type: Easing.OutCubic }
         }
     }
 }
