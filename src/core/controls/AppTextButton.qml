@@ -19,12 +19,17 @@ Button {
         wrapMode: Text.NoWrap
         horizontalAlignment: Text.AlignHCenter
     }
-    background: Rectangle {
+    // The ring beside the shading, not in it: the shading is transparent
+    // unless hovered or pressed.
+    background: Item {
         implicitHeight: 40
         implicitWidth: 48
-        radius: 20
-        color: control.ink
-        opacity: control.down ? 0.10 : control.hovered ? 0.08 : 0
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: control.ink
+            opacity: control.down ? 0.10 : control.hovered ? 0.08 : 0
+        }
         FocusRing { target: control; cornerRadius: 20 }
     }
 }
