@@ -106,7 +106,9 @@ void KeyboardSupport::focusChanged()
         m_openers.insert(to, previous);
         connect(to, &QObject::destroyed, this, [this, to] { m_openers.remove(to); });
     }
-    if (from && from != to && !isOpen(from)) {
+    // Qt takes the focus off a closing popup at the start of its exit
+    // transition and hands it to the window's root: that is the moment.
+    if (from && from != to && !to && !isTabStop(now)) {
         // Qt's own hand-back to the window runs after this: look once all
         // of it is done.
         QPointer<QQuickItem> closed = from;
@@ -119,7 +121,7 @@ void KeyboardSupport::focusChanged()
 
 void KeyboardSupport::restoreFocus(QQuickItem *popup)
 {
-    if (isOpen(popup) || !m_window)
+    if (!m_window)
         return;
     const QPointer<QQuickItem> opener = m_openers.take(popup);
     QQuickItem *now = m_window->activeFocusItem();

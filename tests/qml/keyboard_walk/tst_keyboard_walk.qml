@@ -223,8 +223,22 @@ Item {
             root.forceActiveFocus(Qt.TabFocusReason)
             const forward = walk(false, 150)
             for (const c of controlsIn(root)) {
+                // A control that never takes the focus itself (a switch drawn
+                // inside its row) is worked through the row around it.
+                const throughRow = c.pointerOnly || (c.item.focusPolicy !== undefined && c.item.focusPolicy === Qt.NoFocus
+                                                     && !c.item.activeFocusOnTab)
+                // Rows of a list that arrows move through: the list is the
+                // tab stop.
+                let arrowList = null
+                for (let p = c.item.parent; p && p !== root; p = p.parent) {
+                    if (p.keyNavigationEnabled === true) {
+                        arrowList = p
+                        break
+                    }
+                }
                 const reached = forward.some(f => f === c.item || isAncestor(c.item, f)
-                                             || (c.pointerOnly && isAncestor(f, c.item)))
+                                             || (throughRow && isAncestor(f, c.item))
+                                             || (throughRow && arrowList !== null && isAncestor(arrowList, f)))
                 verify(reached, "Tab never reaches " + describe(c.item) + " in " + describe(root)
                        + "; reached: " + forward.filter(f => isAncestor(root, f)).map(describe).join(", "))
             }
@@ -501,14 +515,19 @@ Item {
             tryVerify(() => popupRoot() !== null, 3000, "no menu opened")
             const menu = popupRoot()
             // The menu's own walk: every entry by Tab, and the focus shows.
-            walkAndCheck(menu, data.language === "ar")
+            const entries = walkAndCheck(menu, data.language === "ar")
             if (data.choose) {
-                // Down to the first entry ("Add to favorites") and Return.
+                // Tab to the first entry ("Add to favorites") and Return.
                 const before = TestLibrary.link(ids.b).isFavorite
+                let first = entries[0]
+                for (const e of entries) {
+                    if (e.mapToItem(null, 0, 0).y < first.mapToItem(null, 0, 0).y)
+                        first = e
+                }
                 let steps = 0
-                while (!(focused().text || "").length && steps++ < 3)
-                    keyClick(Qt.Key_Down)
-                keyClick(Qt.Key_Home)
+                while (focused() !== first && steps++ < entries.length)
+                    keyClick(Qt.Key_Tab)
+                verify(first.activeFocus)
                 keyClick(Qt.Key_Return)
                 tryVerify(() => popupRoot() === null, 3000, "the menu stays open")
                 tryVerify(() => TestLibrary.link(ids.b).isFavorite !== before, 3000, "the entry did not run")
