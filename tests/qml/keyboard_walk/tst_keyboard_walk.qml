@@ -103,7 +103,10 @@ Item {
             const visit = item => {
                 if (!item.visible || !item.enabled || item.opacity === 0 || isRing(item))
                     return
-                if (item.width > 0 && item.height > 0) {
+                // A row drawn as a button that neither focuses nor reacts to
+                // the pointer only shows information.
+                const infoOnly = isButton(item) && item.focusPolicy === Qt.NoFocus && item.hoverEnabled === false
+                if (item.width > 0 && item.height > 0 && !infoOnly) {
                     if (isButton(item) || (isEditor(item) && !item.readOnly) || item.activeFocusOnTab
                             || (item.focusPolicy !== undefined && (item.focusPolicy & Qt.TabFocus)))
                         out.push({ item: item, pointerOnly: false })
