@@ -13,6 +13,9 @@ Item {
     }
     // Window-wide messages sit above every screen; they belong to the window,
     // so a message shown as a screen closes stays on the one underneath.
+    // Return presses the focused button as Space does, and a closed popup
+    // gives the focus back to its opener, everywhere in the window.
+    KeyboardSupport { }
     SnackbarHost { }
     ConfirmDialogHost { id: confirmHost }
     CategoryPickerHost { id: pickerHost }

@@ -12,6 +12,17 @@ Item {
     readonly property bool wide: Theme.isMediumOrWider(width)
     readonly property Item currentStack: branches.itemAt(router ? router.currentBranch : 0)
 
+    // Alt+Left and the Back key from the navigation itself go back in the
+    // shown branch (the screens take these keys first).
+    Keys.onPressed: event => {
+        const mods = event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)
+        if ((event.key === Qt.Key_Back || (event.key === Qt.Key_Left && mods === Qt.AltModifier))
+                && router && router.canPop()) {
+            router.pop()
+            event.accepted = true
+        }
+    }
+
     Rectangle {
         id: rail
         objectName: "navigationRail"

@@ -12,6 +12,22 @@ Loader {
     objectName: "screen_" + routeName
     focus: true
 
+    // Alt+Left and the Back key leave the screen the way its own back
+    // button does (a screen may say how through `leave()`); a screen or
+    // control that takes the key first (a selection ending) keeps it.
+    Keys.onPressed: event => {
+        const mods = event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)
+        if (event.key !== Qt.Key_Back && !(event.key === Qt.Key_Left && mods === Qt.AltModifier))
+            return
+        if (root.item && typeof root.item.leave === "function")
+            root.item.leave()
+        else if (AppHost.router && AppHost.router.canPop())
+            AppHost.router.pop()
+        else
+            return
+        event.accepted = true
+    }
+
     sourceComponent: {
         switch (routeName) {
         case "splash": return splash

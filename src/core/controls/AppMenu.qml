@@ -58,10 +58,14 @@ Menu {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            background: Rectangle {
+            background: Item {
                 implicitHeight: 48
-                color: Theme.textOnSurface
-                opacity: item.highlighted ? 0.08 : 0
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.textOnSurface
+                    opacity: item.highlighted ? 0.08 : 0
+                }
+                FocusRing { target: item; cornerRadius: 4 }
             }
         }
         onObjectAdded: (index, object) => menu.insertItem(index, object)

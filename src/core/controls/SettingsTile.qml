@@ -33,9 +33,14 @@ AbstractButton {
     opacity: enabled ? 1 : 0.5
 
 
-    background: Rectangle {
-        color: Theme.textOnSurface
-        opacity: tile.busy ? 0 : tile.down ? 0.10 : tile.hovered ? 0.08 : 0
+    // The ring beside the shading, not in it: the shading is transparent
+    // unless hovered or pressed.
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.textOnSurface
+            opacity: tile.busy ? 0 : tile.down ? 0.10 : tile.hovered ? 0.08 : 0
+        }
         FocusRing { target: tile; cornerRadius: 12 }
     }
     contentItem: RowLayout {

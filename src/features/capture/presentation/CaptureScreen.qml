@@ -71,6 +71,8 @@ Rectangle {
             capture.proposeCategory(list[0].id)
     }
 
+    // Leaving by Alt+Left or the Back key cancels, as Escape does.
+    function leave() { finish() }
     // Saved or cancelled: the next waiting capture, if one came, else home.
     function finish() {
         capture.close()

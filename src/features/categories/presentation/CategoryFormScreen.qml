@@ -11,6 +11,9 @@ import Quillbox
 Rectangle {
     id: screen
     objectName: "categoryFormScreen"
+
+    // Back, by the back button, Alt+Left or the Back key.
+    function leave() { Navigation.pop() }
     // The route's navigation extra: {}, { parentId } or { categoryId }.
     property var args: ({})
     readonly property alias controller: form
@@ -172,7 +175,7 @@ Rectangle {
                     // Qt's own wording for Back, from Qt's catalog.
                     readonly property string qtContext: "QShortcut"
                     tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
-                    onClicked: Navigation.pop()
+                    onClicked: screen.leave()
                 }
                 AppText {
                     objectName: "formTitle"

@@ -93,6 +93,7 @@ Item {
                     CategoryTile {
                         anchors.fill: parent
                         card: true
+                        columns: root.columns
                         category: root.categoryOf(cardItem)
                         countsKnown: cardItem.countsKnown
                         links: cardItem.links

@@ -172,17 +172,18 @@ ColumnLayout {
             Accessible.role: Accessible.Button
             Accessible.name: hasChildren ? qsTr("%1, has folders inside").arg(name) : name
             onClicked: panel.model.open(categoryId)
-            background: Rectangle {
-                color: Theme.textOnSurface
-                opacity: row.down ? 0.10 : row.hovered ? 0.08 : 0
+            // The ring beside the shading, not in it: the shading is
+            // transparent unless hovered or pressed.
+            background: Item {
                 Rectangle {
                     anchors.fill: parent
+                    color: Theme.textOnSurface
+                    opacity: row.down ? 0.10 : row.hovered ? 0.08 : 0
+                }
+                FocusRing {
+                    target: row
                     anchors.margins: 2
-                    radius: 8
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.primary
-                    visible: rows.activeFocus && row.ListView.isCurrentItem
+                    keyboardFocus: rows.activeFocus && row.ListView.isCurrentItem
                 }
             }
             contentItem: RowLayout {

@@ -55,6 +55,15 @@ Item {
     Accessible.selected: selected
     Accessible.onPressAction: tap()
 
+    // Arrows move between the rows (or cards: `columns` to a line) of the
+    // list; the Menu key and Shift+F10 open the row's menu.
+    property int columns: 1
+    readonly property string keyboardListRole: "category"
+    ListArrowKeys { id: arrowKeys; item: root; role: "category"; columns: root.columns }
+    Keys.onPressed: event => {
+        if (!contextRegion.handleKey(event))
+            arrowKeys.handleKey(event)
+    }
     Keys.onReturnPressed: event => clickWith(event.modifiers)
     Keys.onEnterPressed: event => clickWith(event.modifiers)
     Keys.onSpacePressed: event => clickWith(event.modifiers)
@@ -128,6 +137,7 @@ Item {
 
     // The row's own menu, or on a selected row the selection's actions.
     ContextMenuRegion {
+        id: contextRegion
         anchors.fill: parent
         enabled: !root.blocked && (!root.selectionActive || root.selected)
         itemsBuilder: function() {

@@ -8,6 +8,13 @@ import Quillbox
 Rectangle {
     id: root
     objectName: "linkFormScreen"
+
+    // Back, by the back button, Alt+Left or the Back key.
+    function leave() {
+        form.close()
+        if (Navigation.available)
+            Navigation.pop()
+    }
     property var routeExtra
     readonly property alias controller: form
     readonly property bool editing: form.editing
@@ -64,11 +71,7 @@ Rectangle {
                         // Qt's own wording for Back, from Qt's catalog.
                         readonly property string qtContext: "QShortcut"
                         tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
-                        onClicked: {
-                            form.close()
-                            if (Navigation.available)
-                                Navigation.pop()
-                        }
+                        onClicked: root.leave()
                     }
                     PageHeading {
                         title: root.editing ? qsTr("Edit link") : qsTr("New link")

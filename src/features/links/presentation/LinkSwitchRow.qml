@@ -30,10 +30,15 @@ Switch {
         toggledTo(!value)
     }
 
-    background: Rectangle {
-        radius: 12
-        color: Theme.textOnSurface
-        opacity: row.down ? 0.10 : row.hovered ? 0.08 : 0
+    // The ring beside the shading, not in it: the shading is transparent
+    // unless hovered or pressed.
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.textOnSurface
+            opacity: row.down ? 0.10 : row.hovered ? 0.08 : 0
+        }
         FocusRing { target: row; cornerRadius: 12 }
     }
     contentItem: RowLayout {

@@ -107,6 +107,14 @@ Item {
         }
     }
 
+    // Arrows move between the rows of the list; the Menu key and Shift+F10
+    // open the row's menu.
+    readonly property string keyboardListRole: "link"
+    ListArrowKeys { id: arrowKeys; item: root; role: "link" }
+    Keys.onPressed: event => {
+        if (!contextRegion.handleKey(event))
+            arrowKeys.handleKey(event)
+    }
     Keys.onReturnPressed: event => clickWith(event.modifiers)
     Keys.onEnterPressed: event => clickWith(event.modifiers)
     Keys.onSpacePressed: event => clickWith(event.modifiers)
