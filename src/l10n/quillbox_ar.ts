@@ -272,8 +272,8 @@
     <context>
         <name>AppShell</name>
         <message>
-            <location filename="../app/AppShell.qml" line="28" />
-            <location filename="../app/AppShell.qml" line="88" />
+            <location filename="../app/AppShell.qml" line="39" />
+            <location filename="../app/AppShell.qml" line="99" />
             <source>Main navigation</source>
             <translation>التنقل الرئيسي</translation>
         </message>
@@ -720,83 +720,83 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="88" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="252" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="90" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
             <source>Choose a category</source>
             <translation>اختر تصنيفًا</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="89" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="91" />
             <source>Select this folder</source>
             <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="375" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="158" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="377" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="160" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="162" />
             <source>Save link</source>
             <translation>حفظ الرابط</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="164" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="166" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="213" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="215" />
             <source>Title</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="245" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="247" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
             <source>Category</source>
             <translation>التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="262" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="264" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
             <source>Change</source>
             <translation>تغيير</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="301" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="280" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="303" />
             <source>Create a new category</source>
             <translation>إنشاء تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="324" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="364" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="326" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="366" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="358" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="381" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="383" />
             <source>Add anyway</source>
             <translation>إضافة رغم ذلك</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="414" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="416" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="427" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="429" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="438" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="440" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
@@ -935,88 +935,88 @@
     <context>
         <name>CategoryFormScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="35" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="38" />
             <source>Select this folder</source>
             <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="36" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="39" />
             <source>Select parent</source>
             <translation>تحديد التصنيف الأصل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="182" />
             <source>Edit category</source>
             <translation>تعديل التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="182" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="194" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="194" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="244" />
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="260" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="247" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="263" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="289" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="292" />
             <source>Parent</source>
             <translation>التصنيف الأصل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="290" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
             <source>None (top level)</source>
             <translation>بلا (المستوى الأعلى)</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="300" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="303" />
             <source>Color</source>
             <translation>اللون</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="316" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="319" />
             <source>No color</source>
             <translation>بلا لون</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="327" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="330" />
             <source>Color %1</source>
             <translation>اللون %1</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="335" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
             <source>Icon</source>
             <translation>الأيقونة</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="345" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="348" />
             <source>Tap to choose</source>
             <translation>انقر للاختيار</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="346" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="349" />
             <source>None</source>
             <translation>بلا</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="350" />
             <source>Emoji selected</source>
             <translation>تم تحديد رمز تعبيري</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="350" />
             <source>Icon selected</source>
             <translation>تم تحديد أيقونة</translation>
         </message>
@@ -1588,12 +1588,12 @@
             <translation>‏%1، يحتوي على مجلدات</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="254" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="255" />
             <source>This isn't a valid destination</source>
             <translation>هذه ليست وجهة صالحة</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="265" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="266" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -1635,37 +1635,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="74" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="66" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="75" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="67" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="76" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="208" />
             <source>Pinned</source>
             <translation>مثبّت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="215" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="225" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -2367,62 +2367,62 @@
     <context>
         <name>LinkFormScreen</name>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="77" />
             <source>Edit link</source>
             <translation>تعديل الرابط</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="77" />
             <source>New link</source>
             <translation>رابط جديد</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="81" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="81" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="87" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="90" />
             <source>URL</source>
             <translation>عنوان URL</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="117" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="120" />
             <source>Title</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="127" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="130" />
             <source>Description (optional)</source>
             <translation>الوصف (اختياري)</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="138" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="141" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="173" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="176" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="181" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="184" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="192" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="195" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="198" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="201" />
             <source>Add anyway</source>
             <translation>إضافة رغم ذلك</translation>
         </message>
@@ -2473,7 +2473,7 @@
         <name>LinkTile</name>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="242" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="250" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
@@ -2513,7 +2513,7 @@
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="276" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="284" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>

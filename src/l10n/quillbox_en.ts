@@ -232,8 +232,8 @@
     <context>
         <name>AppShell</name>
         <message>
-            <location filename="../app/AppShell.qml" line="28" />
-            <location filename="../app/AppShell.qml" line="88" />
+            <location filename="../app/AppShell.qml" line="39" />
+            <location filename="../app/AppShell.qml" line="99" />
             <source>Main navigation</source>
             <translation>Main navigation</translation>
         </message>
@@ -624,83 +624,83 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="88" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="252" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="90" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
             <source>Choose a category</source>
             <translation>Choose a category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="89" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="91" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="156" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="375" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="158" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="377" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="160" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="162" />
             <source>Save link</source>
             <translation>Save link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="164" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="166" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="213" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="215" />
             <source>Title</source>
             <translation>Title</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="245" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="247" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
             <source>Category</source>
             <translation>Category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="262" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="263" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="264" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
             <source>Change</source>
             <translation>Change</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="301" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="280" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="303" />
             <source>Create a new category</source>
             <translation>Create a new category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="324" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="364" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="326" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="366" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="356" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="358" />
             <source>Duplicate link</source>
             <translation>Duplicate link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="381" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="383" />
             <source>Add anyway</source>
             <translation>Add anyway</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="414" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="416" />
             <source>New category</source>
             <translation>New category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="427" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="429" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="438" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="440" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
@@ -839,88 +839,88 @@
     <context>
         <name>CategoryFormScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="35" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="38" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="36" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="39" />
             <source>Select parent</source>
             <translation>Select parent</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="182" />
             <source>Edit category</source>
             <translation>Edit category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="179" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="182" />
             <source>New category</source>
             <translation>New category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="194" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="191" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="194" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="244" />
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="260" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="247" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="263" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="289" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="292" />
             <source>Parent</source>
             <translation>Parent</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="290" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="293" />
             <source>None (top level)</source>
             <translation>None (top level)</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="300" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="303" />
             <source>Color</source>
             <translation>Color</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="316" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="319" />
             <source>No color</source>
             <translation>No color</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="327" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="330" />
             <source>Color %1</source>
             <translation>Color %1</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="335" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="338" />
             <source>Icon</source>
             <translation>Icon</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="345" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="348" />
             <source>Tap to choose</source>
             <translation>Tap to choose</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="346" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="349" />
             <source>None</source>
             <translation>None</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="350" />
             <source>Emoji selected</source>
             <translation>Emoji selected</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="347" />
+            <location filename="../features/categories/presentation/CategoryFormScreen.qml" line="350" />
             <source>Icon selected</source>
             <translation>Icon selected</translation>
         </message>
@@ -1492,12 +1492,12 @@
             <translation>%1, has folders inside</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="254" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="255" />
             <source>This isn't a valid destination</source>
             <translation>This isn't a valid destination</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="265" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="266" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -1539,37 +1539,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
             <source>Unpin</source>
             <translation>Unpin</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="64" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
             <source>Pin to top</source>
             <translation>Pin to top</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="74" />
             <source>Edit</source>
             <translation>Edit</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="66" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="75" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="67" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="76" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="198" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="208" />
             <source>Pinned</source>
             <translation>Pinned</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="215" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="225" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
@@ -2247,62 +2247,62 @@
     <context>
         <name>LinkFormScreen</name>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="77" />
             <source>Edit link</source>
             <translation>Edit link</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="74" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="77" />
             <source>New link</source>
             <translation>New link</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="81" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="78" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="81" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="87" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="90" />
             <source>URL</source>
             <translation>URL</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="117" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="120" />
             <source>Title</source>
             <translation>Title</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="127" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="130" />
             <source>Description (optional)</source>
             <translation>Description (optional)</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="138" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="141" />
             <source>Favorite</source>
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="173" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="176" />
             <source>Duplicate link</source>
             <translation>Duplicate link</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="181" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="184" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="192" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="195" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="198" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="201" />
             <source>Add anyway</source>
             <translation>Add anyway</translation>
         </message>
@@ -2353,7 +2353,7 @@
         <name>LinkTile</name>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="242" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="250" />
             <source>Favorite</source>
             <translation>Favorite</translation>
         </message>
@@ -2393,7 +2393,7 @@
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="276" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="284" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
