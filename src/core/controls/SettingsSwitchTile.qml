@@ -44,9 +44,13 @@ Switch {
             toggledTo(!value)
     }
 
-    background: Rectangle {
-        color: Theme.textOnSurface
-        opacity: tile.busy ? 0 : tile.down ? 0.10 : tile.hovered ? 0.08 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.textOnSurface
+            opacity: tile.busy ? 0 : tile.down ? 0.10 : tile.hovered ? 0.08 : 0
+        }
+        // Beside the shading, not in it: the shading is transparent at rest.
         FocusRing { target: tile; cornerRadius: 12 }
     }
     contentItem: RowLayout {
