@@ -38,6 +38,12 @@ DashboardCard {
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
             horizontalAlignment: Text.AlignHCenter
+            // Break between words only; a word wider than its column (large
+            // text on a narrow window) gets a smaller size rather than a
+            // break in the middle.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             maximumLineCount: 2
             elide: Text.ElideRight
             Accessible.ignored: true

@@ -89,10 +89,11 @@ Item {
         }
         // While the browser is open: the spinner in the connect button, and a
         // way to stop waiting before the time limit.
-        RowLayout {
+        // A Flow, so Cancel goes under the button when large text leaves no room beside it.
+        Flow {
             visible: !root.model.signedIn
             spacing: 8
-            Layout.alignment: Qt.AlignLeft
+            Layout.fillWidth: true
             FilledButton {
                 id: connect
                 objectName: "syncConnect"
