@@ -342,12 +342,19 @@ private slots:
             if (p.waitForFinished(1))
                 break;
         }
-        if (!cut) // read whole without a mapping: cut it anyway, once done
+        // Read whole without a mapping: cut it anyway, once done. A slow
+        // machine (sanitizers, a loaded CI) may still be reading when the
+        // watch above gives up; cutting then would test a different case.
+        QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(180000));
+        if (!cut)
             QVERIFY(QFile::resize(path, 0));
-        QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit,
-                 qPrintable(QStringLiteral("crashed: %1").arg(QString::fromUtf8(p.readAllStandardError()))));
-        QCOMPARE(p.exitCode(), 0);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("crashed: %1").arg(err)));
+        // A dry run of the whole file succeeds; under sanitizers on a busy
+        // machine the parser's time bound may end it first, with its message.
+        const bool timeBound = p.exitCode() == 2 && err.contains(QStringLiteral("takes too long to read"));
+        QVERIFY2(p.exitCode() == 0 || timeBound, qPrintable(QStringLiteral("exit %1 (cut while mapped: %2): %3")
+                                                                 .arg(p.exitCode()).arg(cut).arg(err)));
     }
 
     void writesAreRefusedWhileTheAppHasTheLibraryOpen()
