@@ -15,6 +15,17 @@ namespace {
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString portalInterface = QStringLiteral("org.freedesktop.portal.Settings");
+
+// One value of an ini-style settings file, or nothing when the file or the key is missing.
+std::optional<QString> iniValue(const QString &path, const QString &key)
+{
+    if (!QFile::exists(path))
+        return std::nullopt;
+    const QVariant v = QSettings(path, QSettings::IniFormat).value(key);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString();
+}
 const QString appearance = QStringLiteral("org.freedesktop.appearance");
 const QString gnomeInterface = QStringLiteral("org.gnome.desktop.interface");
 
@@ -50,13 +61,10 @@ std::optional<double> DesktopPreferences::parseScale(const QString &text)
 
 std::optional<bool> DesktopPreferences::reducedMotionFromGtkSettings(const QString &path)
 {
-    if (!QFile::exists(path))
+    const std::optional<QString> v = iniValue(path, QStringLiteral("Settings/gtk-enable-animations"));
+    if (!v)
         return std::nullopt;
-    QSettings ini(path, QSettings::IniFormat);
-    const QVariant v = ini.value(QStringLiteral("Settings/gtk-enable-animations"));
-    if (!v.isValid())
-        return std::nullopt;
-    const std::optional<bool> enabled = parseFlag(v.toString());
+    const std::optional<bool> enabled = parseFlag(*v);
     if (!enabled)
         return std::nullopt;
     return !*enabled;
@@ -64,14 +72,11 @@ std::optional<bool> DesktopPreferences::reducedMotionFromGtkSettings(const QStri
 
 std::optional<bool> DesktopPreferences::reducedMotionFromKdeGlobals(const QString &path)
 {
-    if (!QFile::exists(path))
-        return std::nullopt;
-    QSettings ini(path, QSettings::IniFormat);
-    const QVariant v = ini.value(QStringLiteral("KDE/AnimationDurationFactor"));
-    if (!v.isValid())
+    const std::optional<QString> v = iniValue(path, QStringLiteral("KDE/AnimationDurationFactor"));
+    if (!v)
         return std::nullopt;
     bool ok = false;
-    const double factor = v.toString().trimmed().toDouble(&ok);
+    const double factor = v->trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(factor) || factor < 0)
         return std::nullopt;
     return factor == 0.0;
