@@ -26,11 +26,26 @@ Item {
         RowLayout {
             spacing: 16
             Layout.fillWidth: true
-            Icon {
-                name: root.model.status === "failed" ? "sync_problem"
-                    : root.model.signedIn ? "cloud_done" : "cloud_queue"
-                color: root.model.status === "failed" ? Theme.error : Theme.textOnSurfaceVariant
+            // The status at a glance: a round badge in the status's container colour.
+            Rectangle {
+                objectName: "syncBadge"
+                readonly property string status: root.model.status
+                implicitWidth: 40
+                implicitHeight: 40
+                radius: 20
                 Layout.alignment: Qt.AlignTop
+                color: status === "failed" ? Theme.errorContainer
+                     : status === "syncing" ? Theme.secondaryContainer
+                     : status === "connected" ? Theme.successContainer : Theme.surfaceContainerHighest
+                Icon {
+                    anchors.centerIn: parent
+                    name: parent.status === "failed" ? "sync_problem"
+                        : parent.status === "syncing" ? "sync"
+                        : parent.status === "connected" ? "cloud_done" : "cloud_queue"
+                    color: parent.status === "failed" ? Theme.textOnErrorContainer
+                         : parent.status === "syncing" ? Theme.textOnSecondaryContainer
+                         : parent.status === "connected" ? Theme.textOnSuccessContainer : Theme.textOnSurfaceVariant
+                }
             }
             ColumnLayout {
                 spacing: 2
