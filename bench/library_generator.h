@@ -30,6 +30,8 @@ struct Shape {
     int topLevel = 25;
     // One title in a hundred contains the search word.
     double searchWordShare = 0.01;
+    // Distinct words the titles are made of.
+    int vocabulary = 400;
 };
 
 inline const QString searchWord = QStringLiteral("garden");
@@ -62,7 +64,7 @@ inline Generated generate(const Shape &shape = Shape(), quint64 seed = 20240611)
     static const char *syllables[] = {"ka", "lo", "mi", "ne", "ru", "sa", "te", "vo", "pri", "dan",
                                       "sel", "mor", "tin", "bra", "qui", "zen", "fol", "har", "wes", "cal"};
     QStringList words;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < shape.vocabulary; ++i) {
         QString w;
         const int n = 2 + uniform(3);
         for (int s = 0; s < n; ++s)

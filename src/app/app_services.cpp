@@ -21,6 +21,7 @@
 #include "features/bulk_actions/application/selection_controllers.h"
 #include "features/first_run/application/first_run_controller.h"
 #include "features/search/application/recent_searches_controller.h"
+#include "features/search/application/search_index_preparation.h"
 #include "features/search/application/search_query.h"
 #include "features/trash/application/trash_service.h"
 
@@ -64,6 +65,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_trash = std::make_unique<TrashService>(*m_database, *m_categories, *m_links, *m_viewPreferences);
     m_bulkActions = std::make_unique<BulkActionService>(*m_database);
     m_searchQuery = std::make_unique<SearchQuery>(*m_categories, *m_links);
+    m_searchIndexPreparation = std::make_unique<SearchIndexPreparation>(*m_database);
     m_categorySuggestions = new CategorySuggestionService(*m_categories, *m_links, this);
     m_selections = new SelectionControllers(this);
     m_recentSearches = new RecentSearchesController(*m_settings, this);
@@ -154,6 +156,7 @@ AppServices::~AppServices()
     delete m_recentSearches;
     delete m_selections;
     m_searchQuery.reset();
+    m_searchIndexPreparation.reset();
     delete m_categorySuggestions;
     m_categorySuggestions = nullptr;
     m_bulkActions.reset();

@@ -42,6 +42,7 @@ class BulkActionService;
 class DeviceAuthenticator;
 class FirstRunController;
 class RecentSearchesController;
+class SearchIndexPreparation;
 class SearchQuery;
 class SelectionControllers;
 class TrashService;
@@ -94,6 +95,7 @@ public:
     BulkActionService &bulkActions() { return *m_bulkActions; }
     SelectionControllers &selections() { return *m_selections; }
     SearchQuery &searchQuery() { return *m_searchQuery; }
+    SearchIndexPreparation &searchIndexPreparation() { return *m_searchIndexPreparation; }
     RecentSearchesController &recentSearches() { return *m_recentSearches; }
     DeviceAuthenticator &authenticator() { return *m_authenticator; }
     AppLockController &appLock() { return *m_appLock; }
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<TrashService> m_trash;
     std::unique_ptr<BulkActionService> m_bulkActions;
     std::unique_ptr<SearchQuery> m_searchQuery;
+    std::unique_ptr<SearchIndexPreparation> m_searchIndexPreparation;
     SelectionControllers *m_selections = nullptr;
     RecentSearchesController *m_recentSearches = nullptr;
     DeviceAuthenticator *m_authenticator = nullptr;

@@ -86,6 +86,7 @@ void provide(QQmlEngine *engine, AppServices *services)
         search.query = &services->searchQuery();
         search.recent = &services->recentSearches();
         search.counts = [services] { return &services->categoryCounts(); };
+        search.index = &services->searchIndexPreparation();
     }
     EngineContext::obtain<SearchContext>(engine)->setServices(search);
     // The duplicates screen: the live links, the category names, and the

@@ -53,6 +53,8 @@ std::optional<QString> CategoryPaths::find(const QStringList &segments) const
 
 QString CategoryPaths::pathOf(const QString &id) const
 {
+    if (const auto known = m_paths.constFind(id); known != m_paths.cend())
+        return *known;
     QStringList names;
     QSet<QString> visited;
     std::optional<QString> current = id;
@@ -67,5 +69,7 @@ QString CategoryPaths::pathOf(const QString &id) const
         names.prepend(it->name);
         current = it->parentId;
     }
-    return names.join(u'/');
+    const QString path = names.join(u'/');
+    m_paths.insert(id, path);
+    return path;
 }

@@ -32,4 +32,6 @@ public:
 private:
     QHash<QString, Category> m_byId;
     QHash<QString, QList<QString>> m_children; // parent id ("" = top level) → ids, oldest first
+    // Listing thousands of links names the same few categories again and again.
+    mutable QHash<QString, QString> m_paths;
 };

@@ -26,6 +26,7 @@
 #include "features/organization/domain/duplicate_report.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -151,9 +152,10 @@ void printLinks(const QList<Listed> &links, bool json)
         CliOutput::json(array);
         return;
     }
-    QString text;
+    QByteArray text;
+    text.reserve(links.size() * 128);
     for (const Listed &l : links)
-        text += CliOutput::linkLine(l.link, l.path);
+        CliOutput::appendLinkLine(text, l.link, l.path);
     CliOutput::out(text);
 }
 
@@ -470,8 +472,18 @@ QCoro::Task<> CliCommands::search()
             out.append({l, paths.pathOf(l.categoryId)});
         return out; // the store's order: by title
     };
+    QElapsedTimer clock;
+    clock.start();
     const QList<Listed> found = co_await m_db.read(std::move(job));
+    const qint64 queryNs = clock.nsecsElapsed();
     printLinks(found, m_args.json);
+    std::fflush(stdout);
+    // For the benchmark: where the time goes, kept off the output itself.
+    if (qEnvironmentVariableIsSet("QUILLBOX_CLI_TIMINGS"))
+        CliOutput::err(QStringLiteral("search: %1 rows, query %2 ms, output %3 ms\n")
+                           .arg(found.size())
+                           .arg(queryNs / 1e6, 0, 'f', 1)
+                           .arg((clock.nsecsElapsed() - queryNs) / 1e6, 0, 'f', 1));
 }
 
 QCoro::Task<> CliCommands::duplicates()

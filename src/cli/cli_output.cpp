@@ -65,13 +65,28 @@ nlohmann::ordered_json CliOutput::linkJson(const Link &l, const QString &categor
 
 QString CliOutput::linkLine(const Link &l, const QString &categoryPath)
 {
-    // Tabs and line breaks inside a field would break the columns.
-    auto flat = [](QString s) {
-        for (QChar &ch : s) {
-            if (ch == u'\t' || ch == u'\n' || ch == u'\r')
-                ch = u' ';
+    QByteArray line;
+    appendLinkLine(line, l, categoryPath);
+    return QString::fromUtf8(line);
+}
+
+void CliOutput::appendLinkLine(QByteArray &out, const Link &l, const QString &categoryPath)
+{
+    // Tab, line feed and carriage return are single bytes in UTF-8 and never
+    // part of another character, so they can be replaced after converting.
+    auto field = [&out](const QString &text) {
+        const qsizetype start = out.size();
+        out += text.toUtf8();
+        char *bytes = out.data();
+        for (qsizetype i = start; i < out.size(); ++i) {
+            if (bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r')
+                bytes[i] = ' ';
         }
-        return s;
     };
-    return flat(l.title) + u'\t' + flat(l.url) + u'\t' + flat(categoryPath) + u'\n';
+    field(l.title);
+    out += '\t';
+    field(l.url);
+    out += '\t';
+    field(categoryPath);
+    out += '\n';
 }

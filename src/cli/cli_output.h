@@ -17,4 +17,7 @@ void json(const nlohmann::ordered_json &value);
 nlohmann::ordered_json linkJson(const Link &link, const QString &categoryPath);
 // "title<TAB>url<TAB>category path".
 QString linkLine(const Link &link, const QString &categoryPath);
+// The same line appended as UTF-8: listing tens of thousands of links builds
+// one buffer and no line of its own.
+void appendLinkLine(QByteArray &out, const Link &link, const QString &categoryPath);
 } // namespace CliOutput

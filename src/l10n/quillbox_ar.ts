@@ -1765,7 +1765,7 @@
         </message>
         <message>
             <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="12" />
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="83" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="89" />
             <source>Favorites</source>
             <translation>المفضلة</translation>
         </message>
@@ -1783,12 +1783,12 @@
             <translation>مكتبتك</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="71" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="77" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="77" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="83" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
@@ -2680,38 +2680,48 @@
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
+            <source>Preparing faster search… %1%</source>
+            <translation>جارٍ تجهيز البحث السريع… %1%</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="175" />
+            <source>Preparing faster search</source>
+            <translation>جارٍ تجهيز البحث السريع</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="201" />
             <source>Search your categories and links</source>
             <translation>ابحث في تصنيفاتك وروابطك</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="176" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="227" />
             <source>Searching</source>
             <translation>جارٍ البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="184" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="235" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="192" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="219" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="243" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="270" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="239" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="290" />
             <source>Search results</source>
             <translation>نتائج البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
@@ -2986,27 +2996,27 @@
     <context>
         <name>SyncConnectionCard</name>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="62" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="77" />
             <source>Syncing…</source>
             <translation>جارٍ المزامنة…</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="87" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="102" />
             <source>The last sync didn't finish. Please try again.</source>
             <translation>لم تكتمل المزامنة الأخيرة. يُرجى المحاولة مرة أخرى.</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="101" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="117" />
             <source>Connect Google Drive</source>
             <translation>ربط Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="116" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="132" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="134" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="150" />
             <source>Sync now</source>
             <translation>المزامنة الآن</translation>
         </message>

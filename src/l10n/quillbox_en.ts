@@ -1661,7 +1661,7 @@
         </message>
         <message>
             <location filename="../features/dashboard/presentation/FavoritesCard.qml" line="12" />
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="83" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="89" />
             <source>Favorites</source>
             <translation>Favorites</translation>
         </message>
@@ -1679,12 +1679,12 @@
             <translation>Your library</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="71" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="77" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="77" />
+            <location filename="../features/dashboard/presentation/StatisticsCard.qml" line="83" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
@@ -2560,38 +2560,48 @@
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
+            <source>Preparing faster search… %1%</source>
+            <translation>Preparing faster search… %1%</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="175" />
+            <source>Preparing faster search</source>
+            <translation>Preparing faster search</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="201" />
             <source>Search your categories and links</source>
             <translation>Search your categories and links</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="176" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="227" />
             <source>Searching</source>
             <translation>Searching</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="184" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="235" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="192" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="219" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="243" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="270" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="239" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="290" />
             <source>Search results</source>
             <translation>Search results</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
@@ -2866,27 +2876,27 @@
     <context>
         <name>SyncConnectionCard</name>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="62" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="77" />
             <source>Syncing…</source>
             <translation>Syncing…</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="87" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="102" />
             <source>The last sync didn't finish. Please try again.</source>
             <translation>The last sync didn't finish. Please try again.</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="101" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="117" />
             <source>Connect Google Drive</source>
             <translation>Connect Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="116" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="132" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="134" />
+            <location filename="../features/sync/presentation/SyncConnectionCard.qml" line="150" />
             <source>Sync now</source>
             <translation>Sync now</translation>
         </message>

@@ -89,6 +89,32 @@ public:
         };
         TestAsync::await(m_services().database->write(DbTable::Categories | DbTable::Links, wipe));
     }
+    // `count` links titled "<prefix> <n>" in one write, for screens over a
+    // large library.
+    Q_INVOKABLE void createNumberedLinks(const QString &categoryId, const QString &prefix, int count)
+    {
+        auto fill = [categoryId, prefix, count](SqliteConnection &sql) {
+            const Instant now = systemUtcNow();
+            for (int i = 0; i < count; ++i) {
+                Link l;
+                l.id = QStringLiteral("%1-%2").arg(prefix).arg(i);
+                l.categoryId = categoryId;
+                l.title = QStringLiteral("%1 %2").arg(prefix).arg(i);
+                l.url = QStringLiteral("https://numbered.example/%1").arg(i);
+                l.createdAt = now;
+                l.updatedAt = now;
+                LinkRows::upsert(sql, l);
+            }
+        };
+        TestAsync::await(m_services().database->write(DbTables(DbTable::Links), fill));
+    }
+    // Marks the search index as no longer matching the library, as a write
+    // by another program would: the next search builds it again.
+    Q_INVOKABLE void outdateSearchIndex()
+    {
+        auto outdate = [](SqliteConnection &sql) { sql.exec("UPDATE quillbox_search.index_state SET built = 0"); };
+        TestAsync::await(m_services().database->read(outdate));
+    }
     // Lets pending deliveries of observed queries reach the screens.
     Q_INVOKABLE void settle(int ms = 50)
     {

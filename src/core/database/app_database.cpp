@@ -1,6 +1,7 @@
 #include "core/database/app_database.h"
 
 #include "core/database/schema.h"
+#include "core/database/search_index.h"
 
 #include <QMetaObject>
 #include <sqlite3.h>
@@ -47,12 +48,14 @@ public:
         } catch (const DatabaseError &e) {
             throw DatabaseError(e.code(), std::string(e.what()) + ": " + path.toStdString());
         }
+        conn->setSearchIndex(SearchIndex::attach(*conn, path));
         m_connection = std::move(conn);
     }
 
     void run(const AppDatabase::Job &job, DbTables written, bool transactional, const AppDatabase::Done &done)
     {
         std::exception_ptr error;
+        bool withoutIndex = false;
         for (int attempt = 1;; ++attempt) {
             error = nullptr;
             try {
@@ -71,6 +74,15 @@ public:
                 if (transactional && (e.code() & 0xff) == SQLITE_BUSY && attempt < kBusyAttempts) {
                     if (m_connection)
                         m_connection->releaseStatements();
+                    continue;
+                }
+                // The search index is only a faster way to rows the library
+                // already has: a write it makes fail (a damaged or full index
+                // file) runs again without it, once, and the index is built
+                // again later.
+                if (transactional && !withoutIndex && m_connection && m_connection->searchIndex()
+                    && m_connection->searchIndex()->dropAfterFailure(*m_connection, e.code())) {
+                    withoutIndex = true;
                     continue;
                 }
             } catch (...) {

@@ -1,5 +1,7 @@
 #include "core/database/sqlite_connection.h"
 
+#include "core/database/search_index.h"
+
 #include <sqlite3.h>
 
 void SqliteConnection::raise(sqlite3 *db, int code, const char *context)
@@ -215,7 +217,13 @@ SqliteConnection::~SqliteConnection()
 {
     m_inUse.clear();
     m_cache.clear();
+    m_searchIndex.reset();
     sqlite3_close_v2(m_db);
+}
+
+void SqliteConnection::setSearchIndex(std::unique_ptr<SearchIndex> index)
+{
+    m_searchIndex = std::move(index);
 }
 
 SqliteStatement &SqliteConnection::prepare(const std::string &sql)

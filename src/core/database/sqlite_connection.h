@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/search_index.h"
 #include "core/utils/instant.h"
 
 #include <QString>
@@ -84,6 +85,10 @@ public:
     void setUserVersion(int version);
     sqlite3 *handle() const { return m_db; }
 
+    // The search index attached to this connection, if any.
+    SearchIndex *searchIndex() const { return m_searchIndex.get(); }
+    void setSearchIndex(std::unique_ptr<SearchIndex> index);
+
     // Runs fn inside BEGIN/COMMIT; rolls back and rethrows on any exception.
     // The write lock is taken at the start, so a write never has to upgrade
     // a read lock another process may be waiting on.
@@ -129,6 +134,7 @@ private:
     }
 
     sqlite3 *m_db;
+    std::unique_ptr<SearchIndex> m_searchIndex;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> m_cache;
     std::vector<SqliteStatement *> m_inUse;
 };

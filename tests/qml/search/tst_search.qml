@@ -502,6 +502,35 @@ Item {
             verify(resultRows(s).length < 40, "rows built: " + resultRows(s).length)
         }
 
+        // A large library whose index is out of step: the next search builds
+        // it, the screen shows how far it has come, and the answer is the
+        // scan's.
+        function test_zzLargeLibraryShowsTheIndexBuild() {
+            const c = TestLibrary.createCategory("Shorebirds")
+            TestLibrary.createNumberedLinks(c, "Godwit", 20000)
+            const s = screen()
+            const seen = []
+            const strip = findByName(s, "searchIndexProgress")
+            const record = () => seen.push({ building: s.controller.indexBuilding,
+                                             progress: s.controller.indexProgress,
+                                             shown: strip.visible })
+            s.controller.indexProgressChanged.connect(record)
+            TestLibrary.outdateSearchIndex()
+            search(s, "godwit 1999")
+            s.controller.indexProgressChanged.disconnect(record)
+            // Building, shown, moving forward, then gone.
+            const shown = seen.filter(e => e.building)
+            verify(shown.length >= 2, JSON.stringify(seen))
+            verify(shown.every(e => e.shown), "the progress strip was hidden while building")
+            for (let i = 1; i < shown.length; ++i)
+                verify(shown[i].progress >= shown[i - 1].progress, JSON.stringify(shown))
+            verify(!s.controller.indexBuilding)
+            verify(!strip.visible)
+            compare(s.controller.linkCount, 11) // 1999, 19990 ... 19999
+            const first = ["linksHeader", "link:Godwit 1999", "link:Godwit 19990", "link:Godwit 19991"]
+            tryVerify(() => JSON.stringify(rowTexts(s).slice(0, 4)) === JSON.stringify(first), 3000)
+        }
+
         function test_arabicTextsAndMirroring() {
             kitLibrary()
             AppHost.localeController.setLocale("ar")

@@ -1,7 +1,10 @@
 #include "features/links/data/link_repository_sqlite.h"
 
 #include "core/database/record_table.h"
+#include "core/database/search_index.h"
 #include "features/links/data/link_rows.h"
+
+#include <algorithm>
 
 namespace {
 std::string select(const char *rest)
@@ -14,6 +17,28 @@ std::optional<Instant> readMaxInstant(SqliteStatement &st)
     if (!st.step() || st.isNull(0))
         return std::nullopt;
     return st.instant(0);
+}
+
+// Below this many candidates the index is always worth using.
+constexpr qint64 kIndexedSearchMinLimit = 2000;
+
+std::optional<LinkList> indexedSearch(SqliteConnection &c, SearchIndex &index, const QString &trimmed,
+                                      const QString &pattern)
+{
+    // The index only narrows the rows; the same LIKE as the scan decides.
+    const auto expression = SearchIndex::narrowingExpression(trimmed);
+    if (!expression || !index.prepare(c))
+        return std::nullopt;
+    // When the terms are in a large share of the links, reading those rows
+    // one by one costs more than reading the table straight through.
+    const qint64 limit = std::max<qint64>(kIndexedSearchMinLimit, index.rowCount() / 4);
+    if (index.countCandidates(c, *expression, limit) >= limit)
+        return std::nullopt;
+    auto &st = c.prepare(select("WHERE rowid IN (SELECT rowid FROM quillbox_search.link_terms WHERE link_terms MATCH ?2) "
+                                "AND deleted_at IS NULL AND (title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1) "
+                                "ORDER BY title ASC, rowid ASC"));
+    st.bind(1, pattern).bind(2, *expression);
+    return LinkRows::readAll(st);
 }
 } // namespace
 
@@ -115,10 +140,21 @@ QCoro::Task<std::optional<Link>> LinkRepositorySqlite::findById(QString id)
 LinkList LinkRepositorySqlite::searchSync(SqliteConnection &c, const QString &query)
 {
     // The pattern is bound, never spliced into the SQL; "%" and "_" typed by
-    // the user keep their LIKE meaning on purpose.
-    const QString pattern = u'%' + query.trimmed() + u'%';
+    // the user keep their LIKE meaning on purpose. Equal titles keep the
+    // order the rows were added in, whichever way the rows are found.
+    const QString trimmed = query.trimmed();
+    const QString pattern = u'%' + trimmed + u'%';
+    if (SearchIndex *index = c.searchIndex()) {
+        try {
+            if (auto rows = indexedSearch(c, *index, trimmed, pattern))
+                return *rows;
+        } catch (const DatabaseError &e) {
+            c.releaseStatements();
+            index->dropAfterFailure(c, e.code());
+        }
+    }
     auto &st = c.prepare(select("WHERE deleted_at IS NULL AND (title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1) "
-                                "ORDER BY title ASC"));
+                                "ORDER BY title ASC, rowid ASC"));
     st.bind(1, pattern);
     return LinkRows::readAll(st);
 }

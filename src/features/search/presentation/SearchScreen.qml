@@ -142,6 +142,57 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
+        // A first build of the search index on a large library: the first
+        // search waits for it, so say what is happening and how far it is.
+        Rectangle {
+            objectName: "searchIndexProgress"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            z: 3
+            visible: controller.indexBuilding
+            height: indexColumn.implicitHeight + 16
+            color: Theme.surfaceContainerLow
+            ColumnLayout {
+                id: indexColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: root.sidePadding
+                anchors.rightMargin: root.sidePadding
+                spacing: 6
+                AppText {
+                    Layout.fillWidth: true
+                    text: qsTr("Preparing faster search… %1%").arg(Math.floor(controller.indexProgress * 100))
+                    color: Theme.textOnSurfaceVariant
+                }
+                ProgressBar {
+                    id: indexBar
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 1
+                    value: controller.indexProgress
+                    Accessible.name: qsTr("Preparing faster search")
+                    background: Rectangle {
+                        implicitHeight: 4
+                        radius: 2
+                        color: Theme.surfaceContainerHighest
+                    }
+                    contentItem: Item {
+                        implicitHeight: 4
+                        Rectangle {
+                            // Fills from the reading direction's start.
+                            width: indexBar.position * parent.width
+                            x: indexBar.mirrored ? parent.width - width : 0
+                            height: parent.height
+                            radius: 2
+                            color: Theme.primary
+                        }
+                    }
+                }
+            }
+        }
+
         EmptyStateMessage {
             objectName: "searchPrompt"
             anchors.fill: parent

@@ -9,6 +9,7 @@
 class CategoryCountsMap;
 class RecentSearchesController;
 class SearchAnswers;
+class SearchIndexPreparation;
 class SearchQuery;
 
 // What the search screen uses, handed to one QML engine by the composition
@@ -24,6 +25,7 @@ public:
         RecentSearchesController *recent = nullptr;
         // The counts under each category row; subscribes on first use.
         std::function<CategoryCountsMap *()> counts;
+        SearchIndexPreparation *index = nullptr;
     };
 
     explicit SearchContext(QObject *parent);
@@ -32,6 +34,7 @@ public:
     bool ready() const { return m_services.query != nullptr; }
     SearchAnswers *answers() const { return m_answers.get(); }
     RecentSearchesController *recent() const { return m_services.recent; }
+    SearchIndexPreparation *indexPreparation() const { return m_services.index; }
     CategoryCountsMap *counts() const { return m_services.counts ? m_services.counts() : nullptr; }
     void setServices(const Services &services);
 

@@ -1,5 +1,7 @@
 #include "features/search/presentation/search_screen_controller.h"
 
+#include "features/search/application/search_index_preparation.h"
+
 #include "core/context/engine_context.h"
 #include "features/search/application/recent_searches_controller.h"
 #include "features/search/application/search_answers.h"
@@ -56,8 +58,29 @@ void SearchScreenController::componentComplete()
 
 void SearchScreenController::attachFromContext()
 {
+    disconnect(m_indexConnection);
+    if (SearchIndexPreparation *index = m_context ? m_context->indexPreparation() : nullptr) {
+        m_indexConnection = connect(index, &SearchIndexPreparation::progressChanged, this,
+                                    &SearchScreenController::indexProgressChanged);
+        // Opening the screen is the first use: the index is checked (and
+        // built when needed) while the query is being typed.
+        index->prepare();
+    }
+    emit indexProgressChanged();
     m_rows.setCounts(m_context ? m_context->counts() : nullptr);
     attach(m_context ? m_context->answers() : nullptr, m_context ? m_context->recent() : nullptr);
+}
+
+bool SearchScreenController::indexBuilding() const
+{
+    const SearchIndexPreparation *index = m_context ? m_context->indexPreparation() : nullptr;
+    return index && index->building();
+}
+
+double SearchScreenController::indexProgress() const
+{
+    const SearchIndexPreparation *index = m_context ? m_context->indexPreparation() : nullptr;
+    return index ? index->progress() : 0.0;
 }
 
 void SearchScreenController::attach(SearchAnswers *answers, RecentSearchesController *recent)
@@ -123,6 +146,10 @@ void SearchScreenController::askForAnswer()
     m_answer.reset();
     if (m_committed.isEmpty() || !m_answers)
         return;
+    // An index found out of step since the screen opened (another program
+    // changed the library) is built again before this search, with progress.
+    if (SearchIndexPreparation *index = m_context ? m_context->indexPreparation() : nullptr)
+        index->prepare();
     m_answer = m_answers->answerFor(m_committed);
     if (m_answer->loading()) {
         m_answerConnection = connect(m_answer.get(), &SearchAnswer::finished, this, [this] {

@@ -47,6 +47,10 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(SearchResultRowsModel *rows READ rows CONSTANT)
     // Searches over the stores so far, for every screen of this engine.
     Q_PROPERTY(int storeSearches READ storeSearches NOTIFY stateChanged)
+    // A first build of the search index is running (large libraries only).
+    Q_PROPERTY(bool indexBuilding READ indexBuilding NOTIFY indexProgressChanged)
+    // 0 to 1 while the index is built.
+    Q_PROPERTY(double indexProgress READ indexProgress NOTIFY indexProgressChanged)
 public:
     // The pause after the last keystroke before the query is committed.
     static constexpr int commitDelayMs = 250;
@@ -92,7 +96,11 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
+    bool indexBuilding() const;
+    double indexProgress() const;
+
 signals:
+    void indexProgressChanged();
     void queryChanged();
     // The query was replaced by the screen (a recent search was chosen): the
     // field shows the new text with the cursor at its end.
@@ -113,6 +121,7 @@ private:
     void record(const QString &text);
 
     QPointer<SearchContext> m_context;
+    QMetaObject::Connection m_indexConnection;
     QPointer<SearchAnswers> m_answers;
     QPointer<RecentSearchesController> m_recent;
     QMetaObject::Connection m_recentConnection;
