@@ -157,8 +157,17 @@ std::unique_ptr<SearchIndex> SearchIndex::attach(SqliteConnection &c, const QStr
         index->ensureTables(c);
         index->m_state = index->storedMatches(c) ? State::Ready : State::Stale;
     } catch (const DatabaseError &e) {
-        qCWarning(lcSearchIndex) << "search index unreadable, starting it again:" << e.what();
         c.releaseStatements();
+        // Another process holds the library for a long write: this connection
+        // goes without the index rather than wait longer or touch the file;
+        // what it writes shows in the stored counts, and the next connection
+        // to check them builds the index again.
+        if ((e.code() & 0xff) == SQLITE_BUSY || (e.code() & 0xff) == SQLITE_LOCKED) {
+            qCWarning(lcSearchIndex) << "library busy, searching without the index:" << e.what();
+            detach(c);
+            return nullptr;
+        }
+        qCWarning(lcSearchIndex) << "search index unreadable, starting it again:" << e.what();
         if (!index->reset(c))
             return nullptr;
     }
@@ -274,8 +283,11 @@ bool SearchIndex::isReady(SqliteConnection &c)
         m_state = State::Stale;
         installTriggers(c, false);
     } catch (const DatabaseError &e) {
-        qCWarning(lcSearchIndex) << "search index unreadable:" << e.what();
         c.releaseStatements();
+        // Busy: another process holds the files; the scan answers this time.
+        if ((e.code() & 0xff) == SQLITE_BUSY || (e.code() & 0xff) == SQLITE_LOCKED)
+            return false;
+        qCWarning(lcSearchIndex) << "search index unreadable:" << e.what();
         m_state = State::Stale;
         m_damaged = true;
     }
@@ -286,6 +298,8 @@ bool SearchIndex::prepare(SqliteConnection &c)
 {
     if (isReady(c))
         return true;
+    if (m_state == State::Ready) // in step, but the files were busy just now
+        return false;
     if (!sqlite3_get_autocommit(c.handle()))
         return false;
     if (m_damaged || !m_attached) {

@@ -171,6 +171,7 @@ private slots:
     void outOfStepIndexIsRebuilt_data();
     void outOfStepIndexIsRebuilt();
     void damagedIndexNeverCostsAWrite();
+    void busyIndexAtOpenIsLeftAlone();
     void libraryFileKeepsItsSchema();
     void buildReportsProgress();
 };
@@ -401,6 +402,33 @@ void TstSearchIndex::damagedIndexNeverCostsAWrite()
     QCOMPARE(search(*lib.db, QStringLiteral("ibis 2")), plainLike(lib.path(), QStringLiteral("ibis 2")));
     QVERIFY(indexReady(*lib.db));
     QVERIFY(takesIndex(*lib.db, QStringLiteral("stork")));
+}
+
+void TstSearchIndex::busyIndexAtOpenIsLeftAlone()
+{
+    auto lib = std::make_unique<TempLibrary>();
+    addLinks(*lib->db, {Fixtures::link("a", "c1", "Curlew")});
+    QVERIFY(prepareIndex(*lib->db));
+    lib->db->close();
+
+    // Another process holds the index file locked past the busy wait.
+    sqlite3 *holder = nullptr;
+    QCOMPARE(sqlite3_open(indexPath(*lib).toUtf8().constData(), &holder), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    lib->db = std::make_unique<AppDatabase>([path = lib->path()] { return path; });
+    // The library opens without the index: writes and searches work.
+    addLinks(*lib->db, {Fixtures::link("b", "c1", "Curlew call")});
+    QCOMPARE(search(*lib->db, QStringLiteral("curlew")), (QStringList{"a", "b"}));
+    QVERIFY(!indexReady(*lib->db));
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    // The file was not thrown away, and the next opening sees the write it
+    // missed and builds it again.
+    QVERIFY(QFile::exists(indexPath(*lib)));
+    lib->db = std::make_unique<AppDatabase>([path = lib->path()] { return path; });
+    QVERIFY(!indexReady(*lib->db));
+    QCOMPARE(search(*lib->db, QStringLiteral("curlew")), (QStringList{"a", "b"}));
+    QVERIFY(indexReady(*lib->db));
 }
 
 void TstSearchIndex::libraryFileKeepsItsSchema()
