@@ -217,10 +217,35 @@ private slots:
         QVERIFY2(asked <= 16, qPrintable(QString::number(asked)));
     }
 
+    void onlyWebAddressesAreFetched_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("asked"); // empty: never fetched
+
+        QTest::newRow("http") << "http://example.com/a" << "http://example.com/a";
+        QTest::newRow("https, scheme in capitals") << "HTTPS://example.com/" << "https://example.com/";
+        QTest::newRow("no scheme: over https") << "example.com/page" << "https://example.com/page";
+        QTest::newRow("host and port, no scheme") << "localhost:8080/x" << "https://localhost:8080/x";
+        QTest::newRow("mail address with a user part") << "mailto:someone@example.com" << "";
+        QTest::newRow("file") << "file:///etc/passwd" << "";
+        QTest::newRow("file on a share") << "file://server/share/doc" << "";
+        QTest::newRow("ftp") << "ftp://files.example.com/" << "";
+        QTest::newRow("javascript") << "javascript:alert(1)" << "";
+        QTest::newRow("blank") << "   " << "";
+    }
+
     void onlyWebAddressesAreFetched()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, asked);
+        const std::optional<QUrl> address = LinkCheckService::checkableAddress(text);
+        QCOMPARE(address ? address->toString() : QString(), asked);
+    }
+
+    void otherSchemesAreCountedNotFetched()
+    {
         const LinkCheckReport report = check(numbered(
-            {QStringLiteral("mailto:someone@example.com"), QStringLiteral("file:///etc/passwd"), m_server->url(QStringLiteral("/ok"))}));
+            {QStringLiteral("mailto:someone@127.0.0.1"), QStringLiteral("file:///etc/passwd"), m_server->url(QStringLiteral("/ok"))}));
         QCOMPARE(report.skipped, 2);
         QCOMPARE(report.total, 1);
         QCOMPARE(report.fine, 1);

@@ -86,6 +86,21 @@ Item {
             }
             return null
         }
+        // Brings a row (or one of its buttons) into sight and clicks it.
+        function clickRow(s, linkId, button) {
+            for (let i = 0; i < s.resultList.count; ++i) {
+                const item = s.resultList.itemAtIndex(i)
+                if (item && item.linkId === linkId) {
+                    s.resultList.positionViewAtIndex(i, ListView.Contain)
+                    waitForItemPolished(s.resultList)
+                    const target = button ? item[button] : item
+                    waitForRendering(target)
+                    mouseClick(target)
+                    return
+                }
+            }
+            fail("no row for " + linkId)
+        }
         function startAndFinish(s) {
             const start = findVisible(s, "linkCheckStart")
             waitForRendering(start)
@@ -149,7 +164,6 @@ Item {
             verify(seen.indexOf("linkCheckStart") >= 0, seen)
             keyClick(Qt.Key_Escape)
             tryCompare(router, "location", "/settings")
-            router.pop()
         }
 
         function test_checkGroupsActsAndKeepsResults() {
@@ -166,7 +180,7 @@ Item {
             tryCompare(s.controller, "state", "checking")
             const progress = findVisible(s, "linkCheckProgress")
             verify(progress, "no progress bar")
-            compare(progress.to, 10)
+            tryCompare(progress, "to", 10)
             tryVerify(() => s.controller.checkedCount === 9, 1200, "the quick answers are counted")
             compare(s.controller.state, "checking")
             compare(progress.value, 9)
@@ -193,7 +207,7 @@ Item {
 
             // The moved link takes its new address through the link service.
             const revision = s.controller.revision
-            mouseClick(row(s, ids.old).updateButton)
+            clickRow(s, ids.old, "updateButton")
             tryVerify(() => s.controller.revision > revision)
             tryVerify(() => TestLibrary.link(ids.old).url === LinkCheckServer.url("/new"))
             tryCompare(AppMessages, "snackbarText", "1 link updated to the new address")
@@ -201,7 +215,7 @@ Item {
 
             // A broken link to the trash, and back with Undo.
             waitForItemPolished(s.resultList)
-            mouseClick(row(s, ids.gone).trashButton)
+            clickRow(s, ids.gone, "trashButton")
             tryCompare(AppMessages, "snackbarText", "1 item moved to Trash")
             verify(TestLibrary.link(ids.gone).deleted)
             tryCompare(s.controller, "brokenCount", 3)
@@ -227,9 +241,9 @@ Item {
             const ids = library()
             const s = open()
             startAndFinish(s)
-            mouseClick(row(s, ids.gone))
-            mouseClick(row(s, ids.error))
-            mouseClick(row(s, ids.kept))
+            clickRow(s, ids.gone)
+            clickRow(s, ids.error)
+            clickRow(s, ids.kept)
             compare(s.controller.selectedCount, 3)
             compare(s.controller.selectedMovedCount, 1)
             const bar = findVisible(s, "linkCheckSelectionBar")
@@ -271,12 +285,14 @@ Item {
             const s = open()
             mouseClick(findVisible(s, "linkCheckStart"))
             tryCompare(s.controller, "state", "checking")
+            // The quick answers are in; the slow page holds the check open.
+            tryVerify(() => s.controller.checkedCount === 9, 1200)
             const cancel = findVisible(s, "linkCheckCancel")
             waitForRendering(cancel)
             mouseClick(cancel)
             tryCompare(s.controller, "state", "results", 5000)
             verify(!s.controller.complete)
-            verify(s.controller.checkedCount < 10)
+            compare(s.controller.checkedCount, 9)
             verify(s.controller.summaryText().indexOf("stopped after") > 0, s.controller.summaryText())
         }
     }

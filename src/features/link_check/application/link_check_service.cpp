@@ -104,8 +104,15 @@ struct Run : std::enable_shared_from_this<Run> {
             return;
         cancelled = true;
         ready.clear();
-        for (QNetworkReply *reply : network->findChildren<QNetworkReply *>())
-            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        for (QNetworkReply *reply : network->findChildren<QNetworkReply *>()) {
+            QMetaObject::invokeMethod(
+                reply,
+                [reply] {
+                    if (!reply->isFinished())
+                        reply->abort();
+                },
+                Qt::QueuedConnection);
+        }
         finishIfDone();
     }
 
@@ -138,8 +145,8 @@ QCoro::Task<LinkCheckReport> LinkCheckService::check(QList<LinkToCheck> links, P
     QList<int> checkedIndex; // per link: its place in the run, or -1
     checkedIndex.reserve(links.size());
     for (const LinkToCheck &link : std::as_const(links)) {
-        const std::optional<QUrl> uri = toLaunchUri(link.url);
-        if (!uri || !WebFetch::isWebAddress(*uri)) {
+        const std::optional<QUrl> uri = checkableAddress(link.url);
+        if (!uri) {
             checkedIndex.append(-1);
             ++report.skipped;
             continue;
@@ -226,6 +233,29 @@ QCoro::Task<std::optional<QList<LinkToCheck>>> LinkCheckService::linksToCheck(Li
         return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
     });
     co_return out;
+}
+
+std::optional<QUrl> LinkCheckService::checkableAddress(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    // "name:" followed by anything but a port number names a scheme.
+    const qsizetype colon = trimmed.indexOf(u':');
+    bool hasScheme = false;
+    if (colon > 0) {
+        const QUrl parsed(trimmed, QUrl::TolerantMode);
+        const QChar after = colon + 1 < trimmed.size() ? trimmed.at(colon + 1) : QChar();
+        hasScheme = !parsed.scheme().isEmpty() && !after.isDigit();
+    }
+    if (hasScheme) {
+        const QUrl parsed(trimmed, QUrl::TolerantMode);
+        if (parsed.isValid() && WebFetch::isWebAddress(parsed))
+            return parsed;
+        return std::nullopt;
+    }
+    const std::optional<QUrl> uri = toLaunchUri(trimmed);
+    if (uri && WebFetch::isWebAddress(*uri))
+        return uri;
+    return std::nullopt;
 }
 
 std::chrono::milliseconds LinkCheckService::timeoutFromEnvironment()

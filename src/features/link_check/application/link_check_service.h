@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -73,6 +74,12 @@ public:
     static QCoro::Task<std::optional<QList<LinkToCheck>>> linksToCheck(LinkRepository &links,
                                                                        CategoryRepository &categories,
                                                                        std::optional<QString> categoryId);
+
+    // The web address a check asks for a saved address text: http and
+    // https addresses as they are, a text without a scheme
+    // ("example.com/page") over https as the link would open; none for any
+    // other scheme (mailto:, file:, ...), which is never fetched.
+    static std::optional<QUrl> checkableAddress(const QString &text);
 
     // The time limit for tests and the benchmark: QUILLBOX_LINK_CHECK_TIMEOUT_MS
     // when set to a number between 50 and the default, else the default.

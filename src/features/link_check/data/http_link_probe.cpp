@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,10 +38,18 @@ struct HopState {
     QByteArray location;
 };
 
-// Aborts from the event loop rather than inside a signal of the reply.
+// Aborts from the event loop rather than inside a signal of the reply; a
+// reply that finished meanwhile (an error status ends a GET at once) is left
+// as it is.
 void abortLater(QNetworkReply *reply)
 {
-    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            if (!reply->isFinished())
+                reply->abort();
+        },
+        Qt::QueuedConnection);
 }
 
 void takeHeaders(QNetworkReply *reply, HopState &state)

@@ -9,14 +9,17 @@ import Quillbox
 // Space toggles the selection.
 CheckBox {
     id: row
-    property string linkId
-    property string title
-    property string url
-    property string group
+    // The row of the results model.
+    required property string linkId
+    required property string title
+    required property string url
+    required property string group
+    required property string reason
+    required property int status
+    required property string newUrl
+    required property bool selected
     property string detail
-    property string newUrl
-    property bool selected: false
-    signal toggled(bool on)
+    signal selectToggled(bool on)
     signal openRequested()
     signal updateRequested()
     signal trashRequested()
@@ -35,8 +38,8 @@ CheckBox {
     Accessible.description: detail
     Accessible.checkable: true
     Accessible.checked: selected
-    Accessible.onPressAction: toggled(!selected)
-    onClicked: toggled(!selected)
+    Accessible.onPressAction: selectToggled(!selected)
+    onClicked: selectToggled(!selected)
 
     indicator: null
     background: Rectangle {

@@ -279,14 +279,6 @@ Rectangle {
             }
 
             delegate: LinkCheckRow {
-                required property string linkId
-                required property string title
-                required property string url
-                required property string group
-                required property string reason
-                required property int status
-                required property string newUrl
-                required property bool selected
                 objectName: "linkCheckRow_" + linkId
                 x: root.sidePadding
                 width: resultList.rowWidth
@@ -294,7 +286,7 @@ Rectangle {
                     UiLanguage.language
                     return controller.detailText(group, reason, status)
                 }
-                onToggled: on => controller.setSelected(linkId, on)
+                onSelectToggled: on => controller.setSelected(linkId, on)
                 onOpenRequested: LinkActions.openLink({ id: linkId, url: url, title: title })
                 onUpdateRequested: controller.updateAddress(linkId)
                 onTrashRequested: controller.trash(linkId)

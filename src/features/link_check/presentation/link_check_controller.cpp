@@ -303,8 +303,7 @@ QCoro::Task<> LinkCheckController::run()
     std::optional<LinkCheckReport> report;
     if (links && !cancel->isRequested()) {
         m_total = int(std::count_if(links->cbegin(), links->cend(), [](const LinkToCheck &l) {
-            const std::optional<QUrl> uri = toLaunchUri(l.url);
-            return uri && WebFetch::isWebAddress(*uri);
+            return LinkCheckService::checkableAddress(l.url).has_value();
         }));
         emit progressChanged();
         LinkCheckLimits limits;
