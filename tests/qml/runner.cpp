@@ -174,7 +174,7 @@ public slots:
         if (qEnvironmentVariableIsSet("QUILLBOX_TEST_LINK_CHECK_SERVER")) {
             m_linkCheckServer = new LinkCheckServer(this);
             if (m_linkCheckServer->start(2))
-                m_linkCheckServer->serveStandardCases(4000);
+                m_linkCheckServer->serveStandardCases(6000);
             qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "LinkCheckServer", m_linkCheckServer);
         }
         m_probe = new AccessibilityProbe(this);

@@ -59,7 +59,7 @@ public:
     int maxInFlight() const { return m_maxInFlight; }
     // The most requests answered at once for one Host header value.
     int maxInFlightPerHost() const;
-    void resetCounts();
+    Q_INVOKABLE void resetCounts();
 
 private:
     struct Connection;

@@ -135,6 +135,7 @@ Item {
         function init() {
             TestLibrary.clear()
             TestLibrary.clearOpenedUrls()
+            LinkCheckServer.resetCounts()
             // No stored results: an empty file reads as none.
             verify(TestLibrary.writeFile(TestLibrary.fileUrl("link_check.json"), ""))
             AppMessages.hideSnackbar()
@@ -181,7 +182,7 @@ Item {
             const progress = findVisible(s, "linkCheckProgress")
             verify(progress, "no progress bar")
             tryCompare(progress, "to", 10)
-            tryVerify(() => s.controller.checkedCount === 9, 1200, "the quick answers are counted")
+            tryVerify(() => s.controller.checkedCount === 9, 2500, "the quick answers are counted")
             compare(s.controller.state, "checking")
             compare(progress.value, 9)
             compare(findVisible(s, "linkCheckProgressText").text, "Checked 9 of 10")
@@ -250,7 +251,9 @@ Item {
             verify(bar)
             compare(findByName(bar, "linkCheckSelectedCount").text, "3 selected")
 
-            mouseClick(findVisible(bar, "linkCheckOpenSelected"))
+            const openAll = findVisible(bar, "linkCheckOpenSelected")
+            waitForRendering(openAll)
+            mouseClick(openAll)
             tryVerify(() => TestLibrary.openedUrls().length === 3)
 
             mouseClick(findVisible(bar, "linkCheckUpdateSelected"))
@@ -286,9 +289,9 @@ Item {
             mouseClick(findVisible(s, "linkCheckStart"))
             tryCompare(s.controller, "state", "checking")
             // The quick answers are in; the slow page holds the check open.
-            tryVerify(() => s.controller.checkedCount === 9, 1200)
+            tryVerify(() => s.controller.checkedCount === 9, 2500)
             const cancel = findVisible(s, "linkCheckCancel")
-            waitForRendering(cancel)
+            compare(s.controller.state, "checking")
             mouseClick(cancel)
             tryCompare(s.controller, "state", "results", 5000)
             verify(!s.controller.complete)

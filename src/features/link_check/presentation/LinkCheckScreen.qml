@@ -141,12 +141,7 @@ Rectangle {
                 Layout.fillWidth: true
                 AppText {
                     objectName: "linkCheckProgressText"
-                    text: {
-                        UiLanguage.language
-                        controller.checkedCount
-                        controller.totalCount
-                        return controller.progressText()
-                    }
+                    text: controller.progressText(controller.checkedCount, controller.totalCount, UiLanguage.language)
                     textStyle: Theme.bodyMedium
                     color: Theme.textOnSurfaceVariant
                     Layout.fillWidth: true
@@ -214,11 +209,7 @@ Rectangle {
             visible: controller.state === "results" && resultList.count === 0
             iconName: "done_all"
             title: qsTr("Every checked link works")
-            message: {
-                UiLanguage.language
-                controller.revision
-                return controller.summaryText()
-            }
+            message: controller.summaryText(controller.revision, UiLanguage.language)
         }
 
         ListView {
@@ -249,11 +240,7 @@ Rectangle {
                     width: resultList.rowWidth
                     textStyle: Theme.bodyMedium
                     color: Theme.textOnSurfaceVariant
-                    text: {
-                        UiLanguage.language
-                        controller.revision
-                        return controller.summaryText()
-                    }
+                    text: controller.summaryText(controller.revision, UiLanguage.language)
                 }
             }
             footer: Item { width: resultList.width; height: 24 }
@@ -267,25 +254,16 @@ Rectangle {
                 horizontalPadding: root.sidePadding + 4
                 topPadding: 12
                 bottomPadding: 4
-                title: {
-                    UiLanguage.language
-                    return controller.groupTitle(section)
-                }
-                trailingText: {
-                    controller.revision
-                    return section === "broken" ? controller.brokenCount
-                         : section === "moved" ? controller.movedCount : controller.unreachableCount
-                }
+                title: controller.groupTitle(section, UiLanguage.language)
+                trailingText: section === "broken" ? controller.brokenCount
+                            : section === "moved" ? controller.movedCount : controller.unreachableCount
             }
 
             delegate: LinkCheckRow {
                 objectName: "linkCheckRow_" + linkId
                 x: root.sidePadding
                 width: resultList.rowWidth
-                detail: {
-                    UiLanguage.language
-                    return controller.detailText(group, reason, status)
-                }
+                detail: controller.detailText(group, reason, status, UiLanguage.language)
                 onSelectToggled: on => controller.setSelected(linkId, on)
                 onOpenRequested: LinkActions.openLink({ id: linkId, url: url, title: title })
                 onUpdateRequested: controller.updateAddress(linkId)

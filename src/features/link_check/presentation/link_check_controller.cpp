@@ -441,12 +441,12 @@ QCoro::Task<> LinkCheckController::trashIds(QStringList ids)
     });
 }
 
-QString LinkCheckController::progressText() const
+QString LinkCheckController::progressText(int checked, int total, const QString &) const
 {
-    return tr("Checked %1 of %2").arg(m_checked).arg(m_total);
+    return tr("Checked %1 of %2").arg(checked < 0 ? m_checked : checked).arg(total < 0 ? m_total : total);
 }
 
-QString LinkCheckController::summaryText()
+QString LinkCheckController::summaryText(int, const QString &)
 {
     if (!m_report)
         return {};
@@ -457,7 +457,7 @@ QString LinkCheckController::summaryText()
     return text;
 }
 
-QString LinkCheckController::groupTitle(const QString &group)
+QString LinkCheckController::groupTitle(const QString &group, const QString &)
 {
     if (group == QLatin1String("broken"))
         return tr("Broken");
@@ -468,7 +468,7 @@ QString LinkCheckController::groupTitle(const QString &group)
     return {};
 }
 
-QString LinkCheckController::detailText(const QString &group, const QString &reason, int status)
+QString LinkCheckController::detailText(const QString &group, const QString &reason, int status, const QString &)
 {
     switch (LinkCheckNames::reasonFromName(reason)) {
     case LinkCheckReason::httpStatus:

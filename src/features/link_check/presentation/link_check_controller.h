@@ -95,12 +95,16 @@ public:
     Q_INVOKABLE void trash(const QString &linkId);
     Q_INVOKABLE void trashSelected();
 
-    // Texts in the language in force (bind them to UiLanguage.language).
-    Q_INVOKABLE QString progressText() const;
-    Q_INVOKABLE QString summaryText();
-    Q_INVOKABLE static QString groupTitle(const QString &group);
+    // Texts in the language in force. The screen passes what each text
+    // depends on (the counts, the revision, UiLanguage.language), so its
+    // bindings are evaluated again when any of them changes; `language` is
+    // not read.
+    Q_INVOKABLE QString progressText(int checked = -1, int total = -1, const QString &language = {}) const;
+    Q_INVOKABLE QString summaryText(int revision = 0, const QString &language = {});
+    Q_INVOKABLE static QString groupTitle(const QString &group, const QString &language = {});
     // Why a row is in its group: "HTTP 404", "Host not found", ...
-    Q_INVOKABLE static QString detailText(const QString &group, const QString &reason, int status);
+    Q_INVOKABLE static QString detailText(const QString &group, const QString &reason, int status,
+                                          const QString &language = {});
 
 signals:
     void stateChanged();
