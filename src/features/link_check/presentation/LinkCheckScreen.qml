@@ -120,6 +120,28 @@ Rectangle {
                     border.color: Theme.outline
                     FocusRing { target: scopeBox; cornerRadius: 8 }
                 }
+                // The list in the theme's colours rather than the style's.
+                delegate: ItemDelegate {
+                    required property string modelData
+                    required property int index
+                    width: scopeBox.width
+                    highlighted: scopeBox.highlightedIndex === index
+                    contentItem: AppText {
+                        text: modelData
+                        textStyle: Theme.bodyLarge
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                    }
+                    background: Rectangle {
+                        color: highlighted ? Theme.secondaryContainer : "transparent"
+                    }
+                }
+                popup.background: Rectangle {
+                    radius: 8
+                    color: Theme.surfaceContainer
+                    border.width: 1
+                    border.color: Theme.outlineVariant
+                }
             }
             FilledButton {
                 objectName: "linkCheckStart"
