@@ -45,6 +45,7 @@ Loader {
         case "dashboard": return dashboard
         case "favorites": return favorites
         case "usageList": return usageList
+        case "linkCheck": return linkCheck
         default: return placeholder
         }
     }
@@ -65,6 +66,7 @@ Loader {
     Component { id: dashboard; DashboardScreen { } }
     Component { id: favorites; FavoritesScreen { } }
     Component { id: usageList; UsageListScreen { slug: root.routeParams.list || "" } }
+    Component { id: linkCheck; LinkCheckScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

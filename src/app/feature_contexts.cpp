@@ -24,6 +24,12 @@
 #include "features/dashboard/presentation/dashboard_context.h"
 #include "features/favorites/presentation/favorites_context.h"
 #include "features/dashboard/presentation/usage_list_screen_context.h"
+#include "core/storage/data_directory.h"
+#include "features/link_check/application/link_check_service.h"
+#include "features/link_check/data/link_check_store.h"
+#include "features/link_check/presentation/link_check_context.h"
+
+#include <QDir>
 
 #include <QPointer>
 
@@ -137,6 +143,20 @@ void provide(QQmlEngine *engine, AppServices *services)
     }
     EngineContext::obtain<FavoritesContext>(engine)->setServices(favorites);
     EngineContext::obtain<UsageListScreenContext>(engine)->setServices(usageLists);
+
+    // The link check: the live links and categories it covers, the link
+    // service for new addresses, the bulk trashing with undo, and its report
+    // file beside the library.
+    LinkCheckServices linkCheck;
+    if (services) {
+        linkCheck.links = &services->links();
+        linkCheck.categories = &services->categories();
+        linkCheck.linkService = &services->linkService();
+        linkCheck.bulk = &services->bulkActions();
+        linkCheck.resultsFile = QDir(DataDirectory::pathOrEmpty()).filePath(LinkCheckStore::fileName);
+        linkCheck.timeout = LinkCheckService::timeoutFromEnvironment();
+    }
+    EngineContext::obtain<LinkCheckContext>(engine)->setServices(linkCheck);
 }
 
 } // namespace FeatureContexts

@@ -22,6 +22,7 @@ const std::vector<RouteDef> &RouteTable::routes()
         {QStringLiteral("trash"), QStringLiteral("/trash"), -1},
         {QStringLiteral("duplicates"), QStringLiteral("/duplicates"), -1},
         {QStringLiteral("usageList"), QStringLiteral("/usage/:list"), -1},
+        {QStringLiteral("linkCheck"), QStringLiteral("/link-check"), -1},
     };
     return table;
 }

@@ -24,6 +24,7 @@ const QList<CommandShape> &commands()
         {"search", 1, 1, {}},
         {"duplicates", 0, 0, {}},
         {"stats", 0, 0, {}},
+        {"check-links", 0, 0, {QStringLiteral("--category")}},
     };
     return shapes;
 }
@@ -46,6 +47,9 @@ QString CliArguments::usage()
         "  search TEXT                        find links by title, address or description\n"
         "  duplicates                         links that point to the same address\n"
         "  stats                              counts of the library\n"
+        "  check-links [--category \"Path\"]    ask every live link (of one category and those below it)\n"
+        "                                     whether it still answers; prints the broken, moved and\n"
+        "                                     unreachable ones, changes nothing, exits 0 once done\n"
         "\n"
         "Options:\n"
         "  --data-dir DIR   use the library in DIR (default: the app's own; env QUILLBOX_DATA_DIR)\n"

@@ -2347,6 +2347,217 @@
         </message>
     </context>
     <context>
+        <name>LinkCheckController</name>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="29" />
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="140" />
+            <source>All links</source>
+            <translation>كل الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="334" />
+            <source>Couldn't save the results</source>
+            <translation>تعذّر حفظ النتائج</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="398" />
+            <source>%n link(s) updated to the new address</source>
+            <translation>
+                <numerusform>تم تحديث 0 رابط إلى العنوان الجديد</numerusform>
+                <numerusform>تم تحديث رابط واحد إلى العنوان الجديد</numerusform>
+                <numerusform>تم تحديث رابطين إلى العنوان الجديد</numerusform>
+                <numerusform>تم تحديث %n روابط إلى العنوان الجديد</numerusform>
+                <numerusform>تم تحديث %n رابطًا إلى العنوان الجديد</numerusform>
+                <numerusform>تم تحديث %n رابط إلى العنوان الجديد</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <source>Checked %1 of %2</source>
+            <translation>تم فحص %1 من %2</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="453" />
+            <source>Checked on %1</source>
+            <translation>تاريخ الفحص: %1</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
+            <source>%n link(s) fine</source>
+            <translation>
+                <numerusform>لا روابط سليمة</numerusform>
+                <numerusform>رابط واحد سليم</numerusform>
+                <numerusform>رابطان سليمان</numerusform>
+                <numerusform>%n روابط سليمة</numerusform>
+                <numerusform>%n رابطًا سليمًا</numerusform>
+                <numerusform>%n رابط سليم</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
+            <source>stopped after %1 of %2</source>
+            <translation>توقّف الفحص بعد %1 من %2</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
+            <source>Broken</source>
+            <translation>معطّلة</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
+            <source>Moved</source>
+            <translation>منقولة</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
+            <source>Unreachable</source>
+            <translation>يتعذّر الوصول إليها</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="476" />
+            <source>Moved for good (HTTP %1)</source>
+            <translation>نُقل نهائيًا (HTTP %1)</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="477" />
+            <source>HTTP %1</source>
+            <translation>خطأ HTTP %1</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <source>Host not found</source>
+            <translation>لم يُعثر على الخادم</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="479" />
+            <source>Connection refused</source>
+            <translation>رُفض الاتصال</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="480" />
+            <source>No answer in time</source>
+            <translation>لم يصل رد في الوقت المحدد</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="481" />
+            <source>Too many redirects</source>
+            <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="482" />
+            <source>Redirects to an address that isn't followed</source>
+            <translation>يعيد التوجيه إلى عنوان لا تتم متابعته</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="486" />
+            <source>Network error</source>
+            <translation>خطأ في الشبكة</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkCheckRow</name>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="138" />
+            <source>Open link</source>
+            <translation>فتح الرابط</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="146" />
+            <source>Use the new address</source>
+            <translation>استخدام العنوان الجديد</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="153" />
+            <source>Move to Trash</source>
+            <translation>نقل إلى سلة المهملات</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkCheckScreen</name>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="81" />
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="85" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="126" />
+            <source>Check links</source>
+            <translation>فحص الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="101" />
+            <source>Links to check</source>
+            <translation>الروابط المراد فحصها</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="161" />
+            <source>Checking links</source>
+            <translation>جارٍ فحص الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="180" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="207" />
+            <source>No check yet</source>
+            <translation>لم يُجرَ أي فحص بعد</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="208" />
+            <source>Checking asks each saved web address whether it still answers. Nothing is sent until you start.</source>
+            <translation>يسأل الفحص كل عنوان ويب محفوظ هل لا يزال يستجيب. لا يُرسَل أي شيء قبل أن تبدأ.</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="216" />
+            <source>Every checked link works</source>
+            <translation>كل الروابط التي تم فحصها تعمل</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="237" />
+            <source>Links that need attention</source>
+            <translation>روابط تحتاج إلى انتباه</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="325" />
+            <source>%n selected</source>
+            <translation>
+                <numerusform>تم تحديد 0 عنصر</numerusform>
+                <numerusform>تم تحديد عنصر واحد</numerusform>
+                <numerusform>تم تحديد عنصرين</numerusform>
+                <numerusform>تم تحديد %n عناصر</numerusform>
+                <numerusform>تم تحديد %n عنصرًا</numerusform>
+                <numerusform>تم تحديد %n عنصر</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="330" />
+            <source>Open</source>
+            <translation>فتح</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="336" />
+            <source>Use new addresses</source>
+            <translation>استخدام العناوين الجديدة</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="341" />
+            <source>Move to Trash</source>
+            <translation>نقل إلى سلة المهملات</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="346" />
+            <source>Clear selection</source>
+            <translation>إلغاء التحديد</translation>
+        </message>
+    </context>
+    <context>
         <name>LinkFormController</name>
         <message>
             <location filename="../features/links/presentation/link_form_controller.cpp" line="224" />
@@ -2816,36 +3027,41 @@
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
+            <source>Check links</source>
+            <translation>فحص الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="197" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="202" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="239" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

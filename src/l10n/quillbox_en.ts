@@ -2227,6 +2227,205 @@
         </message>
     </context>
     <context>
+        <name>LinkCheckController</name>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="29" />
+            <source>Something went wrong</source>
+            <translation>Something went wrong</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="140" />
+            <source>All links</source>
+            <translation>All links</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="334" />
+            <source>Couldn't save the results</source>
+            <translation>Couldn't save the results</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="398" />
+            <source>%n link(s) updated to the new address</source>
+            <translation>
+                <numerusform>%n link updated to the new address</numerusform>
+                <numerusform>%n links updated to the new address</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <source>Checked %1 of %2</source>
+            <translation>Checked %1 of %2</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="453" />
+            <source>Checked on %1</source>
+            <translation>Checked on %1</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
+            <source>%n link(s) fine</source>
+            <translation>
+                <numerusform>%n link fine</numerusform>
+                <numerusform>%n links fine</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
+            <source>stopped after %1 of %2</source>
+            <translation>stopped after %1 of %2</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
+            <source>Broken</source>
+            <translation>Broken</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
+            <source>Moved</source>
+            <translation>Moved</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
+            <source>Unreachable</source>
+            <translation>Unreachable</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="476" />
+            <source>Moved for good (HTTP %1)</source>
+            <translation>Moved for good (HTTP %1)</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="477" />
+            <source>HTTP %1</source>
+            <translation>HTTP %1</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <source>Host not found</source>
+            <translation>Host not found</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="479" />
+            <source>Connection refused</source>
+            <translation>Connection refused</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="480" />
+            <source>No answer in time</source>
+            <translation>No answer in time</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="481" />
+            <source>Too many redirects</source>
+            <translation>Too many redirects</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="482" />
+            <source>Redirects to an address that isn't followed</source>
+            <translation>Redirects to an address that isn't followed</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="486" />
+            <source>Network error</source>
+            <translation>Network error</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkCheckRow</name>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="138" />
+            <source>Open link</source>
+            <translation>Open link</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="146" />
+            <source>Use the new address</source>
+            <translation>Use the new address</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="153" />
+            <source>Move to Trash</source>
+            <translation>Move to Trash</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinkCheckScreen</name>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="81" />
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="85" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="126" />
+            <source>Check links</source>
+            <translation>Check links</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="101" />
+            <source>Links to check</source>
+            <translation>Links to check</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="161" />
+            <source>Checking links</source>
+            <translation>Checking links</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="180" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="207" />
+            <source>No check yet</source>
+            <translation>No check yet</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="208" />
+            <source>Checking asks each saved web address whether it still answers. Nothing is sent until you start.</source>
+            <translation>Checking asks each saved web address whether it still answers. Nothing is sent until you start.</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="216" />
+            <source>Every checked link works</source>
+            <translation>Every checked link works</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="237" />
+            <source>Links that need attention</source>
+            <translation>Links that need attention</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="325" />
+            <source>%n selected</source>
+            <translation>
+                <numerusform>%n selected</numerusform>
+                <numerusform>%n selected</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="330" />
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="336" />
+            <source>Use new addresses</source>
+            <translation>Use new addresses</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="341" />
+            <source>Move to Trash</source>
+            <translation>Move to Trash</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="346" />
+            <source>Clear selection</source>
+            <translation>Clear selection</translation>
+        </message>
+    </context>
+    <context>
         <name>LinkFormController</name>
         <message>
             <location filename="../features/links/presentation/link_form_controller.cpp" line="224" />
@@ -2696,36 +2895,41 @@
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
+            <source>Check links</source>
+            <translation>Check links</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="197" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="195" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="202" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="224" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="232" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="239" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

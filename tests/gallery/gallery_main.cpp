@@ -25,6 +25,7 @@
 #include "features/app_lock/domain/app_lock_texts.h"
 #include "features/app_lock/presentation/app_lock_context.h"
 #include "support/pam_test_config.h"
+#include "features/link_check/data/link_check_store.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -1042,6 +1043,90 @@ int main(int argc, char *argv[])
                           leaveDuplicates);
                     shoot(QStringLiteral("duplicates-empty-within"), w, theme, lang, [&] { openDuplicates(true); },
                           leaveDuplicates);
+                }
+            }
+        }
+    }
+    // The link check screen over a stored report (no network): broken,
+    // moved and unreachable links of one library, and the screen before any
+    // check.
+    {
+        AppServices &services = *host.services();
+        const QString reportFile = QDir(DataDirectory::pathOrEmpty()).filePath(LinkCheckStore::fileName);
+        const auto fillChecked = [&](bool ar) {
+            wipeLibrary(services);
+            const QString reading = finish(services.categoryService().create(
+                ar ? QStringLiteral("قائمة القراءة") : QStringLiteral("Reading list"), std::nullopt,
+                QStringLiteral("book"), QStringLiteral("#FF3B5BDB"))).id;
+            struct Item {
+                const char *en;
+                const char *ar;
+                const char *url;
+                LinkCheckGroup group;
+                LinkCheckReason reason;
+                int status;
+                const char *newUrl;
+            };
+            const Item items[] = {
+                {"Old project wiki", "ويكي المشروع القديم", "https://wiki.example.org/project/start", LinkCheckGroup::broken,
+                 LinkCheckReason::httpStatus, 404, ""},
+                {"Conference schedule 2019", "جدول المؤتمر 2019", "https://conf.example.net/2019/schedule",
+                 LinkCheckGroup::broken, LinkCheckReason::hostNotFound, 0, ""},
+                {"Team dashboard", "لوحة الفريق", "http://dash.example.com/", LinkCheckGroup::moved,
+                 LinkCheckReason::httpStatus, 301, "https://dash.example.com/"},
+                {"Recipe archive", "أرشيف الوصفات", "https://cooking.example.com/archive", LinkCheckGroup::unreachable,
+                 LinkCheckReason::timeout, 0, ""},
+            };
+            LinkCheckReport report;
+            report.checkedAt = Instant::fromUtc(2025, 6, 2, 9, 30);
+            for (const Item &item : items) {
+                const Link made = finish(services.linkService().create(reading, QString::fromUtf8(ar ? item.ar : item.en),
+                                                                       QString::fromUtf8(item.url), std::nullopt));
+                report.problems.append({made.id, made.title, made.url,
+                                        {item.group, item.reason, item.status, QString::fromUtf8(item.newUrl)}});
+            }
+            report.total = 40;
+            report.checked = 40;
+            report.fine = 36;
+            LinkCheckStore(reportFile).save(report);
+        };
+        const auto openCheck = [&] {
+            window->setProperty("page", QStringLiteral("shell"));
+            while (router->canPop())
+                router->pop();
+            settle(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            router->pushNamed(QStringLiteral("linkCheck"));
+            settle(300);
+        };
+        const auto leaveCheck = [&] {
+            while (router->canPop())
+                router->pop();
+            settle(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            fillChecked(lang == QLatin1String("ar"));
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("link-check-results"), w, theme, lang, openCheck, leaveCheck);
+                }
+            }
+        }
+        QFile::remove(reportFile);
+        wipeLibrary(services);
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            host.localeController()->setLocale(lang);
+            for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                host.themeModeController()->setThemeMode(theme);
+                for (const Width &w : widths) {
+                    window->resize(w.width, 860);
+                    settle(100);
+                    shoot(QStringLiteral("link-check-idle"), w, theme, lang, openCheck, leaveCheck);
                 }
             }
         }

@@ -12,6 +12,7 @@
 #include "support/pam_test_config.h"
 #include "support/async_test.h"
 #include "support/test_http_server.h"
+#include "support/link_check_server.h"
 #include "core/storage/data_directory.h"
 #include "core/theme/theme.h"
 #include "test_google.h"
@@ -169,6 +170,13 @@ public slots:
             QDesktopServices::setUrlHandler(QStringLiteral("http"), m_google, "openUrl");
             qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "TestGoogle", m_google);
         }
+        // The link check suite's server: every kind of answer on 127.0.0.1.
+        if (qEnvironmentVariableIsSet("QUILLBOX_TEST_LINK_CHECK_SERVER")) {
+            m_linkCheckServer = new LinkCheckServer(this);
+            if (m_linkCheckServer->start(2))
+                m_linkCheckServer->serveStandardCases(6000);
+            qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "LinkCheckServer", m_linkCheckServer);
+        }
         m_probe = new AccessibilityProbe(this);
         qmlRegisterSingletonInstance("QuillboxTest", 1, 0, "AccessibilityProbe", m_probe);
         if (m_host->state() == AppHost::Running)
@@ -199,6 +207,7 @@ private:
     TestDesktop *m_desktop = nullptr;
     TestGoogle *m_google = nullptr;
     AccessibilityProbe *m_probe = nullptr;
+    LinkCheckServer *m_linkCheckServer = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillbox_qml, Setup)

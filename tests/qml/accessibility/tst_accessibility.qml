@@ -155,6 +155,7 @@ Item {
                 { tag: "favorites", location: "/favorites", screen: "favoritesScreen", width: 1000 },
                 { tag: "trash", location: "/trash", screen: "trashScreen", width: 1000 },
                 { tag: "duplicates", location: "/duplicates", screen: "duplicatesScreen", width: 1000 },
+                { tag: "link check", location: "/link-check", screen: "linkCheckScreen", width: 1000 },
                 { tag: "usage list", location: "/usage/" + DashboardRules.recentlyOpenedSlug(),
                   screen: "usageListScreen", width: 1000 },
                 { tag: "category form", location: "/category-form", screen: "categoryFormScreen", width: 1000 },

@@ -299,6 +299,7 @@ Item {
                 { tag: "settings", location: "/settings", name: "settingsScreen" },
                 { tag: "trash", location: "/trash", name: "trashScreen" },
                 { tag: "duplicates", location: "/duplicates", name: "duplicatesScreen" },
+                { tag: "linkCheck", location: "/link-check", name: "linkCheckScreen" },
                 { tag: "dashboard", location: "/dashboard", name: "dashboardScreen" },
                 { tag: "usage", location: "/usage/most-used", name: "usageListScreen" },
                 { tag: "favorites", location: "/favorites", name: "favoritesScreen" },
@@ -414,6 +415,8 @@ Item {
                   to: "trash", leave: "escape" },
                 { tag: "duplicates tile by Return", from: "/settings", opener: "duplicatesTile", key: Qt.Key_Return,
                   to: "duplicates", leave: "altLeft" },
+                { tag: "link check tile by Space", from: "/settings", opener: "linkCheckTile", key: Qt.Key_Space,
+                  to: "linkCheck", leave: "escape" },
                 { tag: "link form back button", from: "/home", push: "/link-form", to: "linkForm",
                   leave: "backButton" },
                 { tag: "category form back button", from: "/home", push: "/category-form", to: "categoryForm",
@@ -465,6 +468,7 @@ Item {
                               { tag: "categoryForm", location: "/category-form", escape: false },
                               { tag: "trash", location: "/trash", escape: true },
                               { tag: "duplicates", location: "/duplicates", escape: true },
+                              { tag: "linkCheck", location: "/link-check", escape: true },
                               { tag: "usage", location: "/usage/most-used", escape: true },
                               { tag: "favorites", location: "/favorites", escape: true } ]) {
                 rows.push(Object.assign({}, s, { tag: s.tag + " Alt+Left", key: Qt.Key_Left, mods: Qt.AltModifier }))

@@ -24,8 +24,7 @@ const QByteArray acceptedTypes = QByteArrayLiteral("text/html,application/xhtml+
 
 bool isHttp(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return WebFetch::isWebAddress(url);
 }
 
 // What the network callbacks share with the waiting coroutine. Held by
@@ -46,7 +45,7 @@ void abortLater(QNetworkReply *reply)
 
 bool isRedirect(int status)
 {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    return WebFetch::isRedirect(status);
 }
 
 void readAvailable(QNetworkReply *reply, TransferState &state)
@@ -85,11 +84,7 @@ std::optional<QString> HttpMetadataService::decodeBody(const QByteArray &body, c
 
 bool HttpMetadataService::mayFollowRedirect(const QUrl &from, const QUrl &to)
 {
-    if (!to.isValid() || !isHttp(to))
-        return false;
-    // An encrypted lookup never continues in the clear.
-    return !(from.scheme().compare(u"https", Qt::CaseInsensitive) == 0
-             && to.scheme().compare(u"http", Qt::CaseInsensitive) == 0);
+    return WebFetch::mayFollowRedirect(from, to);
 }
 
 QCoro::Task<LinkMetadata> HttpMetadataService::fetch(QString url)
@@ -192,7 +187,7 @@ QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::g
             co_return std::nullopt;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (isRedirect(status) && reply->hasRawHeader("Location")) {
-            const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+            const QUrl target = WebFetch::redirectTarget(url, reply->rawHeader("Location"));
             if (redirects >= maxRedirects || !mayFollowRedirect(url, target))
                 co_return std::nullopt;
             url = target;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/web_fetch.h"
 #include "features/capture/data/favicon_cache.h"
 #include "features/capture/domain/metadata_service.h"
 
@@ -15,8 +16,8 @@ class QNetworkAccessManager;
 class HttpMetadataService : public QObject, public MetadataService {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds defaultTimeout{8000};
-    static constexpr int maxRedirects = 5;
+    static constexpr std::chrono::milliseconds defaultTimeout = WebFetch::defaultTimeout;
+    static constexpr int maxRedirects = WebFetch::maxRedirects;
     static constexpr qint64 maxIconBytes = 524288;
     // Pages are not needed whole for a title and an icon; what was read up to
     // this size is still read for them.

@@ -120,6 +120,19 @@ QCoro::Task<Link> LinkService::move(QString id, QString categoryId)
     co_return co_await modifyActive(id, std::move(change));
 }
 
+QCoro::Task<Link> LinkService::changeUrl(QString id, QString url)
+{
+    const Instant now = m_clock();
+    Change change = [url, now](SqliteConnection &, Link &link) {
+        const QString trimmedUrl = url.trimmed();
+        if (trimmedUrl.isEmpty())
+            throw ValidationException::emptyLinkUrl();
+        link.url = trimmedUrl;
+        link.updatedAt = now;
+    };
+    co_return co_await modifyActive(id, std::move(change));
+}
+
 QCoro::Task<Link> LinkService::registerOpen(QString id)
 {
     const Instant now = m_clock();

@@ -36,6 +36,9 @@ public:
     QCoro::Task<Link> update(QString id, QString title, bool isFavorite, std::optional<QString> url = std::nullopt,
                              std::optional<QString> description = std::nullopt);
     QCoro::Task<Link> move(QString id, QString categoryId);
+    // A new address only, under the same rules as update(): trimmed, never
+    // empty; everything else of the link stays as stored.
+    QCoro::Task<Link> changeUrl(QString id, QString url);
     QCoro::Task<Link> registerOpen(QString id);
     QCoro::Task<Link> applyMetadata(QString id, std::optional<QString> websiteName,
                                     std::optional<QString> faviconUrl, std::optional<QString> faviconPath);

@@ -178,6 +178,13 @@ Rectangle {
                     onClicked: Navigation.pushNamed("duplicates")
                 }
                 SettingsTile {
+                    objectName: "linkCheckTile"
+                    iconName: "link_off"
+                    title: qsTr("Check links")
+                    showChevron: true
+                    onClicked: Navigation.pushNamed("linkCheck")
+                }
+                SettingsTile {
                     objectName: "trashTile"
                     iconName: "delete_outline"
                     title: qsTr("Trash")
