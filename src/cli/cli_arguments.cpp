@@ -24,6 +24,7 @@ const QList<CommandShape> &commands()
         {"search", 1, 1, {}},
         {"duplicates", 0, 0, {}},
         {"stats", 0, 0, {}},
+        {"backups", 0, 0, {}},
     };
     return shapes;
 }
@@ -46,6 +47,7 @@ QString CliArguments::usage()
         "  search TEXT                        find links by title, address or description\n"
         "  duplicates                         links that point to the same address\n"
         "  stats                              counts of the library\n"
+        "  backups                            the automatic daily backups, newest first (date, size, path)\n"
         "\n"
         "Options:\n"
         "  --data-dir DIR   use the library in DIR (default: the app's own; env QUILLBOX_DATA_DIR)\n"

@@ -26,6 +26,7 @@ private:
     QCoro::Task<> search();
     QCoro::Task<> duplicates();
     QCoro::Task<> stats();
+    QCoro::Task<> backups();
 
     // Takes the library's writer lock for the rest of the command; refuses
     // while the Quillbox window is open on the same library.
