@@ -65,13 +65,19 @@ void DailyBackupStatus::bump()
     emit changed();
 }
 
+void DailyBackupStatus::refresh()
+{
+    if (DailyBackupScheduler *s = scheduler())
+        s->rescan();
+}
+
 bool DailyBackupStatus::failed() const
 {
     DailyBackupScheduler *s = scheduler();
     return s && !s->lastError().isEmpty();
 }
 
-QString DailyBackupStatus::lastBackupText()
+QString DailyBackupStatus::lastBackupText() const
 {
     DailyBackupScheduler *s = scheduler();
     const std::optional<QDate> day = s ? s->lastBackupDay() : std::nullopt;

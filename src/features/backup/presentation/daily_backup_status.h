@@ -14,8 +14,8 @@ class UrlLauncher;
 
 // The automatic backups as the settings screen shows them: the day of the
 // newest copy, why the last attempt failed (only ever shown here), and a
-// way to open their folder. Texts in the language in force: bind them to
-// UiLanguage.language and `revision`.
+// way to open their folder. Texts in the language in force: bind them
+// together with UiLanguage.language.
 class DailyBackupStatus : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -24,6 +24,8 @@ class DailyBackupStatus : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(QString lastBackupText READ lastBackupText NOTIFY changed)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
 public:
     explicit DailyBackupStatus(QObject *parent = nullptr);
     // Over given parts (tests); otherwise the engine's BackupContext.
@@ -38,9 +40,11 @@ public:
     bool failed() const;
 
     // "Last automatic backup: Dec 16, 2026" or "No automatic backup yet".
-    Q_INVOKABLE QString lastBackupText();
+    QString lastBackupText() const;
     // "The last automatic backup failed: <reason>", or empty.
-    Q_INVOKABLE QString failureText() const;
+    QString failureText() const;
+    // Looks at the folder again (copies may have come or gone outside).
+    Q_INVOKABLE void refresh();
     // Opens the folder of the copies (made first if missing) in the file
     // manager; false when the system refused.
     Q_INVOKABLE bool openFolder();
@@ -60,5 +64,5 @@ private:
     UrlLauncher *m_launcher = nullptr;
     bool m_own = false;
     int m_revision = 0;
-    MediumDateFormatter m_dates;
+    mutable MediumDateFormatter m_dates;
 };

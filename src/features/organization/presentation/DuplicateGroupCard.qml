@@ -51,8 +51,8 @@ Rectangle {
             return
         mergeDialog = dialog
         const screen = controller
-        const identity = card.identity
-        dialog.merged.connect((keeperId, categoryId) => screen.merge(identity, keeperId, categoryId))
+        const group = card.identity
+        dialog.merged.connect((keeperId, categoryId) => screen.merge(group, keeperId, categoryId))
         dialog.closed.connect(() => { if (card) card.mergeDialog = null })
         dialog.open()
     }

@@ -34,6 +34,9 @@ Rectangle {
     }
     AboutInfo { id: about }
     DailyBackupStatus { id: dailyBackups }
+    // The screen stays alive while another one is shown: it looks at the
+    // backups folder again each time it comes back.
+    onVisibleChanged: if (visible) dailyBackups.refresh()
     // Tab walks the whole page, also below the fold.
     KeyboardFocusInView { flickable: flick }
 
@@ -116,14 +119,20 @@ Rectangle {
                     visible: dailyBackups.available
                     iconName: "history"
                     title: qsTr("Open backups folder")
-                    subtitle: (UiLanguage.language, dailyBackups.revision, dailyBackups.lastBackupText())
+                    subtitle: {
+                        UiLanguage.language
+                        return dailyBackups.lastBackupText
+                    }
                     trailing: openInNew
                     onClicked: dailyBackups.openFolder()
                 }
                 AppText {
                     objectName: "dailyBackupFailure"
                     visible: dailyBackups.available && dailyBackups.failed
-                    text: (UiLanguage.language, dailyBackups.revision, dailyBackups.failureText())
+                    text: {
+                        UiLanguage.language
+                        return dailyBackups.failureText
+                    }
                     textStyle: Theme.bodyMedium
                     color: Theme.error
                     width: parent ? parent.width : 0
