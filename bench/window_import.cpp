@@ -29,7 +29,7 @@ namespace {
 // Reads the chosen file as the window's dialog does: whole, on this thread.
 struct FileAnswer : OpenFileDialog, SaveFileDialog {
     QString path;
-    QCoro::Task<std::optional<QByteArray>> openFile(QString, QStringList) override
+    QCoro::Task<std::optional<QByteArray>> openFile(QString, QStringList, QString) override
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

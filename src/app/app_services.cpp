@@ -3,6 +3,9 @@
 #include "core/platform/url_launcher.h"
 #include "core/storage/data_directory.h"
 #include "features/backup/application/backup_service.h"
+#include "features/backup/application/daily_backup_scheduler.h"
+#include "features/backup/data/daily_backup_folder.h"
+#include "features/organization/application/duplicate_merge_service.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/sync/application/desktop_drive_auth.h"
 #include "features/sync/application/drive_sync_service.h"
@@ -64,6 +67,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 
     m_trash = std::make_unique<TrashService>(*m_database, *m_categories, *m_links, *m_viewPreferences);
     m_bulkActions = std::make_unique<BulkActionService>(*m_database);
+    m_duplicateMerge = std::make_unique<DuplicateMergeService>(*m_database);
     m_searchQuery = std::make_unique<SearchQuery>(*m_categories, *m_links);
     m_searchIndexPreparation = std::make_unique<SearchIndexPreparation>(*m_database);
     m_categorySuggestions = new CategorySuggestionService(*m_categories, *m_links, this);
@@ -100,6 +104,18 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_urlLauncher = std::make_unique<DesktopUrlLauncher>();
     m_backup = std::make_unique<BackupService>(*m_database);
     m_bookmarkImport = std::make_unique<BookmarkImportService>(*m_database, *m_categories, *m_links);
+    // A copy of the library a day, in "backups" beside the library file. Its
+    // checks start once the start-up is done, so they never delay it.
+    if (const QString dataFolder = DataDirectory::pathOrEmpty(); !dataFolder.isEmpty()) {
+        BackupService *backup = m_backup.get();
+        m_dailyBackups = new DailyBackupScheduler(DailyBackupFolder::inDataFolder(dataFolder),
+                                                  [backup] { return backup->exportBackup(); }, {}, this);
+        DailyBackupScheduler *daily = m_dailyBackups;
+        m_startupTask->addBackgroundStep([daily]() -> QCoro::Task<> {
+            daily->start();
+            co_return;
+        });
+    }
 
     // Drive sync: the OAuth client comes from the build, Google's addresses
     // from the environment when it points them elsewhere.
@@ -140,6 +156,8 @@ AppServices::~AppServices()
     delete m_driveAuth;
     m_secrets.reset();
     m_bookmarkImport.reset();
+    delete m_dailyBackups;
+    m_dailyBackups = nullptr;
     m_backup.reset();
     m_faviconMaintenance.reset();
     m_sortedLinks.clear();
@@ -160,6 +178,7 @@ AppServices::~AppServices()
     delete m_categorySuggestions;
     m_categorySuggestions = nullptr;
     m_bulkActions.reset();
+    m_duplicateMerge.reset();
     m_trash.reset();
     delete m_themeMode;
     m_themeMode = nullptr;

@@ -31,6 +31,7 @@
 
 class AppLockController;
 class BackupService;
+class DailyBackupScheduler;
 class BookmarkImportService;
 class DesktopDriveAuth;
 class DriveSyncService;
@@ -39,6 +40,7 @@ class SyncScheduler;
 class UrlLauncher;
 class AppVisibilityListener;
 class BulkActionService;
+class DuplicateMergeService;
 class DeviceAuthenticator;
 class FirstRunController;
 class RecentSearchesController;
@@ -69,6 +71,8 @@ public:
     StartupTask &startupTask() { return *m_startupTask; }
     UrlLauncher &urlLauncher() { return *m_urlLauncher; }
     BackupService &backup() { return *m_backup; }
+    // The automatic daily copies of the library; null when the library has no folder.
+    DailyBackupScheduler *dailyBackups() { return m_dailyBackups; }
     BookmarkImportService &bookmarkImport() { return *m_bookmarkImport; }
     DesktopDriveAuth &driveAuth() { return *m_driveAuth; }
     DriveSyncService &driveSync() { return *m_driveSync; }
@@ -93,6 +97,7 @@ public:
     void setLocalChangeCallback(std::function<void()> callback) { m_localChange = std::move(callback); }
     TrashService &trash() { return *m_trash; }
     BulkActionService &bulkActions() { return *m_bulkActions; }
+    DuplicateMergeService &duplicateMerge() { return *m_duplicateMerge; }
     SelectionControllers &selections() { return *m_selections; }
     SearchQuery &searchQuery() { return *m_searchQuery; }
     SearchIndexPreparation &searchIndexPreparation() { return *m_searchIndexPreparation; }
@@ -138,6 +143,7 @@ private:
     QHash<QString, std::weak_ptr<SortedCategoryLinks>> m_sortedLinks;
     std::unique_ptr<UrlLauncher> m_urlLauncher;
     std::unique_ptr<BackupService> m_backup;
+    DailyBackupScheduler *m_dailyBackups = nullptr;
     std::unique_ptr<BookmarkImportService> m_bookmarkImport;
     std::unique_ptr<SecretStore> m_secrets;
     DesktopDriveAuth *m_driveAuth = nullptr;
@@ -151,6 +157,7 @@ private:
     CategorySuggestionService *m_categorySuggestions = nullptr;
     std::unique_ptr<TrashService> m_trash;
     std::unique_ptr<BulkActionService> m_bulkActions;
+    std::unique_ptr<DuplicateMergeService> m_duplicateMerge;
     std::unique_ptr<SearchQuery> m_searchQuery;
     std::unique_ptr<SearchIndexPreparation> m_searchIndexPreparation;
     SelectionControllers *m_selections = nullptr;

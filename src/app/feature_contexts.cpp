@@ -82,6 +82,8 @@ void provide(QQmlEngine *engine, AppServices *services)
         backup.openDialog = FileDialogs::instance();
         backup.saveDialog = FileDialogs::instance();
         backup.afterRestore = [services] { return services->reloadAfterRestore(); };
+        backup.dailyBackups = services->dailyBackups();
+        backup.launcher = &services->urlLauncher();
     }
     EngineContext::obtain<BackupContext>(engine)->setServices(backup);
     EngineContext::obtain<LinksContext>(engine)->setServices(links);
@@ -99,7 +101,8 @@ void provide(QQmlEngine *engine, AppServices *services)
     // bulk trashing, moving and undo.
     DuplicatesContext::Services duplicates;
     if (services)
-        duplicates = {&services->links(), &services->categories(), &services->bulkActions()};
+        duplicates = {&services->links(), &services->categories(), &services->bulkActions(),
+                      &services->duplicateMerge()};
     EngineContext::obtain<DuplicatesContext>(engine)->setServices(duplicates);
     // App lock: its state holder, and the window's password prompt handed to
     // the authenticator that asks it.

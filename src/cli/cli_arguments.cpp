@@ -25,6 +25,7 @@ const QList<CommandShape> &commands()
         {"duplicates", 0, 0, {}},
         {"stats", 0, 0, {}},
         {"check-links", 0, 0, {QStringLiteral("--category")}},
+        {"backups", 0, 0, {}},
     };
     return shapes;
 }
@@ -50,6 +51,7 @@ QString CliArguments::usage()
         "  check-links [--category \"Path\"]    ask every live link (of one category and those below it)\n"
         "                                     whether it still answers; prints the broken, moved and\n"
         "                                     unreachable ones, changes nothing, exits 0 once done\n"
+        "  backups                            the automatic daily backups, newest first (date, size, path)\n"
         "\n"
         "Options:\n"
         "  --data-dir DIR   use the library in DIR (default: the app's own; env QUILLBOX_DATA_DIR)\n"

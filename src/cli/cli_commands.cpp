@@ -13,6 +13,7 @@
 #include "core/utils/url_normalizer.h"
 #include "features/backup/application/backup_service.h"
 #include "features/backup/data/backup_files.h"
+#include "features/backup/data/daily_backup_folder.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
@@ -195,6 +196,8 @@ QCoro::Task<> CliCommands::run()
         co_await stats();
     else if (cmd == QLatin1String("check-links"))
         co_await checkLinks();
+    else if (cmd == QLatin1String("backups"))
+        co_await backups();
     else
         throw CliError::user(QStringLiteral("Unknown command \"%1\".").arg(cmd));
 }
@@ -668,4 +671,31 @@ QCoro::Task<> CliCommands::checkLinks()
     if (report.skipped > 0)
         text += QStringLiteral(" %1 not web addresses, not checked.").arg(report.skipped);
     CliOutput::out(text + u'\n');
+}
+
+QCoro::Task<> CliCommands::backups()
+{
+    // Only the folder is read: the library itself is not opened.
+    const DailyBackupFolder folder(DailyBackupFolder::inDataFolder(DataDirectory::path()));
+    const QList<DailyBackupFolder::Entry> entries = folder.entries();
+    if (m_args.json) {
+        ordered_json list = ordered_json::array();
+        for (const DailyBackupFolder::Entry &e : entries) {
+            ordered_json j = ordered_json::object();
+            j["date"] = e.day.toString(Qt::ISODate).toStdString();
+            j["size"] = e.size;
+            j["path"] = QDir::toNativeSeparators(e.path).toStdString();
+            list.push_back(std::move(j));
+        }
+        CliOutput::json(list);
+        co_return;
+    }
+    if (entries.isEmpty()) {
+        CliOutput::out(QStringLiteral("No automatic backups in %1\n").arg(QDir::toNativeSeparators(folder.folder())));
+        co_return;
+    }
+    QString text;
+    for (const DailyBackupFolder::Entry &e : entries)
+        text += QStringLiteral("%1\t%2\t%3\n").arg(e.day.toString(Qt::ISODate)).arg(e.size).arg(QDir::toNativeSeparators(e.path));
+    CliOutput::out(text);
 }

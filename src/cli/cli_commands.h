@@ -27,6 +27,7 @@ private:
     QCoro::Task<> duplicates();
     QCoro::Task<> stats();
     QCoro::Task<> checkLinks();
+    QCoro::Task<> backups();
 
     // Takes the library's writer lock for the rest of the command; refuses
     // while the Quillbox window is open on the same library.

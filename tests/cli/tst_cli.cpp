@@ -259,6 +259,54 @@ private slots:
         QCOMPARE(b.json(), a.json());
     }
 
+    // The daily copies, newest first by their day; files of other names in
+    // the folder are not listed.
+    void backupsListsTheDailyCopiesNewestFirst()
+    {
+        QTemporaryDir dir;
+        const Run empty = cli({"backups"}, dir.path());
+        RUN_OK(empty);
+        QVERIFY2(empty.out.startsWith("No automatic backups in "), empty.out.constData());
+        const Run emptyJson = cli({"backups", "--json"}, dir.path());
+        RUN_OK(emptyJson);
+        QVERIFY(emptyJson.json().isArray());
+        QCOMPARE(emptyJson.json().array().size(), 0);
+
+        QDir folder(dir.filePath(QStringLiteral("backups")));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(QStringLiteral("quillbox-backup-2026-12-01.json"), "{}");
+        write(QStringLiteral("quillbox-backup-2026-12-16.json"), "{\"a\": 1}");
+        write(QStringLiteral("quillbox-backup-2025-01-31.json"), "{ }");
+        write(QStringLiteral("quillbox_backup_20261217_101010.json"), "{}");
+        write(QStringLiteral("notes.json"), "{}");
+
+        const Run listed = cli({"backups"}, dir.path());
+        RUN_OK(listed);
+        const QString newest = QDir::toNativeSeparators(folder.absoluteFilePath("quillbox-backup-2026-12-16.json"));
+        QCOMPARE(QString::fromUtf8(listed.out).split(u'\n', Qt::SkipEmptyParts),
+                 QStringList({QStringLiteral("2026-12-16\t8\t") + newest,
+                              QStringLiteral("2026-12-01\t2\t")
+                                  + QDir::toNativeSeparators(folder.absoluteFilePath("quillbox-backup-2026-12-01.json")),
+                              QStringLiteral("2025-01-31\t3\t")
+                                  + QDir::toNativeSeparators(folder.absoluteFilePath("quillbox-backup-2025-01-31.json"))}));
+
+        const Run json = cli({"backups", "--json"}, dir.path());
+        RUN_OK(json);
+        const QJsonArray entries = json.json().array();
+        QCOMPARE(entries.size(), 3);
+        const QJsonObject first = entries.at(0).toObject();
+        QCOMPARE(first.keys(), QStringList({"date", "path", "size"}));
+        QCOMPARE(first.value("date").toString(), QStringLiteral("2026-12-16"));
+        QCOMPARE(first.value("size").toInt(), 8);
+        QCOMPARE(first.value("path").toString(), newest);
+        QCOMPARE(entries.at(2).toObject().value("date").toString(), QStringLiteral("2025-01-31"));
+    }
+
     void importBookmarksPreviewsThenApplies()
     {
         QTemporaryDir dir;

@@ -1028,6 +1028,21 @@ int main(int argc, char *argv[])
                           leaveDuplicates);
                     shoot(QStringLiteral("duplicates-within"), w, theme, lang, [&] { openDuplicates(true); },
                           leaveDuplicates);
+                    // The merge dialog of the first group, with its defaults.
+                    shoot(
+                        QStringLiteral("duplicates-merge"), w, theme, lang,
+                        [&] {
+                            openDuplicates(false);
+                            if (QObject *card = findObject(window, QStringLiteral("duplicateCard_0")))
+                                QMetaObject::invokeMethod(card, "openMerge");
+                            settle(300);
+                        },
+                        [&] {
+                            for (QObject *dialog : findObjects(window, QStringLiteral("duplicateMergeDialog")))
+                                QMetaObject::invokeMethod(dialog, "close");
+                            settle(100);
+                            leaveDuplicates();
+                        });
                 }
             }
         }

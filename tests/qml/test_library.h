@@ -222,6 +222,8 @@ public:
         QFile file(QUrl(url).toLocalFile());
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
     }
+    // Makes the folder of a file URL (and those above it).
+    Q_INVOKABLE bool makeFolder(const QString &url) const { return QDir().mkpath(QUrl(url).toLocalFile()); }
     Q_INVOKABLE QString readFile(const QString &url) const
     {
         QFile file(QUrl(url).toLocalFile());

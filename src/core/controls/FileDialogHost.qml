@@ -22,15 +22,15 @@ Item {
 
     Connections {
         target: FileDialogs
-        function onOpenRequested(id, title, nameFilters) {
-            host.show(id, title, nameFilters, FileDialog.OpenFile, "")
+        function onOpenRequested(id, title, nameFilters, startFolder) {
+            host.show(id, title, nameFilters, FileDialog.OpenFile, "", startFolder)
         }
         function onSaveRequested(id, title, suggestedName, nameFilters, extension) {
             host.show(id, title, nameFilters, FileDialog.SaveFile, suggestedName)
         }
     }
 
-    function show(id, title, nameFilters, mode, suggestedName) {
+    function show(id, title, nameFilters, mode, suggestedName, startFolder) {
         // One dialog at a time: a new request cancels the one still open.
         if (dialog.visible)
             dialog.close()
@@ -39,6 +39,8 @@ Item {
         dialog.title = title
         dialog.nameFilters = nameFilters
         dialog.fileMode = mode
+        if (startFolder !== undefined && startFolder !== "")
+            dialog.currentFolder = startFolder
         if (suggestedName.length > 0)
             dialog.selectedFile = dialog.currentFolder + "/" + encodeURIComponent(suggestedName)
         dialog.open()

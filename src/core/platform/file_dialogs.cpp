@@ -54,12 +54,15 @@ QCoro::Task<QString> FileDialogs::waitForAnswer(int id)
     }
 }
 
-QCoro::Task<std::optional<QByteArray>> FileDialogs::openFile(QString title, QStringList extensions)
+QCoro::Task<std::optional<QByteArray>> FileDialogs::openFile(QString title, QStringList extensions,
+                                                             QString startFolder)
 {
     const int id = m_nextId++;
     m_pending.insert(id, true);
     auto wait = waitForAnswer(id);
-    emit openRequested(id, title, nameFilters(extensions));
+    const QString folderUrl =
+        !startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? QUrl::fromLocalFile(startFolder).toString() : QString();
+    emit openRequested(id, title, nameFilters(extensions), folderUrl);
     const QString path = co_await wait;
     if (path.isEmpty())
         co_return std::nullopt;

@@ -21,11 +21,13 @@ public:
 };
 
 // Asks the user for one file to read. Answers the file's bytes, or nothing
-// when the dialog was cancelled.
+// when the dialog was cancelled. A start folder, when given and present,
+// is where the dialog opens.
 class OpenFileDialog {
 public:
     virtual ~OpenFileDialog() = default;
-    virtual QCoro::Task<std::optional<QByteArray>> openFile(QString title, QStringList extensions) = 0;
+    virtual QCoro::Task<std::optional<QByteArray>> openFile(QString title, QStringList extensions,
+                                                            QString startFolder = {}) = 0;
 };
 
 // Asks the user where to save. Answers the chosen path, or nothing when the
@@ -52,7 +54,8 @@ public:
     // Files larger than this are refused rather than read into memory.
     static constexpr qint64 maxReadBytes = qint64(1) << 30;
 
-    QCoro::Task<std::optional<QByteArray>> openFile(QString title, QStringList extensions) override;
+    QCoro::Task<std::optional<QByteArray>> openFile(QString title, QStringList extensions,
+                                                    QString startFolder = {}) override;
     QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName, QString extension) override;
 
     // Called by the host with the chosen file, or an empty URL when the
@@ -63,7 +66,8 @@ public:
     static QStringList nameFilters(const QStringList &extensions);
 
 signals:
-    void openRequested(int id, const QString &title, const QStringList &nameFilters);
+    // `startFolder` is a file URL, or empty for the dialog's own choice.
+    void openRequested(int id, const QString &title, const QStringList &nameFilters, const QString &startFolder);
     void saveRequested(int id, const QString &title, const QString &suggestedName, const QStringList &nameFilters,
                        const QString &extension);
     void answered(int id, const QString &localPath);

@@ -6,12 +6,15 @@
 #include "core/controls/app_messages.h"
 #include "core/platform/file_dialogs.h"
 #include "features/backup/application/backup_service.h"
+#include "features/backup/application/daily_backup_scheduler.h"
 #include "features/backup/presentation/backup_actions.h"
 #include "features/backup/presentation/backup_context.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "support/service_library.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,10 +28,12 @@ struct ScriptedDialogs : OpenFileDialog, SaveFileDialog {
     std::optional<QString> saveAnswer;
     int opens = 0;
     int saves = 0;
+    QString startFolder;
 
-    QCoro::Task<std::optional<QByteArray>> openFile(QString, QStringList) override
+    QCoro::Task<std::optional<QByteArray>> openFile(QString, QStringList, QString folder) override
     {
         ++opens;
+        startFolder = folder;
         if (readError)
             throw FileReadError(*readError);
         // A copy: the answer may be asked for again.
@@ -101,6 +106,7 @@ private slots:
     void unreadableFileIsNamed();
     void restoreReloadsOnlyAfterSuccess();
     void oneActionAtATime();
+    void aDailyBackupIsRestoredByImportData();
 };
 
 void TstBackupActions::suggestedFileName()
@@ -199,6 +205,40 @@ void TstBackupActions::oneActionAtATime()
     QFile written(*f.dialogs.saveAnswer);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().contains("\"schemaVersion\""));
+}
+
+// The automatic copy is an ordinary backup document: "Import data" opens in
+// its folder and restores it as it restores any export.
+void TstBackupActions::aDailyBackupIsRestoredByImportData()
+{
+    Fixture f;
+    f.library.addCategories({Fixtures::category(QStringLiteral("c1"), std::nullopt, QStringLiteral("Reading"))});
+    f.library.addLinks({Fixtures::link(QStringLiteral("l1"), QStringLiteral("c1"), QStringLiteral("Kept"))
+                            .withDescription(QStringLiteral("ﺱ notes"))
+                            .withIsFavorite(true)
+                            .withOpenCount(4)});
+    const QString folder = f.library.lib.dir.filePath(QStringLiteral("backups"));
+    DailyBackupScheduler daily(folder, [&f] { return f.backup.exportBackup(); },
+                               [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
+    BackupServices services = f.context.services();
+    services.dailyBackups = &daily;
+    f.context.setServices(services);
+    QVERIFY(TestAsync::await(daily.runIfDue()));
+    const QString before = f.library.lib.rawScalar(
+        "SELECT group_concat(id || title || IFNULL(description, '') || is_favorite || open_count, ',') FROM links");
+
+    // The library changes after the copy was taken; the restore undoes that.
+    f.library.addLinks({Fixtures::link(QStringLiteral("l2"), QStringLiteral("c1"), QStringLiteral("Later"))});
+    QFile copy(QDir(folder).filePath(QStringLiteral("quillbox-backup-2026-12-16.json")));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    f.dialogs.openAnswer = copy.readAll();
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.dialogs.startFolder, folder);
+    QCOMPARE(f.shown.last(), QStringLiteral("Backup restored"));
+    QCOMPARE(f.library.lib.rawScalar(
+                 "SELECT group_concat(id || title || IFNULL(description, '') || is_favorite || open_count, ',') FROM links"),
+             before);
+    QCOMPARE(f.rows("links"), 1);
 }
 
 QTEST_MAIN(TstBackupActions)

@@ -8,7 +8,8 @@ import QuillboxTest
 // the groups worst first with their summary, the switch and the empty
 // states, the proposed keeper, keeping one copy with its confirmation and
 // undo, the keeper choice of untouched cards, the actions on single copies,
-// a copy trashed elsewhere meanwhile, the keyboard, and Arabic.
+// merging a group with undo, a copy trashed elsewhere meanwhile, the
+// keyboard, and Arabic.
 Item {
     id: top
     width: 1000
@@ -378,6 +379,114 @@ Item {
             compareCards(s, ["a.example 2", "b.example 2"])
         }
 
+        // The merge dialog shown for a card, once it is drawn.
+        function mergeDialog() {
+            const overlay = app.Overlay.overlay
+            tryVerify(() => findVisible(overlay, "mergeAccept") !== null, 3000, "the merge dialog is not shown")
+            const accept = findVisible(overlay, "mergeAccept")
+            waitForRendering(accept)
+            return overlay
+        }
+        function mergeDialogGone() {
+            tryVerify(() => findVisible(app.Overlay.overlay, "mergeAccept") === null, 3000, "the dialog stayed")
+        }
+
+        function test_mergeWithTheDefaultsAndUndo() {
+            const ids = library()
+            TestLibrary.setFavorite(ids.a3, true)
+            const s = open()
+            const before = TestLibrary.dump()
+            const a = cardWithHost(s, "a.example")
+            compare(a.mergeButton.text, "Merge")
+            // Two presses: Merge on the card, Enter in the dialog.
+            mouseClick(a.mergeButton)
+            const overlay = mergeDialog()
+            compare(findVisible(overlay, "mergeTitle").text, "Merge copies")
+            // The oldest stays, where it is.
+            verify(findVisible(overlay, "mergeKeeper_0").selected)
+            verify(!findVisible(overlay, "mergeKeeper_2").selected)
+            compare(findVisible(overlay, "mergeCategory_0").label, "Work")
+            verify(findVisible(overlay, "mergeCategory_0").selected)
+            verify(findVisible(overlay, "mergeAccept").activeFocus, "Merge has the focus")
+            const revision = s.controller.revision
+            keyClick(Qt.Key_Return)
+            mergeDialogGone()
+            settled(s, revision)
+            compareCards(s, ["b.example 2"])
+            const kept = TestLibrary.link(ids.a1)
+            verify(!kept.deleted)
+            verify(kept.isFavorite, "a favourite copy makes the kept one a favourite")
+            compare(kept.categoryId, ids.work)
+            verify(TestLibrary.link(ids.a2).deleted)
+            verify(TestLibrary.link(ids.a3).deleted)
+            compare(AppMessages.snackbarText, "3 copies merged into one")
+            compare(AppMessages.snackbarActionLabel, "Undo")
+
+            const afterMerge = s.controller.revision
+            AppMessages.triggerSnackbarAction()
+            settled(s, afterMerge)
+            compareCards(s, ["a.example 3", "b.example 2"])
+            compare(TestLibrary.dump(), before)
+        }
+
+        function test_mergeIntoAnotherCopyAndCategory() {
+            const ids = library()
+            const s = open()
+            const a = cardWithHost(s, "a.example")
+            mouseClick(a.mergeButton)
+            const overlay = mergeDialog()
+            // The third copy (in Home) stays: the category follows it...
+            mouseClick(findVisible(overlay, "mergeKeeper_2"))
+            verify(findVisible(overlay, "mergeKeeper_2").selected)
+            compare(findVisible(overlay, "mergeCategory_1").label, "Home")
+            verify(findVisible(overlay, "mergeCategory_1").selected)
+            // ...until one is picked.
+            mouseClick(findVisible(overlay, "mergeCategory_0"))
+            mouseClick(findVisible(overlay, "mergeKeeper_1"))
+            verify(findVisible(overlay, "mergeCategory_0").selected)
+            mouseClick(findVisible(overlay, "mergeKeeper_2"))
+            const revision = s.controller.revision
+            mouseClick(findVisible(overlay, "mergeAccept"))
+            mergeDialogGone()
+            settled(s, revision)
+            const kept = TestLibrary.link(ids.a3)
+            verify(!kept.deleted)
+            compare(kept.categoryId, ids.work)
+            verify(TestLibrary.link(ids.a1).deleted)
+            verify(TestLibrary.link(ids.a2).deleted)
+            compareCards(s, ["b.example 2"])
+        }
+
+        function test_aCancelledMergeChangesNothing() {
+            library()
+            const s = open()
+            const before = TestLibrary.dump()
+            const revision = s.controller.revision
+            const b = cardWithHost(s, "b.example")
+            mouseClick(b.mergeButton)
+            const overlay = mergeDialog()
+            // Names for screen readers.
+            compare(findVisible(overlay, "mergeKeeper_0").Accessible.name, "B one · Home")
+            compare(findVisible(overlay, "mergeAccept").Accessible.name, "Merge")
+            // Tab walks the choices and the buttons without leaving the dialog.
+            findVisible(overlay, "mergeKeeper_0").forceActiveFocus(Qt.TabFocusReason)
+            const walk = ["mergeKeeper_1", "mergeCategory_0", "mergeOtherCategory", "mergeCancel", "mergeAccept"]
+            for (let i = 0; i < walk.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(findVisible(overlay, walk[i]).activeFocus, "Tab step " + i + " should reach " + walk[i])
+            }
+            keyClick(Qt.Key_Escape)
+            mergeDialogGone()
+            verify(screen() !== null, "Escape closed only the dialog")
+            mouseClick(b.mergeButton)
+            mouseClick(findVisible(mergeDialog(), "mergeCancel"))
+            mergeDialogGone()
+            TestLibrary.settle(200)
+            compare(TestLibrary.dump(), before)
+            compare(s.controller.revision, revision)
+            verify(!AppMessages.snackbarVisible)
+        }
+
         function test_openingAndMovingOneCopy() {
             const ids = library()
             const s = open()
@@ -430,7 +539,7 @@ Item {
                 const row = copyRow(a, i)
                 order.push(row, row.openButton, row.moveButton, row.deleteButton)
             }
-            order.push(a.keepButton)
+            order.push(a.keepButton, a.mergeButton)
             for (let i = 0; i < order.length; ++i) {
                 keyClick(Qt.Key_Tab)
                 verify(order[i].activeFocus, "Tab step " + i + " reached " + order[i].objectName)
@@ -492,6 +601,7 @@ Item {
             const a = cards(s)[0]
             compare(findByName(a, "cardCopies").text, "3 نسخ")
             compare(a.keepButton.text, "حذف نسختين")
+            compare(a.mergeButton.text, "دمج")
             compare(findByName(cards(s)[1], "keepButton").text, "حذف نسخة واحدة")
             const added = findByName(copyRow(a, 0), "copyAdded").text
             verify(added.indexOf("Added") < 0, added)

@@ -175,6 +175,39 @@ Item {
             compare(TestLibrary.dump(), before)
         }
 
+        // The automatic copies: the newest one's day under the tile, no
+        // failure line while none failed, and "Import data" opening in
+        // their folder.
+        function test_dailyBackupsLineAndImportFolder() {
+            verify(TestLibrary.makeFolder(TestLibrary.fileUrl("backups")))
+            // A day no automatic copy of this run can pass.
+            verify(TestLibrary.writeFile(TestLibrary.fileUrl("backups/quillbox-backup-2099-01-02.json"), "{}"))
+            verify(TestLibrary.writeFile(TestLibrary.fileUrl("backups/quillbox-backup-2099-13-02.json"), "{}"))
+            // The screen looks again when it is shown again.
+            router.go("/home")
+            tryVerify(() => screen() === null || !screen().visible, 3000)
+            router.go("/settings")
+            tryVerify(() => screen() !== null && screen().visible, 3000)
+            const daily = tile("dailyBackupTile")
+            verify(daily.visible)
+            compare(daily.title, "Open backups folder")
+            compare(daily.subtitle, "Last automatic backup: Jan 2, 2099")
+            compare(daily.Accessible.name, "Open backups folder, Last automatic backup: Jan 2, 2099")
+            verify(!tile("dailyBackupFailure").visible)
+            mouseClick(tile("importTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            compare(openSpy.signalArguments[0][3], TestLibrary.fileUrl("backups"))
+            host().finish("")
+            waitIdle()
+
+            AppHost.localeController.setLocale("ar")
+            tryCompare(AppHost, "language", "ar")
+            const arabicTitle = daily.title
+            AppHost.localeController.setLocale("en")
+            tryCompare(AppHost, "language", "en")
+            compare(arabicTitle, "فتح مجلد النسخ الاحتياطية")
+        }
+
         function test_damagedFileLeavesTheLibraryUntouched_data() {
             return [
                 { tag: "not json", text: "{ this is not json" },

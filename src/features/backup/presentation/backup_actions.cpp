@@ -5,6 +5,7 @@
 #include "core/platform/file_dialogs.h"
 #include "core/utils/answer_box.h"
 #include "features/backup/application/backup_service.h"
+#include "features/backup/application/daily_backup_scheduler.h"
 #include "features/backup/domain/backup_format_exception.h"
 #include "features/backup/domain/backup_too_large_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
@@ -141,7 +142,10 @@ QCoro::Task<> BackupActions::runImport()
     QPointer<BackupActions> self(this);
     const BackupContext::Services services = context()->services();
     try {
-        auto opening = services.openDialog->openFile(tr("Import data"), {QStringLiteral("json")});
+        // The automatic daily copies are the likeliest pick: the dialog opens
+        // in their folder when there is one.
+        const QString start = services.dailyBackups ? services.dailyBackups->folder() : QString();
+        auto opening = services.openDialog->openFile(tr("Import data"), {QStringLiteral("json")}, start);
         const std::optional<QByteArray> document = co_await opening;
         if (document) {
             auto asking = confirm(tr("Restore backup?"),

@@ -9,6 +9,8 @@
 
 class BackupService;
 class BookmarkImportService;
+class DailyBackupScheduler;
+class UrlLauncher;
 class OpenFileDialog;
 class SaveFileDialog;
 
@@ -24,6 +26,10 @@ struct BackupServices {
     // language, view choices, app lock, first-run flag; then sweeps the
     // icon folder. Never raises.
     std::function<QCoro::Task<>()> afterRestore;
+    // The automatic daily copies (their folder, the last one, the last
+    // failure) and what opens that folder in the file manager.
+    DailyBackupScheduler *dailyBackups = nullptr;
+    UrlLauncher *launcher = nullptr;
 };
 
 class BackupContext : public ServiceContext<BackupServices> {

@@ -49,3 +49,8 @@ QString DuplicateTexts::keepAction(int otherCopies)
         return QCoreApplication::translate("Duplicates", "Delete 2 copies", "two form");
     return QCoreApplication::translate("Duplicates", "Delete %n copies", nullptr, otherCopies);
 }
+
+QString DuplicateTexts::merged(int copies)
+{
+    return QCoreApplication::translate("Duplicates", "%n copies merged into one", nullptr, copies);
+}

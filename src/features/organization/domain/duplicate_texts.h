@@ -11,4 +11,6 @@ public:
     static QString copies(int count);
     // "Delete 1 copy" / "Delete {n} copies".
     static QString keepAction(int otherCopies);
+    // "{n} copies merged into one": after a merge of that many copies.
+    static QString merged(int copies);
 };

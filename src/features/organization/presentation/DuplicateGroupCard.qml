@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import Quillbox
 
 // One group of copies of the same address: the site's icon and host, the
-// number of copies, one radio row per copy (oldest first) and the button that
-// keeps the selected copy and trashes the others.
+// number of copies, one radio row per copy (oldest first), the button that
+// keeps the selected copy and trashes the others, and the one that merges
+// the copies into one after asking which stays and where.
 Rectangle {
     id: card
     required property int index
@@ -22,6 +24,8 @@ Rectangle {
     color: Theme.groupedContainer
 
     property alias keepButton: keepButton
+    property alias mergeButton: mergeButton
+    property var mergeDialog: null
     property alias copyRows: copyRows
 
     // Arrow keys move the choice to the next or previous copy.
@@ -32,6 +36,25 @@ Rectangle {
         const row = copyRows.itemAt(to)
         row.forceActiveFocus(Qt.TabFocusReason)
         controller.chooseKeeper(identity, row.copy.id)
+    }
+
+    function openMerge() {
+        if (!controller || mergeDialog)
+            return
+        const component = Qt.createComponent("DuplicateMergeDialog.qml")
+        const dialog = component.createObject(Window.window ? Window.window.contentItem : card, {
+            copies: card.copies,
+            keeperId: controller.mergeKeeperFor(identity),
+            controller: controller
+        })
+        if (!dialog)
+            return
+        mergeDialog = dialog
+        const screen = controller
+        const group = card.identity
+        dialog.merged.connect((keeperId, categoryId) => screen.merge(group, keeperId, categoryId))
+        dialog.closed.connect(() => { if (card) card.mergeDialog = null })
+        dialog.open()
     }
 
     ColumnLayout {
@@ -97,15 +120,35 @@ Rectangle {
             }
         }
 
-        FilledButton {
-            id: keepButton
-            objectName: "keepButton"
-            destructive: true
-            text: (UiLanguage.language, card.controller ? card.controller.keepActionText(card.otherCount) : "")
-            focusPolicy: Qt.StrongFocus
-            Layout.alignment: Qt.AlignRight
+        // The merge comes last: the action that loses nothing, at the end.
+        // Side by side when both fit, else stacked at the end side.
+        GridLayout {
+            id: actions
+            readonly property bool oneLine: keepButton.implicitWidth + mergeButton.implicitWidth + 8 <= column.width
+            columns: oneLine ? 3 : 1
+            columnSpacing: 8
+            rowSpacing: 8
+            Layout.fillWidth: true
             Layout.topMargin: 8
-            onClicked: card.controller.keepSelected(card.identity)
+            Item { visible: actions.oneLine; Layout.fillWidth: true }
+            FilledButton {
+                id: keepButton
+                objectName: "keepButton"
+                destructive: true
+                text: (UiLanguage.language, card.controller ? card.controller.keepActionText(card.otherCount) : "")
+                focusPolicy: Qt.StrongFocus
+                Layout.alignment: Qt.AlignRight
+                onClicked: card.controller.keepSelected(card.identity)
+            }
+            FilledButton {
+                id: mergeButton
+                objectName: "mergeButton"
+                text: qsTr("Merge")
+                iconName: "call_merge"
+                focusPolicy: Qt.StrongFocus
+                Layout.alignment: Qt.AlignRight
+                onClicked: card.openMerge()
+            }
         }
     }
 }

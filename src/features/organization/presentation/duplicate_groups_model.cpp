@@ -62,6 +62,7 @@ QVariant DuplicateGroupsModel::data(const QModelIndex &index, int role) const
                 {QStringLiteral("id"), link.id},
                 {QStringLiteral("title"), link.title},
                 {QStringLiteral("url"), link.url},
+                {QStringLiteral("categoryId"), link.categoryId},
                 {QStringLiteral("categoryName"), m_categoryNames.value(link.categoryId)},
                 {QStringLiteral("isFavorite"), link.isFavorite},
                 {QStringLiteral("createdMs"), static_cast<double>(link.createdAt.millis())},

@@ -16,7 +16,7 @@
 // Roles: identity, key, count, otherCount, host (of the oldest link, read
 // left to right), faviconPath (of the oldest link), keeperId, and copies: one
 // map per link, oldest first, with id, title, url, categoryName (empty when
-// the category cannot be found), isFavorite, createdMs and link (the link map
+// the category cannot be found), categoryId, isFavorite, createdMs and link (the link map
 // that the link actions take).
 class DuplicateGroupsModel : public QAbstractListModel {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 class BulkActionService;
 class CategoryRepository;
+class DuplicateMergeService;
 class LinkRepository;
 
 // What the duplicates screen uses, handed to one QML engine by the
@@ -18,6 +19,8 @@ struct DuplicatesServices {
     CategoryRepository *categories = nullptr;
     // Trashing, moving and the undo of a trashing.
     BulkActionService *bulk = nullptr;
+    // Merging a group into one link, and the undo of a merge.
+    DuplicateMergeService *merge = nullptr;
 };
 
 class DuplicatesContext : public ServiceContext<DuplicatesServices> {

@@ -8,6 +8,7 @@
 #include "features/bulk_actions/domain/bulk_action_texts.h"
 #include "features/categories/data/category_repository.h"
 #include "features/links/data/link_repository.h"
+#include "features/organization/application/duplicate_merge_service.h"
 #include "features/organization/domain/duplicate_texts.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,21 @@ QCoro::Task<> moveThenRefresh(BulkActionService *bulk, QString linkId, QString c
 {
     try {
         auto task = bulk->moveLinks({linkId}, categoryId);
+        co_await task;
+    } catch (...) {
+        showError(std::current_exception());
+    }
+    if (screen)
+        screen->refresh();
+}
+
+QCoro::Task<> undoMerging(DuplicateMergeService *service, DuplicateMerge done,
+                          QPointer<DuplicatesScreenController> screen)
+{
+    if (!service)
+        co_return;
+    try {
+        auto task = service->undo(done);
         co_await task;
     } catch (...) {
         showError(std::current_exception());
@@ -308,6 +324,64 @@ void DuplicatesScreenController::moveCopy(const QString &linkId, const QString &
     moveThenRefresh(s.bulk, linkId, categoryId, self);
 }
 
+QString DuplicatesScreenController::mergeKeeperFor(const QString &identity) const
+{
+    const DuplicateGroupsModel::Card *card = m_groups.card(identity);
+    if (!card)
+        return {};
+    const auto chosen = m_keepers.constFind(identity);
+    if (chosen != m_keepers.constEnd())
+        return chosen.value();
+    return oldestCopyId(card->group.links);
+}
+
+QString DuplicatesScreenController::categoryName(const QString &categoryId) const
+{
+    return m_categoryNames.value(categoryId);
+}
+
+void DuplicatesScreenController::merge(const QString &identity, const QString &keeperId, const QString &categoryId)
+{
+    const DuplicateGroupsModel::Card *card = m_groups.card(identity);
+    if (!card)
+        return;
+    QStringList ids;
+    for (const Link &link : card->group.links)
+        ids.append(link.id);
+    if (!keeperId.isEmpty() && !ids.contains(keeperId))
+        return;
+    runMerge(ids, keeperId, categoryId);
+}
+
+QCoro::Task<> DuplicatesScreenController::runMerge(QStringList ids, QString keeperId, QString categoryId)
+{
+    QPointer<DuplicatesScreenController> self(this);
+    QPointer<DuplicatesContext> context = m_context;
+    const DuplicatesServices s = services();
+    if (!s.merge)
+        co_return;
+    DuplicateMerge done;
+    try {
+        auto task = s.merge->merge(ids, keeperId, categoryId);
+        done = co_await task;
+    } catch (...) {
+        showError(std::current_exception());
+        if (self)
+            refresh();
+        co_return;
+    }
+    if (self)
+        refresh();
+    // As with trashing: the undo outlives the screen.
+    QPointer<DuplicatesScreenController> screen = self;
+    DuplicateMergeService *fallback = s.merge;
+    const int copies = static_cast<int>(done.trashedBefore.size()) + 1;
+    show(DuplicateTexts::merged(copies), BulkActionTexts::undo(), [screen, context, fallback, done] {
+        DuplicateMergeService *service = context ? context->services().merge : (screen ? fallback : nullptr);
+        undoMerging(service, done, screen);
+    });
+}
+
 QString DuplicatesScreenController::summaryText() const
 {
     return DuplicateTexts::summary(groupCount(), extraCopies());
@@ -321,6 +395,11 @@ QString DuplicatesScreenController::copiesText(int count)
 QString DuplicatesScreenController::keepActionText(int otherCopies)
 {
     return DuplicateTexts::keepAction(otherCopies);
+}
+
+QString DuplicatesScreenController::mergedText(int copies)
+{
+    return DuplicateTexts::merged(copies);
 }
 
 QString DuplicatesScreenController::addedText(double createdMs)

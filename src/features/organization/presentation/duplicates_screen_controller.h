@@ -65,11 +65,20 @@ public:
     Q_INVOKABLE void deleteCopy(const QString &linkId);
     // One copy into another category.
     Q_INVOKABLE void moveCopy(const QString &linkId, const QString &categoryId);
+    // The copy a merge keeps unless the user picks another: the one chosen
+    // on the card, else the oldest.
+    Q_INVOKABLE QString mergeKeeperFor(const QString &identity) const;
+    // Folds the card's copies into `keeperId` (empty: the oldest), filed in
+    // `categoryId` (empty: where the keeper is), with undo.
+    Q_INVOKABLE void merge(const QString &identity, const QString &keeperId = {}, const QString &categoryId = {});
+    // A category's name as the report knows it; empty when unknown.
+    Q_INVOKABLE QString categoryName(const QString &categoryId) const;
 
     // Texts in the language in force (bind them to UiLanguage.language).
     Q_INVOKABLE QString summaryText() const;
     Q_INVOKABLE static QString copiesText(int count);
     Q_INVOKABLE static QString keepActionText(int otherCopies);
+    Q_INVOKABLE static QString mergedText(int copies);
     Q_INVOKABLE QString addedText(double createdMs);
 
 signals:
@@ -82,6 +91,7 @@ private:
     void applyShown();
     QCoro::Task<> compute(int generation);
     QCoro::Task<> trash(QStringList ids);
+    QCoro::Task<> runMerge(QStringList ids, QString keeperId, QString categoryId);
     void showFailure();
 
     QPointer<DuplicatesContext> m_context;

@@ -33,6 +33,10 @@ Rectangle {
         }
     }
     AboutInfo { id: about }
+    DailyBackupStatus { id: dailyBackups }
+    // The screen stays alive while another one is shown: it looks at the
+    // backups folder again each time it comes back.
+    onVisibleChanged: if (visible) dailyBackups.refresh()
     // Tab walks the whole page, also below the fold.
     KeyboardFocusInView { flickable: flick }
 
@@ -107,6 +111,34 @@ Rectangle {
                     busy: backup.running === "import"
                     enabled: backup.running === "" || busy
                     onClicked: backup.importData()
+                }
+                // The automatic daily copies: when the last one was taken,
+                // their folder, and why the last attempt failed (said only here).
+                SettingsTile {
+                    objectName: "dailyBackupTile"
+                    visible: dailyBackups.available
+                    iconName: "history"
+                    title: qsTr("Open backups folder")
+                    subtitle: {
+                        UiLanguage.language
+                        return dailyBackups.lastBackupText
+                    }
+                    trailing: openInNew
+                    onClicked: dailyBackups.openFolder()
+                }
+                AppText {
+                    objectName: "dailyBackupFailure"
+                    visible: dailyBackups.available && dailyBackups.failed
+                    text: {
+                        UiLanguage.language
+                        return dailyBackups.failureText
+                    }
+                    textStyle: Theme.bodyMedium
+                    color: Theme.error
+                    width: parent ? parent.width : 0
+                    leftPadding: SettingsMetrics.rowPadding(root.expanded) + 40
+                    rightPadding: SettingsMetrics.rowPadding(root.expanded)
+                    bottomPadding: 12
                 }
                 SettingsTile {
                     objectName: "bookmarksTile"

@@ -1,0 +1,90 @@
+#include "features/backup/application/daily_backup_scheduler.h"
+
+#include "features/backup/data/daily_backup_folder.h"
+
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
+
+#include <algorithm>
+#include <exception>
+
+DailyBackupScheduler::DailyBackupScheduler(QString folder, Exporter exporter, Clock clock, QObject *parent)
+    : QObject(parent), m_folder(std::move(folder)), m_exporter(std::move(exporter)), m_clock(std::move(clock))
+{
+    m_first.setSingleShot(true);
+    connect(&m_first, &QTimer::timeout, this, [this] { runIfDue(); });
+    connect(&m_repeat, &QTimer::timeout, this, [this] { runIfDue(); });
+    rescan();
+}
+
+QDate DailyBackupScheduler::today() const
+{
+    return (m_clock ? m_clock() : QDateTime::currentDateTime()).date();
+}
+
+void DailyBackupScheduler::start(std::chrono::milliseconds firstDelay, std::chrono::milliseconds interval)
+{
+    m_first.start(firstDelay);
+    m_repeat.start(interval);
+}
+
+void DailyBackupScheduler::stop()
+{
+    m_first.stop();
+    m_repeat.stop();
+}
+
+void DailyBackupScheduler::rescan()
+{
+    const std::optional<QDate> day = DailyBackupFolder(m_folder).newestDay();
+    if (day != m_lastDay) {
+        m_lastDay = day;
+        emit changed();
+    }
+}
+
+QCoro::Task<bool> DailyBackupScheduler::runIfDue()
+{
+    if (m_running || m_folder.isEmpty() || !m_exporter)
+        co_return false;
+    const QDate day = today();
+    const DailyBackupFolder folder(m_folder);
+    const QList<DailyBackupFolder::Entry> existing = folder.entries();
+    const bool done = std::any_of(existing.cbegin(), existing.cend(),
+                                  [&](const DailyBackupFolder::Entry &e) { return e.day == day; });
+    if (done) {
+        rescan();
+        co_return false;
+    }
+    m_running = true;
+    QPointer<DailyBackupScheduler> self(this);
+    QString error;
+    try {
+        auto exporting = m_exporter();
+        QByteArray document = co_await exporting;
+        // The file work runs on a pool thread: a large library is many megabytes.
+        auto write = [folder, document = std::move(document), day]() -> QString {
+            try {
+                folder.write(document, day);
+                return {};
+            } catch (const std::exception &e) {
+                return QString::fromStdString(e.what());
+            }
+        };
+        error = co_await QtConcurrent::run(std::move(write));
+    } catch (const std::exception &e) {
+        error = QString::fromStdString(e.what());
+    } catch (...) {
+        error = QStringLiteral("unknown error");
+    }
+    if (!self)
+        co_return false;
+    m_running = false;
+    if (error != m_lastError) {
+        m_lastError = error;
+        emit changed();
+    }
+    rescan();
+    co_return error.isEmpty();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// Writes the library as a backup document into the daily backup folder at
+// most once per local day: a little after start and then on a timer while
+// the program runs. Whether today's copy exists is read from the folder, so
+// it holds across restarts. A failure is only remembered (for the settings
+// screen); the next check tries again.
+class DailyBackupScheduler : public QObject {
+    Q_OBJECT
+public:
+    // The backup document of the library as it is now.
+    using Exporter = std::function<QCoro::Task<QByteArray>()>;
+    // The local date and time.
+    using Clock = std::function<QDateTime()>;
+
+    static constexpr std::chrono::milliseconds defaultFirstDelay{std::chrono::seconds(20)};
+    static constexpr std::chrono::milliseconds defaultInterval{std::chrono::hours(1)};
+
+    // `clock` empty means the system's local time.
+    DailyBackupScheduler(QString folder, Exporter exporter, Clock clock = {}, QObject *parent = nullptr);
+
+    const QString &folder() const { return m_folder; }
+    // Starts the checks: the first after `firstDelay`, then every `interval`.
+    void start(std::chrono::milliseconds firstDelay = defaultFirstDelay,
+               std::chrono::milliseconds interval = defaultInterval);
+    void stop();
+
+    // Writes today's copy unless the folder has one (or a check runs);
+    // answers true when it wrote one. Never raises.
+    QCoro::Task<bool> runIfDue();
+
+    // The day of the newest copy in the folder, as last looked at.
+    std::optional<QDate> lastBackupDay() const { return m_lastDay; }
+    // Why the last attempt failed; empty when it succeeded or none failed.
+    const QString &lastError() const { return m_lastError; }
+    // Looks at the folder again (the copies may have changed outside).
+    void rescan();
+
+signals:
+    void changed();
+
+private:
+    QDate today() const;
+
+    QString m_folder;
+    Exporter m_exporter;
+    Clock m_clock;
+    QTimer m_first;
+    QTimer m_repeat;
+    bool m_running = false;
+    std::optional<QDate> m_lastDay;
+    QString m_lastError;
+};
