@@ -281,54 +281,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="31" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="32" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="123" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="124" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="128" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="129" />
             <source>Backup saved</source>
             <translation>تم حفظ النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="144" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="151" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="258" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="262" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -1692,6 +1692,24 @@
         </message>
     </context>
     <context>
+        <name>DailyBackups</name>
+        <message>
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="85" />
+            <source>No automatic backup yet</source>
+            <translation>لا توجد نسخة احتياطية تلقائية بعد</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <source>Last automatic backup: %1</source>
+            <translation>آخر نسخة احتياطية تلقائية: %1</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="97" />
+            <source>The last automatic backup failed: %1</source>
+            <translation>فشلت آخر نسخة احتياطية تلقائية: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Dashboard</name>
         <message>
             <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="11" />
@@ -1900,6 +1918,59 @@
         </message>
     </context>
     <context>
+        <name>DuplicateGroupCard</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateGroupCard.qml" line="146" />
+            <source>Merge</source>
+            <translation>دمج</translation>
+        </message>
+    </context>
+    <context>
+        <name>DuplicateMergeDialog</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="33" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="71" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="148" />
+            <source>Unknown category</source>
+            <translation>تصنيف غير معروف</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="85" />
+            <source>Merge copies</source>
+            <translation>دمج النسخ</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="128" />
+            <source>One link stays. It becomes a favorite if any copy is one, adds up their opens and takes the missing details from the others; the other copies move to Trash.</source>
+            <translation>يبقى رابط واحد: يصبح مفضّلًا إذا كانت أي نسخة مفضّلة، وتُجمع مرات فتح النسخ كلها، ويأخذ التفاصيل الناقصة من النسخ الأخرى؛ ثم تُنقل النسخ الأخرى إلى سلة المهملات.</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="135" />
+            <source>Copy to keep</source>
+            <translation>النسخة التي ستبقى</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="155" />
+            <source>Category</source>
+            <translation>التصنيف</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="179" />
+            <source>Other category…</source>
+            <translation>تصنيف آخر…</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="200" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="206" />
+            <source>Merge</source>
+            <translation>دمج</translation>
+        </message>
+    </context>
+    <context>
         <name>Duplicates</name>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="9" />
@@ -2022,30 +2093,52 @@
                 <numerusform>حذف %n نسخة</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="55" />
+            <source>%n copies merged into one</source>
+            <translation>
+                <numerusform>لم تُدمج أي نسخة</numerusform>
+                <numerusform>دُمجت نسخة واحدة</numerusform>
+                <numerusform>دُمجت نسختان في نسخة واحدة</numerusform>
+                <numerusform>دُمجت %n نسخ في نسخة واحدة</numerusform>
+                <numerusform>دُمجت %n نسخةً في نسخة واحدة</numerusform>
+                <numerusform>دُمجت %n نسخة في نسخة واحدة</numerusform>
+            </translation>
+        </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="22" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="23" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="261" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="277" />
             <source>Keep only the selected copy?</source>
             <translation>هل تريد الاحتفاظ بالنسخة المحددة فقط؟</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="262" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="278" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation>ستُنقل النسخ الأخرى إلى سلة المهملات. يمكنك التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="263" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="279" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="328" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="407" />
             <source>Added %1</source>
             <translation>أُضيف في %1</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="29" />
+            <source>The copy to keep is no longer in your library.</source>
+            <translation>لم تعد النسخة التي اخترت إبقاءها موجودة في مكتبتك.</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="35" />
+            <source>The other copies are no longer in your library.</source>
+            <translation>لم تعد النسخ الأخرى موجودة في مكتبتك.</translation>
         </message>
     </context>
     <context>
@@ -2169,13 +2262,13 @@
             <translation>كل الملفات (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="72" />
-            <location filename="../core/platform/file_dialogs.cpp" line="77" />
+            <location filename="../core/platform/file_dialogs.cpp" line="75" />
+            <location filename="../core/platform/file_dialogs.cpp" line="80" />
             <source>Couldn't read "%1": %2</source>
             <translation>تعذّرت قراءة "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="74" />
+            <location filename="../core/platform/file_dialogs.cpp" line="77" />
             <source>"%1" is too large to read</source>
             <translation>الملف "%1" كبير جدًا ولا يمكن قراءته</translation>
         </message>
@@ -2283,7 +2376,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -2485,7 +2578,7 @@
         </message>
         <message>
             <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="85" />
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="126" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="148" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
@@ -2495,32 +2588,32 @@
             <translation>الروابط المراد فحصها</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="161" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="178" />
             <source>Checking links</source>
             <translation>جارٍ فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="180" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="197" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="207" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="224" />
             <source>No check yet</source>
             <translation>لم يُجرَ أي فحص بعد</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="208" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="225" />
             <source>Checking asks each saved web address whether it still answers. Nothing is sent until you start.</source>
             <translation>يسأل الفحص كل عنوان ويب محفوظ هل لا يزال يستجيب. لا يُرسَل أي شيء قبل أن تبدأ.</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="216" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="233" />
             <source>Every checked link works</source>
             <translation>كل الروابط التي تم فحصها تعمل</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="237" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="250" />
             <source>Links that need attention</source>
             <translation>روابط تحتاج إلى انتباه</translation>
         </message>
@@ -2950,118 +3043,123 @@
             <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
             <source>Settings</source>
             <translation>الإعدادات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
             <source>Appearance</source>
             <translation>المظهر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="68" />
             <source>System</source>
             <translation>النظام</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="69" />
             <source>Light</source>
             <translation>فاتح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
             <source>Dark</source>
             <translation>داكن</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <source>Open backups folder</source>
+            <translation>فتح مجلد النسخ الاحتياطية</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="146" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="191" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="197" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="202" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="247" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="239" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

@@ -241,54 +241,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="31" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="32" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="123" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="124" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="128" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="129" />
             <source>Backup saved</source>
             <translation>Backup saved</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="144" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="147" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="151" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="258" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="262" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -1596,6 +1596,24 @@
         </message>
     </context>
     <context>
+        <name>DailyBackups</name>
+        <message>
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="85" />
+            <source>No automatic backup yet</source>
+            <translation>No automatic backup yet</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <source>Last automatic backup: %1</source>
+            <translation>Last automatic backup: %1</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="97" />
+            <source>The last automatic backup failed: %1</source>
+            <translation>The last automatic backup failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Dashboard</name>
         <message>
             <location filename="../features/dashboard/presentation/RecentlyOpenedLinksCard.qml" line="11" />
@@ -1796,6 +1814,59 @@
         </message>
     </context>
     <context>
+        <name>DuplicateGroupCard</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateGroupCard.qml" line="146" />
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+    </context>
+    <context>
+        <name>DuplicateMergeDialog</name>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="33" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="71" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="148" />
+            <source>Unknown category</source>
+            <translation>Unknown category</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="85" />
+            <source>Merge copies</source>
+            <translation>Merge copies</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="128" />
+            <source>One link stays. It becomes a favorite if any copy is one, adds up their opens and takes the missing details from the others; the other copies move to Trash.</source>
+            <translation>One link stays. It becomes a favorite if any copy is one, adds up their opens and takes the missing details from the others; the other copies move to Trash.</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="135" />
+            <source>Copy to keep</source>
+            <translation>Copy to keep</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="155" />
+            <source>Category</source>
+            <translation>Category</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="179" />
+            <source>Other category…</source>
+            <translation>Other category…</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="200" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="206" />
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+    </context>
+    <context>
         <name>Duplicates</name>
         <message>
             <location filename="../features/organization/domain/duplicate_texts.cpp" line="9" />
@@ -1902,30 +1973,48 @@
                 <numerusform>Delete %n copies</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../features/organization/domain/duplicate_texts.cpp" line="55" />
+            <source>%n copies merged into one</source>
+            <translation>
+                <numerusform>%n copies merged into one</numerusform>
+                <numerusform>%n copies merged into one</numerusform>
+            </translation>
+        </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="22" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="23" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="261" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="277" />
             <source>Keep only the selected copy?</source>
             <translation>Keep only the selected copy?</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="262" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="278" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation>The other copies move to Trash. You can undo this.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="263" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="279" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="328" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="407" />
             <source>Added %1</source>
             <translation>Added %1</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="29" />
+            <source>The copy to keep is no longer in your library.</source>
+            <translation>The copy to keep is no longer in your library.</translation>
+        </message>
+        <message>
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="35" />
+            <source>The other copies are no longer in your library.</source>
+            <translation>The other copies are no longer in your library.</translation>
         </message>
     </context>
     <context>
@@ -2049,13 +2138,13 @@
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="72" />
-            <location filename="../core/platform/file_dialogs.cpp" line="77" />
+            <location filename="../core/platform/file_dialogs.cpp" line="75" />
+            <location filename="../core/platform/file_dialogs.cpp" line="80" />
             <source>Couldn't read "%1": %2</source>
             <translation>Couldn't read "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="74" />
+            <location filename="../core/platform/file_dialogs.cpp" line="77" />
             <source>"%1" is too large to read</source>
             <translation>"%1" is too large to read</translation>
         </message>
@@ -2163,7 +2252,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
             <source>System</source>
             <translation>System</translation>
         </message>
@@ -2357,7 +2446,7 @@
         </message>
         <message>
             <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="85" />
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="126" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="148" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
@@ -2367,32 +2456,32 @@
             <translation>Links to check</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="161" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="178" />
             <source>Checking links</source>
             <translation>Checking links</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="180" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="197" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="207" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="224" />
             <source>No check yet</source>
             <translation>No check yet</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="208" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="225" />
             <source>Checking asks each saved web address whether it still answers. Nothing is sent until you start.</source>
             <translation>Checking asks each saved web address whether it still answers. Nothing is sent until you start.</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="216" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="233" />
             <source>Every checked link works</source>
             <translation>Every checked link works</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="237" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="250" />
             <source>Links that need attention</source>
             <translation>Links that need attention</translation>
         </message>
@@ -2818,118 +2907,123 @@
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="53" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
             <source>Settings</source>
             <translation>Settings</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="59" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
             <source>Appearance</source>
             <translation>Appearance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="68" />
             <source>System</source>
             <translation>System</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="69" />
             <source>Light</source>
             <translation>Light</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="66" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
             <source>Dark</source>
             <translation>Dark</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="74" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
             <source>Language</source>
             <translation>Language</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
             <source>English</source>
             <translation>English</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
             <source>Arabic</source>
             <translation>Arabic</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="98" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="141" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <source>Open backups folder</source>
+            <translation>Open backups folder</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="146" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="191" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="171" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="176" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="183" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="190" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="197" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="202" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="247" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="239" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

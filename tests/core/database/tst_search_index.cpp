@@ -10,6 +10,7 @@
 #include "support/temp_library.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -414,6 +415,7 @@ void TstSearchIndex::busyIndexAtOpenIsLeftAlone()
     // Another process holds the index file locked past the busy wait.
     sqlite3 *holder = nullptr;
     QCOMPARE(sqlite3_open(indexPath(*lib).toUtf8().constData(), &holder), SQLITE_OK);
+    auto closeHolder = qScopeGuard([&holder] { sqlite3_close(holder); holder = nullptr; });
     QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     lib->db = std::make_unique<AppDatabase>([path = lib->path()] { return path; });
     // The library opens without the index: writes and searches work.
@@ -421,6 +423,7 @@ void TstSearchIndex::busyIndexAtOpenIsLeftAlone()
     QCOMPARE(search(*lib->db, QStringLiteral("curlew")), (QStringList{"a", "b"}));
     QVERIFY(!indexReady(*lib->db));
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    closeHolder.dismiss();
     sqlite3_close(holder);
     // The file was not thrown away, and the next opening sees the write it
     // missed and builds it again.
