@@ -107,22 +107,23 @@ QString SearchIndex::pathFor(const QString &libraryPath)
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".search.sqlite"));
 }
 
-bool SearchIndex::attachFile(SqliteConnection &c, const QString &path)
+int SearchIndex::attachFile(SqliteConnection &c, const QString &path)
 {
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(c.handle(), "ATTACH DATABASE ?1 AS " QB_S, -1, &st, nullptr) != SQLITE_OK) {
+    int rc = sqlite3_prepare_v2(c.handle(), "ATTACH DATABASE ?1 AS " QB_S, -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
         sqlite3_finalize(st);
-        return false;
+        return rc;
     }
     const QByteArray utf8 = path.toUtf8();
     sqlite3_bind_text(st, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st);
+    rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        qCWarning(lcSearchIndex) << "cannot attach the search index:" << sqlite3_errmsg(c.handle());
-        return false;
-    }
-    return true;
+    if (rc == SQLITE_DONE)
+        return SQLITE_OK;
+    rc = sqlite3_extended_errcode(c.handle());
+    qCWarning(lcSearchIndex) << "cannot attach the search index:" << sqlite3_errmsg(c.handle());
+    return rc;
 }
 
 void SearchIndex::detach(SqliteConnection &c) noexcept
@@ -146,10 +147,13 @@ std::unique_ptr<SearchIndex> SearchIndex::attach(SqliteConnection &c, const QStr
     // index would keep the old row's terms and miss its count.
     sqlite3_exec(c.handle(), "PRAGMA recursive_triggers = ON", nullptr, nullptr, nullptr);
     std::unique_ptr<SearchIndex> index(new SearchIndex(path));
-    // A file that is not a database at all may already fail here.
-    if (!attachFile(c, path)) {
+    // A file that is not a database at all may already fail here; one that
+    // another process holds locked is left alone.
+    if (const int rc = attachFile(c, path); rc != SQLITE_OK) {
+        if ((rc & 0xff) != SQLITE_NOTADB && (rc & 0xff) != SQLITE_CORRUPT)
+            return nullptr;
         removeFiles(path);
-        if (!attachFile(c, path))
+        if (attachFile(c, path) != SQLITE_OK)
             return nullptr;
     }
     index->m_attached = true;
@@ -190,7 +194,7 @@ bool SearchIndex::reset(SqliteConnection &c)
     m_attached = false;
     m_state = State::Stale;
     removeFiles(m_path);
-    if (!attachFile(c, m_path))
+    if (attachFile(c, m_path) != SQLITE_OK)
         return false;
     m_attached = true;
     try {

@@ -78,7 +78,8 @@ private:
     };
 
     SearchIndex(QString path) : m_path(std::move(path)) {}
-    static bool attachFile(SqliteConnection &c, const QString &path);
+    // SQLITE_OK, or the (extended) code ATTACH failed with.
+    static int attachFile(SqliteConnection &c, const QString &path);
     static void detach(SqliteConnection &c) noexcept;
     static void removeFiles(const QString &path);
     void ensureTables(SqliteConnection &c);
