@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Times buku's own search over the links and queries that bench_search_index
 exported (links.tsv, queries.txt in DIR): each query once, in process, with
 the whole-library substring search ("deep"). Prints the median and the 95th

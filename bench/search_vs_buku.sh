@@ -15,7 +15,7 @@ BENCH="$BUILD/bench/bench_search_index"
 [ -x "$BENCH" ] || { echo "missing $BENCH: cmake --build $BUILD --target bench_search_index" >&2; exit 1; }
 
 # The peer is a bench-only dependency, installed here and not by scripts/setup-deps.
-if ! python3 -c "import bs4, certifi, urllib3, html5lib, cryptography" 2>/dev/null || [ ! -x /usr/bin/buku ]; then
+if ! /usr/bin/python3 -c "import bs4, certifi, urllib3, html5lib, cryptography" 2>/dev/null || [ ! -x /usr/bin/buku ]; then
   SUDO=""; [ "$(id -u)" != 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq buku python3-bs4 python3-certifi python3-urllib3 \
@@ -25,7 +25,7 @@ fi
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 "$BENCH" --export "$WORK"
-python3 "$ROOT/bench/search_vs_buku.py" "$WORK"
+/usr/bin/python3 "$ROOT/bench/search_vs_buku.py" "$WORK"
 read -r qmed qp95 smed sp95 <"$WORK/quillbox.txt"
 read -r bmed bp95 <"$WORK/buku.txt"
 echo

@@ -148,10 +148,14 @@ QList<Listed> listed(const QList<Link> &links, const CategoryPaths &paths)
 void printLinks(const QList<Listed> &links, bool json)
 {
     if (json) {
-        ordered_json array = ordered_json::array();
+        QList<CliOutput::ListedLink> listed;
+        listed.reserve(links.size());
         for (const Listed &l : links)
-            array.push_back(CliOutput::linkJson(l.link, l.path));
-        CliOutput::json(array);
+            listed.append({&l.link, l.path});
+        std::string text;
+        text.reserve(static_cast<size_t>(links.size()) * 512);
+        CliOutput::appendLinksJson(text, listed);
+        std::fwrite(text.data(), 1, text.size(), stdout);
         return;
     }
     QByteArray text;

@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 std::string utf8(const QString &s)
@@ -89,4 +90,86 @@ void CliOutput::appendLinkLine(QByteArray &out, const Link &l, const QString &ca
     out += '\t';
     field(categoryPath);
     out += '\n';
+}
+
+namespace {
+// A JSON string as the JSON library writes it with non-ASCII kept: quote,
+// backslash and control characters escaped, the rest as UTF-8.
+void appendJsonString(std::string &out, const QString &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xf];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void appendOptional(std::string &out, const std::optional<QString> &v)
+{
+    if (v)
+        appendJsonString(out, *v);
+    else
+        out += "null";
+}
+} // namespace
+
+void CliOutput::appendLinksJson(std::string &out, const QList<ListedLink> &links)
+{
+    if (links.isEmpty()) {
+        out += "[]\n";
+        return;
+    }
+    out += "[\n";
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const Link &l = *links[i].link;
+        out += "  {\n    \"id\": ";
+        appendJsonString(out, l.id);
+        out += ",\n    \"title\": ";
+        appendJsonString(out, l.title);
+        out += ",\n    \"url\": ";
+        appendJsonString(out, l.url);
+        out += ",\n    \"category\": ";
+        appendJsonString(out, links[i].categoryPath);
+        out += ",\n    \"categoryId\": ";
+        appendJsonString(out, l.categoryId);
+        out += ",\n    \"description\": ";
+        appendOptional(out, l.description);
+        out += ",\n    \"websiteName\": ";
+        appendOptional(out, l.websiteName);
+        out += ",\n    \"faviconUrl\": ";
+        appendOptional(out, l.faviconUrl);
+        out += ",\n    \"faviconPath\": ";
+        appendOptional(out, l.faviconPath);
+        out += ",\n    \"isFavorite\": ";
+        out += l.isFavorite ? "true" : "false";
+        out += ",\n    \"openCount\": ";
+        out += std::to_string(l.openCount);
+        out += ",\n    \"createdAt\": ";
+        appendJsonString(out, l.createdAt.toIsoString());
+        out += ",\n    \"updatedAt\": ";
+        appendJsonString(out, l.updatedAt.toIsoString());
+        out += ",\n    \"lastOpenedAt\": ";
+        appendOptional(out, l.lastOpenedAt ? std::optional<QString>(l.lastOpenedAt->toIsoString()) : std::nullopt);
+        out += i + 1 < links.size() ? "\n  },\n" : "\n  }\n";
+    }
+    out += "]\n";
 }

@@ -3,6 +3,7 @@
 #include "features/links/domain/link.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <nlohmann/json.hpp>
 
@@ -20,4 +21,13 @@ QString linkLine(const Link &link, const QString &categoryPath);
 // The same line appended as UTF-8: listing tens of thousands of links builds
 // one buffer and no line of its own.
 void appendLinkLine(QByteArray &out, const Link &link, const QString &categoryPath);
+
+struct ListedLink {
+    const Link *link;
+    QString categoryPath;
+};
+// The JSON array of linkJson() objects, written straight into one buffer:
+// the same bytes as json() would print, without building a tree of tens of
+// thousands of objects first.
+void appendLinksJson(std::string &out, const QList<ListedLink> &links);
 } // namespace CliOutput
