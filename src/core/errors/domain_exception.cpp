@@ -81,3 +81,14 @@ CategoryCycleException CategoryCycleException::contentsIntoDescendant()
     return CategoryCycleException(
         QCoreApplication::translate("DomainException", "Cannot move contents into a descendant of the category being deleted."));
 }
+
+QString userMessageFor(std::exception_ptr error, const QString &fallback)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DomainException &e) {
+        return e.message();
+    } catch (...) {
+        return fallback;
+    }
+}

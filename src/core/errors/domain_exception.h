@@ -64,3 +64,7 @@ public:
     static CategoryCycleException contentsIntoDeletedCategory();
     static CategoryCycleException contentsIntoDescendant();
 };
+
+// What to tell the user about a failure: a domain error's own message, any
+// other error as `fallback` (its text is for logs, not for people).
+QString userMessageFor(std::exception_ptr error, const QString &fallback);

@@ -12,19 +12,6 @@
 
 namespace {
 
-// Single-row lookups reset their statement at once, so no read stays open
-// on the connection after the job.
-std::optional<Link> findLink(SqliteConnection &c, const QString &id)
-{
-    auto &st = c.prepare(std::string("SELECT ") + LinkRows::columns + " FROM links WHERE id = ?1");
-    st.bind(1, id);
-    std::optional<Link> found;
-    if (st.step())
-        found = LinkRows::read(st);
-    st.reset();
-    return found;
-}
-
 std::optional<Category> findCategory(SqliteConnection &c, const QString &id)
 {
     auto &st = c.prepare(std::string("SELECT ") + CategoryRows::columns + " FROM categories WHERE id = ?1");
@@ -111,7 +98,7 @@ QCoro::Task<BulkMove> BulkActionService::moveLinks(QStringList ids, QString targ
         BulkMove record;
         LinkList planned;
         for (const QString &id : ids) {
-            const auto link = findLink(c, id);
+            const auto link = LinkRows::find(c, id);
             if (!link || !link->isActive() || link->categoryId == targetCategoryId || record.links.contains(id))
                 continue;
             record.links.insert(id, link->categoryId);
@@ -157,7 +144,7 @@ QCoro::Task<int> BulkActionService::setLinksFavorite(QStringList ids, bool favor
         QSet<QString> done;
         LinkList planned;
         for (const QString &id : ids) {
-            const auto link = findLink(c, id);
+            const auto link = LinkRows::find(c, id);
             if (!link || !link->isActive() || link->isFavorite == favorite || done.contains(id))
                 continue;
             done.insert(id);
@@ -177,7 +164,7 @@ QCoro::Task<BulkDeletion> BulkActionService::deleteLinksToTrash(QStringList ids)
         BulkDeletion record;
         LinkList planned;
         for (const QString &id : ids) {
-            const auto link = findLink(c, id);
+            const auto link = LinkRows::find(c, id);
             if (!link || !link->isActive() || record.linkIds.contains(id))
                 continue;
             record.linkIds.insert(id);
@@ -252,7 +239,7 @@ QCoro::Task<> BulkActionService::undoMove(BulkMove record)
             CategoryRows::upsert(c, category->withParentId(formerParent).withUpdatedAt(now));
         }
         for (auto it = record.links.cbegin(); it != record.links.cend(); ++it) {
-            const auto link = findLink(c, it.key());
+            const auto link = LinkRows::find(c, it.key());
             if (!link || !link->isActive())
                 continue;
             LinkRows::upsert(c, link->withCategoryId(it.value()).withUpdatedAt(now));
@@ -273,7 +260,7 @@ QCoro::Task<> BulkActionService::undoDelete(BulkDeletion record)
                 CategoryRows::upsert(c, category->withDeletedAt(std::nullopt).withUpdatedAt(now));
         }
         for (const QString &id : record.linkIds) {
-            const auto link = findLink(c, id);
+            const auto link = LinkRows::find(c, id);
             if (link)
                 LinkRows::upsert(c, link->withDeletedAt(std::nullopt).withUpdatedAt(now));
         }

@@ -32,13 +32,7 @@ QString failureText()
 // A domain error's own text; anything else as the general failure.
 void showError(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const DomainException &e) {
-        show(e.message());
-    } catch (...) {
-        show(failureText());
-    }
+    show(userMessageFor(error, failureText()));
 }
 
 // Free coroutine with its arguments by value: the snackbar that runs it may

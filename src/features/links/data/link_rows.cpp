@@ -110,3 +110,14 @@ void LinkRows::upsert(SqliteConnection &db, const Link &l)
         .bind(14, l.deletedAt);
     st.exec();
 }
+
+std::optional<Link> LinkRows::find(SqliteConnection &db, const QString &id)
+{
+    auto &st = db.prepare(std::string("SELECT ") + columns + " FROM links WHERE id = ?1");
+    st.bind(1, id);
+    std::optional<Link> found;
+    if (st.step())
+        found = read(st);
+    st.reset();
+    return found;
+}

@@ -12,17 +12,6 @@
 
 namespace {
 
-std::optional<Link> findLink(SqliteConnection &c, const QString &id)
-{
-    auto &st = c.prepare(std::string("SELECT ") + LinkRows::columns + " FROM links WHERE id = ?1");
-    st.bind(1, id);
-    std::optional<Link> found;
-    if (st.step())
-        found = LinkRows::read(st);
-    st.reset();
-    return found;
-}
-
 NotFoundException keeperGone()
 {
     return NotFoundException(
@@ -51,7 +40,7 @@ DuplicateMerge DuplicateMergeService::mergeSync(SqliteConnection &c, const QStri
         if (seen.contains(id))
             continue;
         seen.insert(id);
-        std::optional<Link> link = findLink(c, id);
+        std::optional<Link> link = LinkRows::find(c, id);
         if (link && link->isActive())
             copies.append(std::move(*link));
     }
@@ -98,10 +87,10 @@ QCoro::Task<> DuplicateMergeService::undo(DuplicateMerge merge)
     if (merge.isEmpty())
         co_return;
     auto job = [merge](SqliteConnection &c) {
-        if (findLink(c, merge.keeperBefore.id))
+        if (LinkRows::find(c, merge.keeperBefore.id))
             LinkRows::upsert(c, merge.keeperBefore);
         for (const Link &before : merge.trashedBefore) {
-            const std::optional<Link> now = findLink(c, before.id);
+            const std::optional<Link> now = LinkRows::find(c, before.id);
             // Only a copy still in the trash from this merge comes back.
             if (now && now->deletedAt == merge.mergedAt)
                 LinkRows::upsert(c, before);

@@ -32,13 +32,7 @@ void show(const QString &text, const QString &actionLabel = {}, std::function<vo
 // A domain error's own text; anything else as the general failure.
 void showError(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const DomainException &e) {
-        show(e.message());
-    } catch (...) {
-        show(failureText());
-    }
+    show(userMessageFor(error, failureText()));
 }
 
 // Free coroutines with their arguments by value: they outlive the call, and
