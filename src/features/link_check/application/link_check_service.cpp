@@ -108,7 +108,7 @@ struct Run : std::enable_shared_from_this<Run> {
             QMetaObject::invokeMethod(
                 reply,
                 [reply] {
-                    if (!reply->isFinished())
+                    if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
                         reply->abort();
                 },
                 Qt::QueuedConnection);

@@ -46,7 +46,9 @@ void abortLater(QNetworkReply *reply)
     QMetaObject::invokeMethod(
         reply,
         [reply] {
-            if (!reply->isFinished())
+            // A reply that already failed is on its way to finishing:
+            // aborting it again makes Qt report the error twice.
+            if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
                 reply->abort();
         },
         Qt::QueuedConnection);
@@ -88,7 +90,9 @@ QCoro::Task<Exchange> exchange(QNetworkAccessManager *network, QUrl url, QByteAr
         const bool isGet = method != "HEAD";
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state, isGet] {
             takeHeaders(reply, *state);
-            if (state->headersIn && isGet)
+            // An error status ends the reply by itself; aborting it as well
+            // races Qt's own error and makes it report the error twice.
+            if (state->headersIn && isGet && state->status < 400)
                 abortLater(reply);
         });
         auto *timer = new QTimer(reply);
