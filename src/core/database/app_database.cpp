@@ -4,8 +4,10 @@
 #include "core/database/search_index.h"
 
 #include <QMetaObject>
+#include <QRandomGenerator>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 
 namespace {
@@ -13,6 +15,25 @@ namespace {
 // times a job that still found the library locked is run again.
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kBusyAttempts = 4;
+
+// SQLite's own busy wait backs off to a retry every 100 ms. A writer that
+// commits several times a second (the library and its search index take two
+// files and a super-journal per commit) can then hold the lock at every one
+// of those retries, and a reader in the other process gives up after the
+// whole timeout while readers that started later got in. Short retries at
+// uneven intervals find the gaps between commits.
+int waitForLock(void *, int attempt)
+{
+    using Clock = std::chrono::steady_clock;
+    // One statement waits at a time on a thread; attempt 0 starts its wait.
+    thread_local Clock::time_point started;
+    if (attempt == 0)
+        started = Clock::now();
+    if (Clock::now() - started >= std::chrono::milliseconds(kBusyTimeoutMs))
+        return 0;
+    sqlite3_sleep(attempt < 4 ? 1 : QRandomGenerator::global()->bounded(1, 8));
+    return 1;
+}
 } // namespace
 
 // Lives on the database thread. Owns the connection and the observer list.
@@ -41,7 +62,7 @@ public:
         }
         // The window and quillbox-cli share the file: a statement that meets
         // the other's lock waits for it rather than failing at once.
-        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+        sqlite3_busy_handler(handle, &waitForLock, nullptr);
         auto conn = std::make_unique<SqliteConnection>(handle);
         try {
             Schema::ensureCurrent(*conn);
