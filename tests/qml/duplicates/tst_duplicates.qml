@@ -609,6 +609,13 @@ Item {
             const row = copyRow(a, 0)
             const radio = findByName(row, "radioIndicator")
             verify(radio.mapToItem(row, 0, 0).x > row.deleteButton.mapToItem(row, 0, 0).x)
+            // Switched back while the screen is open: every text follows,
+            // the ones made in C++ too.
+            AppHost.localeController.setLocale("en")
+            tryCompare(AppHost, "language", "en")
+            compare(summary(s), "2 duplicates · 3 extra copies")
+            compare(findByName(cards(s)[0], "cardCopies").text, "3 copies")
+            verify(findByName(copyRow(cards(s)[0], 0), "copyAdded").text.indexOf("Added") >= 0)
         }
     }
 }

@@ -203,9 +203,14 @@ Item {
             AppHost.localeController.setLocale("ar")
             tryCompare(AppHost, "language", "ar")
             const arabicTitle = daily.title
+            // The date line follows the language too, month name included.
+            const arabicSubtitle = daily.subtitle
             AppHost.localeController.setLocale("en")
             tryCompare(AppHost, "language", "en")
             compare(arabicTitle, "فتح مجلد النسخ الاحتياطية")
+            verify(arabicSubtitle.startsWith("آخر نسخة احتياطية تلقائية: "), arabicSubtitle)
+            verify(arabicSubtitle.indexOf("Jan") < 0, arabicSubtitle)
+            compare(daily.subtitle, "Last automatic backup: Jan 2, 2099")
         }
 
         function test_damagedFileLeavesTheLibraryUntouched_data() {

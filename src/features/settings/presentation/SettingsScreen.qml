@@ -119,20 +119,17 @@ Rectangle {
                     visible: dailyBackups.available
                     iconName: "history"
                     title: qsTr("Open backups folder")
-                    subtitle: {
-                        UiLanguage.language
-                        return dailyBackups.lastBackupText
-                    }
+                    // The language is read in the expression itself: the
+                    // compiled binding drops a read whose value goes unused,
+                    // and the text would keep the old language.
+                    subtitle: UiLanguage.language.length >= 0 ? dailyBackups.lastBackupText : ""
                     trailing: openInNew
                     onClicked: dailyBackups.openFolder()
                 }
                 AppText {
                     objectName: "dailyBackupFailure"
                     visible: dailyBackups.available && dailyBackups.failed
-                    text: {
-                        UiLanguage.language
-                        return dailyBackups.failureText
-                    }
+                    text: UiLanguage.language.length >= 0 ? dailyBackups.failureText : ""
                     textStyle: Theme.bodyMedium
                     color: Theme.error
                     width: parent ? parent.width : 0
