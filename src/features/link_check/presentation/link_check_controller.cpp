@@ -7,6 +7,7 @@
 #include "core/utils/url_helpers.h"
 #include "features/bulk_actions/application/bulk_action_service.h"
 #include "features/bulk_actions/domain/bulk_action_texts.h"
+#include "features/bulk_actions/presentation/trash_with_undo.h"
 #include "features/categories/data/category_repository.h"
 #include "features/link_check/data/link_check_store.h"
 #include "features/links/application/link_service.h"
@@ -33,22 +34,6 @@ QString failureText()
 void showError(std::exception_ptr error)
 {
     show(userMessageFor(error, failureText()));
-}
-
-// Free coroutine with its arguments by value: the snackbar that runs it may
-// outlive the screen.
-QCoro::Task<> undoTrashing(BulkActionService *bulk, BulkDeletion done, QPointer<LinkCheckController> screen)
-{
-    if (!bulk)
-        co_return;
-    try {
-        auto task = bulk->undoDelete(done);
-        co_await task;
-    } catch (...) {
-        showError(std::current_exception());
-    }
-    if (screen)
-        screen->reload();
 }
 
 int groupOrder(LinkCheckGroup group)
@@ -413,26 +398,24 @@ QCoro::Task<> LinkCheckController::trashIds(QStringList ids)
 {
     QPointer<LinkCheckController> self(this);
     QPointer<LinkCheckContext> context = m_context;
-    const LinkCheckServices s = services();
-    if (!s.bulk)
-        co_return;
-    BulkDeletion done;
-    try {
-        auto task = s.bulk->deleteLinksToTrash(ids);
-        done = co_await task;
-    } catch (...) {
-        showError(std::current_exception());
-        co_return;
-    }
-    if (self)
-        self->refreshRows();
+    BulkActionService *bulk = services().bulk;
+    TrashWithUndo how;
+    how.bulk = bulk;
     // The undo outlives the screen: it looks the service up again when it runs.
-    QPointer<LinkCheckController> screen = self;
-    BulkActionService *fallback = s.bulk;
-    show(BulkActionTexts::itemsMovedToTrash(done.count()), BulkActionTexts::undo(), [screen, context, fallback, done] {
-        BulkActionService *bulk = context ? context->services().bulk : (screen ? fallback : nullptr);
-        undoTrashing(bulk, done, screen);
-    });
+    how.serviceAtUndo = [self, context, bulk]() -> BulkActionService * {
+        return context ? context->services().bulk : (self ? bulk : nullptr);
+    };
+    how.afterTrash = [self] {
+        if (self)
+            self->refreshRows();
+    };
+    how.afterUndo = [self] {
+        if (self)
+            self->reload();
+    };
+    how.showError = &showError;
+    auto task = trashLinksWithUndo(std::move(how), std::move(ids));
+    co_await task;
 }
 
 QString LinkCheckController::progressText(int checked, int total, const QString &) const

@@ -6,6 +6,7 @@
 #include "core/utils/on_pool.h"
 #include "features/bulk_actions/application/bulk_action_service.h"
 #include "features/bulk_actions/domain/bulk_action_texts.h"
+#include "features/bulk_actions/presentation/trash_with_undo.h"
 #include "features/categories/data/category_repository.h"
 #include "features/links/data/link_repository.h"
 #include "features/organization/application/duplicate_merge_service.h"
@@ -37,20 +38,6 @@ void showError(std::exception_ptr error)
 
 // Free coroutines with their arguments by value: they outlive the call, and
 // the message or screen that started them may be gone before they finish.
-QCoro::Task<> undoTrashing(BulkActionService *bulk, BulkDeletion done, QPointer<DuplicatesScreenController> screen)
-{
-    if (!bulk)
-        co_return;
-    try {
-        auto task = bulk->undoDelete(done);
-        co_await task;
-    } catch (...) {
-        showError(std::current_exception());
-    }
-    if (screen)
-        screen->refresh();
-}
-
 QCoro::Task<> moveThenRefresh(BulkActionService *bulk, QString linkId, QString categoryId,
                               QPointer<DuplicatesScreenController> screen)
 {
@@ -286,27 +273,21 @@ QCoro::Task<> DuplicatesScreenController::trash(QStringList ids)
 {
     QPointer<DuplicatesScreenController> self(this);
     QPointer<DuplicatesContext> context = m_context;
-    const DuplicatesServices s = services();
-    if (!s.bulk)
-        co_return;
-    BulkDeletion done;
-    try {
-        auto task = s.bulk->deleteLinksToTrash(ids);
-        done = co_await task;
-    } catch (...) {
-        showError(std::current_exception());
-        co_return;
-    }
-    if (self)
-        refresh();
+    BulkActionService *bulk = services().bulk;
+    TrashWithUndo how;
+    how.bulk = bulk;
     // The undo outlives the screen: it looks the service up again when it
     // runs, and recomputes only when the screen is still open.
-    QPointer<DuplicatesScreenController> screen = self;
-    BulkActionService *fallback = s.bulk;
-    show(BulkActionTexts::itemsMovedToTrash(done.count()), BulkActionTexts::undo(), [screen, context, fallback, done] {
-        BulkActionService *bulk = context ? context->services().bulk : (screen ? fallback : nullptr);
-        undoTrashing(bulk, done, screen);
-    });
+    how.serviceAtUndo = [self, context, bulk]() -> BulkActionService * {
+        return context ? context->services().bulk : (self ? bulk : nullptr);
+    };
+    how.afterTrash = how.afterUndo = [self] {
+        if (self)
+            self->refresh();
+    };
+    how.showError = &showError;
+    auto task = trashLinksWithUndo(std::move(how), std::move(ids));
+    co_await task;
 }
 
 void DuplicatesScreenController::moveCopy(const QString &linkId, const QString &categoryId)
