@@ -454,7 +454,9 @@ private slots:
         AppDatabase db([file] { return file; });
 
         constexpr int kWrites = 300;
-        const QList<QStringList> reads = {{"export"}, {"list", "--json"}, {"stats", "--json"}};
+        // The search goes through the search index beside the library, which
+        // the app's writes keep in step in the same commits.
+        const QList<QStringList> reads = {{"export"}, {"list", "--json"}, {"stats", "--json"}, {"search", "L1"}};
         std::vector<std::unique_ptr<QProcess>> running;
         QStringList failures;
         int finishedReads = 0;

@@ -245,14 +245,16 @@ SearchIndex::Fingerprint SearchIndex::libraryFingerprint(SqliteConnection &c)
 bool SearchIndex::storedMatches(SqliteConnection &c)
 {
     return c.snapshot([&] {
-        // The library is read before the index. A writer in the other
-        // process locks the library first and the index second when it
-        // commits; a reader holding the index while it waits for the
-        // library would wait on that writer while the writer waits on it,
-        // and SQLite cannot see a deadlock that spans two files: both sides
-        // (and every process opening the library meanwhile) would sit out
-        // the whole busy timeout.
-        const Fingerprint now = libraryFingerprint(c);
+        // The library is locked for reading before the index. A writer in
+        // the other process locks the library first and the index second
+        // when it commits; a reader holding the index while it waits for
+        // the library would wait on that writer while the writer waits on
+        // it, and SQLite cannot see a deadlock that spans two files: both
+        // sides (and every process opening the library meanwhile) would sit
+        // out the whole busy timeout.
+        auto &lock = c.prepare("PRAGMA main.schema_version");
+        lock.step();
+        lock.finishRead();
         auto &st = c.prepare("SELECT format, built, link_count, max_updated, max_rowid FROM " QB_S
                              ".index_state WHERE id = 1");
         if (!st.step())
@@ -262,6 +264,7 @@ bool SearchIndex::storedMatches(SqliteConnection &c)
         st.finishRead();
         if (!built)
             return false;
+        const Fingerprint now = libraryFingerprint(c);
         // The stored newest time only ever grows (a delete does not lower
         // it), so a library whose newest row went away still matches.
         return now.count == stored.count && now.maxRowid == stored.maxRowid && now.maxUpdated <= stored.maxUpdated;
