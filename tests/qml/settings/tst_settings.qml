@@ -20,6 +20,7 @@ Item {
     SignalSpy { id: openSpy; target: FileDialogs; signalName: "openRequested" }
     SignalSpy { id: saveSpy; target: FileDialogs; signalName: "saveRequested" }
     SignalSpy { id: confirmSpy; target: AppMessages; signalName: "confirmRequested" }
+    Component { id: freshScreen; SettingsScreen { } }
 
     TestCase {
         id: tc
@@ -211,6 +212,18 @@ Item {
             verify(arabicSubtitle.startsWith("آخر نسخة احتياطية تلقائية: "), arabicSubtitle)
             verify(arabicSubtitle.indexOf("Jan") < 0, arabicSubtitle)
             compare(daily.subtitle, "Last automatic backup: Jan 2, 2099")
+
+            // A settings screen made anew with nothing new in the folder has
+            // the line from the start, not only after the next change.
+            const fresh = freshScreen.createObject(top, { width: top.width, height: top.height })
+            verify(fresh)
+            try {
+                const freshTile = findByName(fresh, "dailyBackupTile")
+                verify(freshTile.visible)
+                compare(freshTile.subtitle, "Last automatic backup: Jan 2, 2099")
+            } finally {
+                fresh.destroy()
+            }
         }
 
         function test_damagedFileLeavesTheLibraryUntouched_data() {

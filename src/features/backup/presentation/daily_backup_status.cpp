@@ -28,6 +28,9 @@ void DailyBackupStatus::componentComplete()
             bump();
         });
     attach();
+    // The screen's bindings read these properties before this call, while
+    // no context was known yet: they must read them again.
+    bump();
 }
 
 DailyBackupScheduler *DailyBackupStatus::scheduler() const
