@@ -78,8 +78,11 @@ Item {
             s.resultList.positionViewAtBeginning()
             return out
         }
+        // The row of a link, brought into sight: rows out of sight may
+        // have no delegate.
         function row(s, linkId) {
             for (let i = 0; i < s.resultList.count; ++i) {
+                s.resultList.positionViewAtIndex(i, ListView.Contain)
                 const item = s.resultList.itemAtIndex(i)
                 if (item && item.linkId === linkId)
                     return item

@@ -305,17 +305,23 @@ QCoro::Task<> LinkCheckController::run()
         show(failureText());
     }
 
-    m_checking = false;
-    m_cancel.reset();
     if (report) {
         m_report = std::move(report);
         if (!LinkCheckStore(s.resultsFile).save(*m_report))
             show(tr("Couldn't save the results"));
         m_rows.clearSelection();
     }
+    // The results show together with their rows: the progress stays up
+    // while the live links are read, rather than an empty or old list
+    // showing for that moment.
+    auto rowsTask = loadLive(++m_generation);
+    co_await rowsTask;
+    if (!self)
+        co_return;
+    m_checking = false;
+    m_cancel.reset();
     emit stateChanged();
     emit progressChanged();
-    refreshRows();
 }
 
 void LinkCheckController::setSelected(const QString &linkId, bool selected)
