@@ -135,6 +135,7 @@ CheckBox {
                 id: openButton
                 objectName: "linkCheckOpen"
                 iconName: "open_in_new"
+                mirrorIconInRtl: true
                 tooltip: qsTr("Open link")
                 onClicked: row.openRequested()
             }

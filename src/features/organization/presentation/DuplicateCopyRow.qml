@@ -140,6 +140,7 @@ RadioButton {
                 id: openButton
                 objectName: "openCopy"
                 iconName: "open_in_new"
+                mirrorIconInRtl: true
                 tooltip: qsTr("Open link")
                 onClicked: row.openRequested()
             }

@@ -279,6 +279,8 @@ Rectangle {
         Icon {
             name: "open_in_new"
             size: 20
+            // The arrow points out towards the end of the line.
+            mirrorInRtl: true
             Accessible.ignored: true
         }
     }
