@@ -352,19 +352,33 @@ Item {
             TestLibrary.createTrashedLinks(live, 30)
             const s = openTrash()
             tryCompare(s.model, "linkCount", 30)
+            waitForItemPolished(s.list)
             s.forceActiveFocus()
+            let rowStops = 0
+            let deepest = -1
             for (let i = 0; i < 40; ++i) {
                 keyClick(Qt.Key_Tab)
+                // At a person's pace: the list lays out the rows below the
+                // focused one before the next press, or the focus chain
+                // would end at the last row made so far.
+                waitForItemPolished(s.list)
                 const item = top.Window.window.activeFocusItem
                 if (!item || (item.objectName !== "restoreButton" && item.objectName !== "deletePermanentlyButton"))
                     continue
+                ++rowStops
                 const inView = () => {
                     const at = item.mapToItem(s.list, 0, 0)
                     return at.y >= -1 && at.y + item.height <= s.list.height + 1
                 }
                 tryVerify(inView, 1000, "focused row out of view at tab " + i)
+                deepest = Math.max(deepest, item.mapToItem(s.list.contentItem, 0, 0).y)
             }
-            verify(s.list.contentY > s.list.originY + 100, "the list scrolled along")
+            // A row below the first screenful had the focus and was in view:
+            // the list scrolled along. (Measured from the content's start,
+            // which moves when rows above are laid out again.)
+            verify(deepest - s.list.originY > s.list.height,
+                   "the list scrolled along: " + rowStops + " row stops, deepest at " + deepest
+                   + ", contentY " + s.list.contentY + ", originY " + s.list.originY + ", height " + s.list.height)
         }
 
         function test_openedFromSettingsAndBack() {
