@@ -46,6 +46,17 @@ QByteArray readBackupFile(QIODevice &device, qint64 maxBytes)
     return bytes;
 }
 
+QString writePrivateFile(const QString &path, const QByteArray &document)
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        written = file.write(document) == document.size() && file.commit();
+    }
+    return written ? QString() : file.errorString();
+}
+
 QString BackupFolder::fileNameFor(const QDateTime &localNow, int sequence)
 {
     const QString stamp = localNow.toString(QStringLiteral("yyyyMMdd_HHmmss"));
@@ -96,15 +107,8 @@ QString BackupFolder::keep(const QByteArray &document, const QDateTime &localNow
     if (path.isEmpty())
         throw ioError(QStringLiteral("No free backup name in %1").arg(m_folder));
 
-    QSaveFile file(path);
-    // Readable by this user only: the copy holds the whole library.
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        written = file.write(document) == document.size() && file.commit();
-    }
-    if (!written)
-        throw ioError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    if (const QString failure = writePrivateFile(path, document); !failure.isEmpty())
+        throw ioError(QStringLiteral("Cannot write %1: %2").arg(path, failure));
 
     const QStringList all = files();
     for (qsizetype i = 0; i + m_keep < all.size(); ++i) {

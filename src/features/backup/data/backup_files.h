@@ -14,6 +14,11 @@ class QIODevice;
 // std::runtime_error when the device cannot be read.
 QByteArray readBackupFile(QIODevice &device, qint64 maxBytes = kMaxBackupDocumentBytes);
 
+// Writes `document` to `path` whole or not at all, readable by this user
+// only (a copy holds the whole library). Answers the reason on failure, or
+// an empty text.
+QString writePrivateFile(const QString &path, const QByteArray &document);
+
 // The library copies kept in a folder before something replaces the library
 // (a Drive pull): each one a backup document named after the local time it
 // was taken, the oldest removed once there are more than `keep`.

@@ -1,9 +1,10 @@
 #include "features/backup/data/daily_backup_folder.h"
 
+#include "features/backup/data/backup_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -72,15 +73,8 @@ QString DailyBackupFolder::write(const QByteArray &document, const QDate &day) c
     if (!QDir().mkpath(m_folder))
         throw ioError(QStringLiteral("Cannot create %1").arg(m_folder));
     const QString path = QDir(m_folder).filePath(fileNameFor(day));
-    QSaveFile file(path);
-    // Readable by this user only: the copy holds the whole library.
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        written = file.write(document) == document.size() && file.commit();
-    }
-    if (!written)
-        throw ioError(file.errorString());
+    if (const QString failure = writePrivateFile(path, document); !failure.isEmpty())
+        throw ioError(failure);
 
     const QList<Entry> all = entries();
     for (qsizetype i = m_keep; i < all.size(); ++i) {
