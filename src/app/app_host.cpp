@@ -11,6 +11,7 @@
 #include "core/storage/library_lock.h"
 #include "core/theme/theme.h"
 #include "features/app_lock/application/app_visibility_listener.h"
+#include "features/search/application/search_index_preparation.h"
 #include "features/settings/application/locale_codes.h"
 #include "features/settings/domain/settings_keys.h"
 
@@ -19,6 +20,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QPalette>
+#include <QQuickWindow>
 #include <sqlite3.h>
 
 namespace {
@@ -118,6 +120,8 @@ QCoro::Task<> AppHost::bootstrap()
     SettingsMap settings;
     try {
         db = m_factory();
+        // The search index waits for the first frame (see setWindow()).
+        db->deferSearchIndex();
         // The first statement: resolves the folder, opens or creates the file
         // and brings its schema up to date.
         SettingsRepositorySqlite store(*db);
@@ -149,6 +153,7 @@ QCoro::Task<> AppHost::bootstrap()
             m_services->visibilityListener().watchWindow(m_window);
         FeatureContexts::provide(m_engine, m_services.get());
         m_services->startupTask().start();
+        startAfterFirstFrame();
         if (!m_linkToCapture.isEmpty())
             m_services->pendingCapture().set(std::exchange(m_linkToCapture, QString()));
     }
@@ -227,6 +232,22 @@ void AppHost::setWindow(QWindow *window)
     m_window = window;
     if (m_services)
         m_services->visibilityListener().watchWindow(window);
+    // Work that no screen waits for starts once the window has shown
+    // something, so it never delays the first frame.
+    if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+        QObject::disconnect(m_firstFrameConnection);
+        m_firstFrameConnection = connect(quick, &QQuickWindow::frameSwapped, this, [this] {
+            QObject::disconnect(m_firstFrameConnection);
+            m_firstFrameShown = true;
+            startAfterFirstFrame();
+        });
+    }
+}
+
+void AppHost::startAfterFirstFrame()
+{
+    if (m_firstFrameShown && m_services)
+        m_services->searchIndexPreparation().check();
 }
 
 void AppHost::windowComingBack()

@@ -130,6 +130,8 @@ private:
     FileDialogs *m_fileDialogs = nullptr;
     QPointer<QQmlEngine> m_engine;
     QPointer<QWindow> m_window;
+    QMetaObject::Connection m_firstFrameConnection;
+    bool m_firstFrameShown = false;
     std::optional<bool> m_systemDark;
     bool m_lastDark = false;
     QString m_lastLanguage;
@@ -137,6 +139,7 @@ private:
 
     bool systemDark() const;
     void connectControllers();
+    void startAfterFirstFrame();
     void updateTheme();
     void updateLanguage();
 };

@@ -69,8 +69,23 @@ public:
         } catch (const DatabaseError &e) {
             throw DatabaseError(e.code(), std::string(e.what()) + ": " + path.toStdString());
         }
-        conn->setSearchIndex(SearchIndex::attach(*conn, path));
+        m_path = path;
         m_connection = std::move(conn);
+        if (!m_deferIndex)
+            attachIndex();
+    }
+
+    // The window attaches the search index after its first frame: until
+    // then nothing touches the index file. A write before that attaches it
+    // first, so that no write to the links ever goes past the index.
+    void deferIndex() { m_deferIndex = true; }
+
+    void attachIndex()
+    {
+        if (m_indexAttached || !m_connection)
+            return;
+        m_indexAttached = true;
+        m_connection->setSearchIndex(SearchIndex::attach(*m_connection, m_path));
     }
 
     void run(const AppDatabase::Job &job, DbTables written, bool transactional, const AppDatabase::Done &done)
@@ -81,6 +96,8 @@ public:
             error = nullptr;
             try {
                 SqliteConnection &c = connection();
+                if (transactional)
+                    attachIndex();
                 if (transactional)
                     c.transaction([&] { job(c); });
                 else
@@ -161,7 +178,11 @@ public:
 
     void removeObserver(quint64 id) { m_observers.erase(id); }
 
-    void closeConnection() { m_connection.reset(); }
+    void closeConnection()
+    {
+        m_connection.reset();
+        m_indexAttached = false;
+    }
 
 private:
     void deliver(std::function<void()> fn)
@@ -178,6 +199,9 @@ private:
     AppDatabase *m_db;
     AppDatabase::PathResolver m_resolver;
     std::unique_ptr<SqliteConnection> m_connection;
+    QString m_path;
+    bool m_deferIndex = false;
+    bool m_indexAttached = false;
     std::map<quint64, Observer> m_observers;
 };
 
@@ -221,6 +245,29 @@ void AppDatabase::post(Job job, DbTables written, bool transactional, Done done)
     DatabaseWorker *worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker, job = std::move(job), written, transactional, done = std::move(done)] {
         worker->run(job, written, transactional, done);
+    }, Qt::QueuedConnection);
+}
+
+void AppDatabase::deferSearchIndex()
+{
+    if (m_closed)
+        return;
+    DatabaseWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->deferIndex(); }, Qt::QueuedConnection);
+}
+
+void AppDatabase::attachSearchIndex()
+{
+    if (m_closed)
+        return;
+    DatabaseWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] {
+        try {
+            worker->connection();
+        } catch (...) {
+            return; // the jobs report a library that cannot be opened
+        }
+        worker->attachIndex();
     }, Qt::QueuedConnection);
 }
 

@@ -113,6 +113,12 @@ public:
     std::shared_ptr<LiveQuery<T>> observeReusing(const QString &key, DbTables reads,
                                                  std::function<T(SqliteConnection &, const T *previous)> query);
 
+    // The search index beside the library is attached when the connection
+    // opens, unless this was called before the first job: then it waits for
+    // attachSearchIndex() or the first write, whichever comes first.
+    void deferSearchIndex();
+    void attachSearchIndex();
+
     // Blocks until every job sent so far has run. For tests and the CLI.
     void drain();
 

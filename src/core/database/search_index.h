@@ -16,9 +16,20 @@ class SqliteConnection;
 // deleted at any time: it is only ever a faster way to the rows the plain
 // LIKE scan finds. Temporary triggers on this connection keep it in step
 // inside the same transaction as every write to the links (SQLite commits
-// the two files atomically). A stored row count, newest `updated_at` and
-// highest row id tell when the library was changed without it; then the
-// index is rebuilt on first use and the scan answers until it is.
+// the two files atomically).
+//
+// Beside the terms the index keeps, per range of 65,536 row ids, the number
+// of links and the sum of a 64-bit hash of each link's row id and indexed
+// text. The triggers move both by exactly what a write changes, so they
+// agree with the library after any number of writes through this code, and
+// no longer agree after a write by any other program: a changed title,
+// address or description, a deleted or added row, whatever its updated_at.
+// A connection starts unchecked and uses the index only after check() has
+// compared every range with the library; while it runs the scan answers.
+// Once checked, a commit by another connection (PRAGMA data_version) sends
+// it back to unchecked: while the window has the library open the other
+// writers (quillbox-cli's writing commands) are locked out, so such a commit
+// is another program's.
 class SearchIndex {
 public:
     // Rows built so far and rows in all, reported between chunks of a build.
@@ -27,20 +38,31 @@ public:
     // The index file beside `libraryPath` (empty for an in-memory library).
     static QString pathFor(const QString &libraryPath);
 
-    // Attaches the index file (creating it) and checks it against the library.
-    // Returns null when no index can be used; the library then searches by
-    // scanning, which gives the same rows. Never throws.
+    // Attaches the index file (creating it) and installs the triggers that
+    // keep it in step. Reads nothing of the library. Returns null when no
+    // index can be used; the library then searches by scanning, which gives
+    // the same rows. Never throws.
     static std::unique_ptr<SearchIndex> attach(SqliteConnection &c, const QString &libraryPath);
 
     ~SearchIndex();
 
     // Whether searches can use the index now. Notices a rebuild asked for by
-    // another connection (which cleared the stored "built" mark).
+    // another connection (which cleared the stored "built" mark) and a
+    // commit to the library by another connection.
     bool isReady(SqliteConnection &c);
 
-    // Builds the index when it is missing or out of step, in one transaction
-    // of its own, reporting progress. Returns whether the index is ready.
-    // Does nothing (and returns false) inside another transaction.
+    // Compares the next range of the library with the index, in one read of
+    // both (the library locked first). Returns true when the check is over:
+    // the index is then ready, or out of step and left for prepare() to
+    // build. A check started over when another connection committed.
+    bool checkStep(SqliteConnection &c);
+
+    // Makes the index ready: checks it against the library when that was not
+    // done (all at once), and builds it when it is missing or out of step, in
+    // one transaction of its own, reporting progress. Returns whether the
+    // index is ready. While a check by checkStep() is under way it returns
+    // false at once (the scan answers until that check is over). Does
+    // nothing (and returns false) inside another transaction.
     bool prepare(SqliteConnection &c);
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
@@ -66,16 +88,21 @@ public:
     // Schema name the index is attached under, for queries that join it.
     static constexpr const char *schemaName = "quillbox_search";
     // Bumped when the index's tables change shape; an older file is rebuilt.
-    static constexpr int formatVersion = 2;
+    static constexpr int formatVersion = 3;
+    // Row ids per range of the stored sums: log2 of it.
+    static constexpr int rangeBits = 16;
+
+    // The hash of one link's row id and indexed text that the stored sums
+    // add up (a null description differs from an empty one).
+    static quint64 rowHash(qint64 rowid, const char *title, int titleBytes, const char *url, int urlBytes,
+                           const char *description, int descriptionBytes);
 
 private:
-    enum class State { Stale, Ready };
-    struct Fingerprint {
-        qint64 count = 0;
-        QString maxUpdated;
-        qint64 maxRowid = 0;
-        bool operator==(const Fingerprint &) const = default;
-    };
+    // Unchecked: kept in step by this connection but not yet compared with
+    // the library. Checking: checkStep() is part way. Stale: known out of
+    // step, to be built again.
+    enum class State { Unchecked, Checking, Stale, Ready };
+    enum class Step { More, Over, Busy };
 
     SearchIndex(QString path) : m_path(std::move(path)) {}
     // SQLITE_OK, or the (extended) code ATTACH failed with.
@@ -83,8 +110,13 @@ private:
     static void detach(SqliteConnection &c) noexcept;
     static void removeFiles(const QString &path);
     void ensureTables(SqliteConnection &c);
-    bool storedMatches(SqliteConnection &c);
-    static Fingerprint libraryFingerprint(SqliteConnection &c);
+    static void registerFunctions(SqliteConnection &c);
+    Step stepCheck(SqliteConnection &c);
+    static qint64 dataVersion(SqliteConnection &c);
+    // Whether the stored state says a complete index of this format.
+    bool storedBuilt(SqliteConnection &c);
+    // Takes the index out of use for every connection until it is built.
+    void markStale(SqliteConnection &c);
     void build(SqliteConnection &c);
     void installTriggers(SqliteConnection &c, bool maintain);
     static void dropTriggers(SqliteConnection &c) noexcept;
@@ -92,7 +124,14 @@ private:
     bool reset(SqliteConnection &c);
 
     QString m_path;
-    State m_state = State::Stale;
+    State m_state = State::Unchecked;
+    // The next range checkStep() compares.
+    qint64 m_checkRange = 0;
+    // The library's data_version when the running check began, or when the
+    // index was last found in step.
+    qint64 m_dataVersion = 0;
+    // checkStep() drives the running check; prepare() leaves it to it.
+    bool m_backgroundCheck = false;
     bool m_attached = false;
     // The file failed a read or a write: it is deleted and started again
     // before the next build.

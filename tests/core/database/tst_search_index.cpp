@@ -142,6 +142,28 @@ bool prepareIndex(AppDatabase &db)
     return await(db.read([](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->prepare(c); }));
 }
 
+// Whether the index is ready after a check against the library, without
+// being built again.
+bool readyWithoutBuild(AppDatabase &db)
+{
+    return await(db.read([](SqliteConnection &c) {
+        SearchIndex *index = c.searchIndex();
+        if (!index)
+            return false;
+        bool built = false;
+        index->setProgress([&built](qint64, qint64) { built = true; });
+        const bool ready = index->prepare(c);
+        index->setProgress({});
+        return ready && !built;
+    }));
+}
+
+// One range of the background check; true when it is over.
+bool checkStep(AppDatabase &db)
+{
+    return await(db.read([](SqliteConnection &c) { return !c.searchIndex() || c.searchIndex()->checkStep(c); }));
+}
+
 // Whether a query takes the index rather than the scan.
 bool takesIndex(AppDatabase &db, const QString &query)
 {
@@ -171,6 +193,9 @@ private slots:
     void secondConnectionKeepsItInStep();
     void outOfStepIndexIsRebuilt_data();
     void outOfStepIndexIsRebuilt();
+    void changeByAnotherProgramIsNoticed_data();
+    void changeByAnotherProgramIsNoticed();
+    void searchDuringTheCheckScans();
     void damagedIndexNeverCostsAWrite();
     void busyIndexAtOpenIsLeftAlone();
     void libraryFileKeepsItsSchema();
@@ -273,17 +298,13 @@ void TstSearchIndex::everyKindOfWriteKeepsItInStep()
         QCOMPARE(search(*lib.db, q), plainLike(lib.path(), q));
     }
     QCOMPARE(search(*lib.db, QStringLiteral("wombat")).size(), 1);
-    // The counts the index keeps match the library's.
-    sqlite3 *h = nullptr;
-    sqlite3_open(indexPath(lib).toUtf8().constData(), &h);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT link_count, max_updated FROM index_state", -1, &st, nullptr);
-    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
-    QCOMPARE(QString::number(sqlite3_column_int64(st, 0)), lib.rawScalar("SELECT count(*) FROM links"));
-    QCOMPARE(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))),
-             lib.rawScalar("SELECT max(updated_at) FROM links"));
-    sqlite3_finalize(st);
-    sqlite3_close(h);
+    // What the index keeps about the library agrees with it: a connection
+    // that opens it afresh finds it in step and does not build it again.
+    lib.db->close();
+    AppDatabase reopened([path = lib.path()] { return path; });
+    QVERIFY(readyWithoutBuild(reopened));
+    QCOMPARE(await(reopened.read([](SqliteConnection &c) { return c.searchIndex()->rowCount(); })),
+             lib.rawScalar("SELECT count(*) FROM links").toLongLong());
 }
 
 void TstSearchIndex::secondConnectionKeepsItInStep()
@@ -292,22 +313,23 @@ void TstSearchIndex::secondConnectionKeepsItInStep()
     addLinks(*lib.db, {Fixtures::link("a", "c1", "Alpaca wool")});
     QVERIFY(prepareIndex(*lib.db));
 
-    // A second process (quillbox-cli) opens the same library and writes.
+    // A second process (quillbox-cli) opens the same library and writes:
+    // it feeds the index, and both find it in step without building it.
     {
         AppDatabase other([path = lib.path()] { return path; });
         addLinks(other, {Fixtures::link("b", "c1", "Alpaca farm")});
-        QVERIFY(indexReady(other));
+        QVERIFY(readyWithoutBuild(other));
     }
-    QVERIFY(indexReady(*lib.db));
     QCOMPARE(search(*lib.db, QStringLiteral("alpaca")), (QStringList{"b", "a"}));
+    QVERIFY(readyWithoutBuild(*lib.db));
 
-    // A second process that found the index out of step does not feed it:
-    // its writes take the index out of use for everyone until it is rebuilt.
-    lib.rawExec("UPDATE links SET title = 'Alpaca yarn', updated_at = '2031-01-01T00:00:00.000Z' WHERE id = 'a'");
+    // A change behind everyone's back stays found, even after a second
+    // process that had not checked the index yet fed its own write to it.
+    lib.rawExec("UPDATE links SET title = 'Alpaca yarn' WHERE id = 'a'");
     {
-        AppDatabase stale([path = lib.path()] { return path; });
-        QVERIFY(!indexReady(stale));
-        addLinks(stale, {Fixtures::link("c", "c1", "Alpaca show")});
+        AppDatabase unchecked([path = lib.path()] { return path; });
+        QVERIFY(!indexReady(unchecked));
+        addLinks(unchecked, {Fixtures::link("c", "c1", "Alpaca show")});
     }
     QVERIFY(!indexReady(*lib.db));
     QCOMPARE(search(*lib.db, QStringLiteral("alpaca")), (QStringList{"b", "c", "a"}));
@@ -370,6 +392,118 @@ void TstSearchIndex::outOfStepIndexIsRebuilt()
     // And writes go on being indexed.
     addLinks(*lib->db, {Fixtures::link("late", "c1", "Heron late")});
     QCOMPARE(search(*lib->db, QStringLiteral("on lat")), (QStringList{"late"}));
+}
+
+void TstSearchIndex::changeByAnotherProgramIsNoticed_data()
+{
+    // Written with the sqlite3 C API on a connection of its own, as another
+    // program would; none of them moves the newest updated_at, the link
+    // count or the highest row id all together.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("whileOpen"); // or between two openings
+
+    const QList<QPair<const char *, QString>> changes = {
+        {"title changed, updated_at untouched", "UPDATE links SET title = 'Egret 7' WHERE title = 'Heron 7'"},
+        {"description changed, updated_at untouched",
+         "UPDATE links SET description = 'egret colony' WHERE title = 'Heron 9'"},
+        {"address changed, updated_at untouched",
+         "UPDATE links SET url = 'https://egret.example/' WHERE title = 'Heron 11'"},
+        {"row deleted", "DELETE FROM links WHERE title = 'Heron 8'"},
+        {"row inserted with an old updated_at",
+         "INSERT INTO links (id, category_id, title, url, created_at, updated_at) VALUES "
+         "('new', 'c1', 'Egret nest', 'https://nest.example/', '2020-01-01T00:00:00.000Z', "
+         "'2020-01-01T00:00:00.000Z')"},
+        {"row inserted with a negative row id",
+         "INSERT INTO links (rowid, id, category_id, title, url, created_at, updated_at) VALUES "
+         "(-7, 'below', 'c1', 'Egret below', 'https://below.example/', '2020-01-01T00:00:00.000Z', "
+         "'2020-01-01T00:00:00.000Z')"},
+        {"row deleted and another put in its row id",
+         "DELETE FROM links WHERE title = 'Heron 12'; "
+         "INSERT INTO links (rowid, id, category_id, title, url, created_at, updated_at) "
+         "SELECT min(rowid) + 12, 'other', 'c1', 'Egret twelve', 'https://twelve.example/', "
+         "'2020-01-01T00:00:00.000Z', '2020-01-01T00:00:00.000Z' FROM links"},
+    };
+    for (const auto &[name, sql] : changes) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, app open").arg(QLatin1String(name)))) << sql << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, app closed").arg(QLatin1String(name)))) << sql << false;
+    }
+}
+
+void TstSearchIndex::changeByAnotherProgramIsNoticed()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, whileOpen);
+    auto lib = std::make_unique<TempLibrary>();
+    QList<Link> links;
+    for (int i = 0; i < 200; ++i) {
+        links << Fixtures::link(QStringLiteral("id-%1").arg(i), "c1", QStringLiteral("Heron %1").arg(i),
+                                QStringLiteral("https://heron%1.example/").arg(i))
+                     .withDescription(QStringLiteral("wading bird %1").arg(i));
+    }
+    addLinks(*lib->db, links);
+    QVERIFY(prepareIndex(*lib->db));
+    const QStringList queries = {QStringLiteral("egret"), QStringLiteral("heron 8"), QStringLiteral("heron 7"),
+                                 QStringLiteral("heron 12"), QStringLiteral("heron1"), QStringLiteral("twelve")};
+    for (const QString &q : queries) // the index answers these before the change
+        QVERIFY(takesIndex(*lib->db, q) || SearchIndex::narrowingExpression(q.trimmed()) == std::nullopt);
+    if (!whileOpen)
+        lib->db->close();
+
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open_v2(lib->path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(other, change.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString message = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(other);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
+
+    if (!whileOpen)
+        lib->db = std::make_unique<AppDatabase>([path = lib->path()] { return path; });
+    for (const QString &q : queries)
+        QCOMPARE(search(*lib->db, q), plainLike(lib->path(), q));
+    // Built again, and in use.
+    QVERIFY(indexReady(*lib->db));
+    QVERIFY(takesIndex(*lib->db, QStringLiteral("egret")));
+}
+
+void TstSearchIndex::searchDuringTheCheckScans()
+{
+    TempLibrary lib;
+    QList<Link> links;
+    for (int i = 0; i < 300; ++i)
+        links << Fixtures::link(QStringLiteral("id-%1").arg(i), "c1", QStringLiteral("Avocet %1").arg(i));
+    addLinks(*lib.db, links);
+    // Row ids far apart, so that the check takes several ranges; moved
+    // through the app, so the index follows.
+    await(lib.db->write(tables(DbTable::Links), [](SqliteConnection &c) {
+        c.exec("UPDATE links SET rowid = rowid * 1000 + 5000000");
+    }));
+    QVERIFY(prepareIndex(*lib.db));
+    QCOMPARE(search(*lib.db, QStringLiteral("avocet 299")), QStringList{"id-299"});
+    QVERIFY(takesIndex(*lib.db, QStringLiteral("avocet 299")));
+
+    // Another program renames the link with the highest row id, which the
+    // check reaches last.
+    lib.rawExec("UPDATE links SET title = 'Stilt' WHERE id = 'id-299'");
+    QVERIFY(!indexReady(*lib.db));
+    QVERIFY(!checkStep(*lib.db));
+    QVERIFY(!checkStep(*lib.db));
+    // Part way: a search gets the scan's answer, and a write goes on.
+    QCOMPARE(search(*lib.db, QStringLiteral("stilt")), QStringList{"id-299"});
+    QCOMPARE(search(*lib.db, QStringLiteral("avocet 299")), QStringList{});
+    addLinks(*lib.db, {Fixtures::link("late", "c1", "Stilt late")});
+    QCOMPARE(search(*lib.db, QStringLiteral("stilt")), (QStringList{"id-299", "late"}));
+    QVERIFY(!indexReady(*lib.db));
+    int steps = 2;
+    while (!checkStep(*lib.db))
+        QVERIFY(++steps < 100);
+    QVERIFY(steps >= 4);
+    // The check found the rename: the next search builds the index again.
+    QVERIFY(!indexReady(*lib.db));
+    QCOMPARE(search(*lib.db, QStringLiteral("stilt")), (QStringList{"id-299", "late"}));
+    QVERIFY(indexReady(*lib.db));
+    QVERIFY(takesIndex(*lib.db, QStringLiteral("stilt")));
 }
 
 void TstSearchIndex::damagedIndexNeverCostsAWrite()

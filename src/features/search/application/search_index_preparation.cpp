@@ -6,10 +6,16 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <utility>
+
 SearchIndexPreparation::SearchIndexPreparation(AppDatabase &db, QObject *parent) : QObject(parent), m_db(db) {}
 
 void SearchIndexPreparation::prepare()
 {
+    if (m_checking) {
+        m_prepareAfterCheck = true;
+        return;
+    }
     if (m_pending || m_db.isClosed())
         return;
     m_pending = true;
@@ -47,6 +53,41 @@ QCoro::Task<> SearchIndexPreparation::run(QPointer<SearchIndexPreparation> self,
         self->m_building = false;
         emit self->progressChanged();
     }
+}
+
+void SearchIndexPreparation::check()
+{
+    if (m_checkStarted || m_db.isClosed())
+        return;
+    m_checkStarted = true;
+    m_checking = true;
+    m_db.attachSearchIndex();
+    runCheck(QPointer<SearchIndexPreparation>(this), m_db);
+}
+
+QCoro::Task<> SearchIndexPreparation::runCheck(QPointer<SearchIndexPreparation> self, AppDatabase &db)
+{
+    auto step = [](SqliteConnection &c) {
+        SearchIndex *index = c.searchIndex();
+        return !index || index->checkStep(c);
+    };
+    for (;;) {
+        bool over = true;
+        try {
+            auto stepping = db.read(step);
+            over = co_await stepping;
+        } catch (const std::exception &) {
+            // The library could not be read: the searches report that.
+        }
+        if (!self || db.isClosed())
+            co_return;
+        if (over)
+            break;
+    }
+    self->m_checking = false;
+    emit self->checked();
+    if (std::exchange(self->m_prepareAfterCheck, false))
+        self->prepare();
 }
 
 void SearchIndexPreparation::report(qint64 done, qint64 total)
