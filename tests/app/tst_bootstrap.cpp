@@ -1,6 +1,10 @@
 // Start-up: bootstrap's outcome for good and bad libraries, the failure screen
 // as the real QML shows it, "Try again", and the start-up task's timing.
 #include "app/app_host.h"
+#include "app/app_services.h"
+#include "core/database/app_database.h"
+#include "core/database/search_index.h"
+#include "features/search/application/search_index_preparation.h"
 #include "features/settings/domain/theme_and_language.h"
 #include "app/startup_task.h"
 #include "core/storage/data_directory.h"
@@ -17,6 +21,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 using TestAsync::await;
 using TestAsync::waitUntil;
 
@@ -27,6 +33,49 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Every file SQLite opens in this process, in order, with the first frame
+// marked where it came: the default VFS handed on to the system's, noting
+// each name. A statement against a database file needs that file open.
+struct FileOpenLog {
+    std::mutex mutex;
+    QStringList events;
+    sqlite3_vfs *system = nullptr;
+    sqlite3_vfs vfs{};
+
+    static FileOpenLog &instance()
+    {
+        static FileOpenLog log;
+        return log;
+    }
+    void add(const QString &event)
+    {
+        std::lock_guard lock(mutex);
+        events.append(event);
+    }
+    QStringList snapshot()
+    {
+        std::lock_guard lock(mutex);
+        return events;
+    }
+    static int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
+    {
+        FileOpenLog &log = instance();
+        if (name)
+            log.add(QString::fromUtf8(name));
+        return log.system->xOpen(log.system, name, file, flags, outFlags);
+    }
+    void install()
+    {
+        if (system)
+            return;
+        system = sqlite3_vfs_find(nullptr);
+        vfs = *system;
+        vfs.zName = "quillbox-test-open-log";
+        vfs.xOpen = &FileOpenLog::open;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+};
 
 QQuickItem *findItem(QObject *root, const char *name)
 {
@@ -55,6 +104,7 @@ private slots:
     void lockedFileFailsAndRecovers();
     void startupTaskKeepsSplashAtLeast600ms();
     void failingStepsDoNotStopStartup();
+    void searchIndexWaitsForTheFirstFrame();
 };
 
 void TstBootstrap::initialThemeAndLanguage_data()
@@ -245,6 +295,62 @@ void TstBootstrap::failingStepsDoNotStopStartup()
     QVERIFY(finished.wait(3000));
     QVERIFY(backgroundStarted);
     QVERIFY(!task.running());
+}
+
+void TstBootstrap::searchIndexWaitsForTheFirstFrame()
+{
+    QTemporaryDir dir;
+    DataDirectory::setOverride(dir.path());
+    const QString indexFile = SearchIndex::pathFor(DataDirectory::databaseFilePath());
+    {
+        // A library with its search index built and in step.
+        AppDatabase db([] { return DataDirectory::databaseFilePath(); });
+        SettingsRepositorySqlite settings(db);
+        await(settings.set(SettingsKeys::language, "en"));
+        QVERIFY(await(db.read([](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->prepare(c); })));
+    }
+    QVERIFY(QFile::exists(indexFile));
+
+    FileOpenLog &log = FileOpenLog::instance();
+    log.install();
+    log.add(QStringLiteral("start"));
+    AppHost host(nullptr);
+    AppHost::setInstance(&host);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    // As the host program does: the window shows once bootstrap has put
+    // content in it.
+    bool framed = false;
+    connect(window, &QQuickWindow::frameSwapped, this, [&] {
+        if (!framed)
+            log.add(QStringLiteral("first frame"));
+        framed = true;
+    }, Qt::DirectConnection);
+    connect(&host, &AppHost::bootstrapFinished, window, [window] { window->show(); });
+    host.setWindow(window);
+    host.bootstrap();
+    QTRY_VERIFY_WITH_TIMEOUT(framed, 20000);
+    QCOMPARE(host.state(), AppHost::Running);
+    SearchIndexPreparation &preparation = host.services()->searchIndexPreparation();
+    // After the first frame the index is attached and checked.
+    QTRY_VERIFY_WITH_TIMEOUT(log.snapshot().contains(indexFile), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!preparation.checking(), 20000);
+
+    const QStringList events = log.snapshot();
+    const qsizetype started = events.lastIndexOf(QStringLiteral("start"));
+    const qsizetype frame = events.indexOf(QStringLiteral("first frame"), started);
+    const qsizetype library = events.indexOf(DataDirectory::databaseFilePath(), started);
+    const qsizetype index = events.indexOf(indexFile, started);
+    QVERIFY2(library > started && library < frame, qPrintable(events.join(u'\n')));
+    QVERIFY2(index > frame, qPrintable(events.join(u'\n')));
+    // And it was found in step: ready without being built again.
+    auto &db = host.services()->database();
+    QVERIFY(await(db.read([](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->isReady(c); })));
+    window->close();
+    AppHost::setInstance(nullptr);
 }
 
 int main(int argc, char **argv)
