@@ -1,9 +1,13 @@
 // A committed search on the 100,000-link library: the indexed path against
 // the plain LIKE scan of the same store, over the same 200 random queries,
 // with the median and the 95th percentile of each, the size the index adds
-// beside the library file, and the time of its first build.
+// beside the library file, and the time of its first build. Then what
+// opening the library costs now that the index is checked after the first
+// frame: the first statement with the index deferred (the window) and
+// attached at once (quillbox-cli), the whole check against the library and
+// its longest step, next to the count/newest/highest scan it replaced.
 //
-//   bench_search_index [--export DIR]
+//   bench_search_index [--export DIR] [--links N]
 //
 // With --export, the library's links and the queries are also written to DIR
 // (links.tsv, queries.txt) for bench/search_vs_buku.sh, which times a peer's
@@ -94,8 +98,10 @@ int main(int argc, char **argv)
     const qsizetype exportAt = args.indexOf(QStringLiteral("--export"));
     const QString exportDir = exportAt > 0 && exportAt + 1 < args.size() ? args[exportAt + 1] : QString();
 
-    std::printf("Generating the 100,000-link library...\n");
     BenchLibrary::Shape shape;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--links")); at > 0 && at + 1 < args.size())
+        shape.links = std::max(1000, args[at + 1].toInt());
+    std::printf("Generating the %d-link library...\n", shape.links);
     // Titles made of many different words, as a real library's are.
     shape.vocabulary = 20000;
     BenchLibrary::LibraryFile library(shape);
@@ -170,6 +176,57 @@ int main(int argc, char **argv)
         return r;
     });
 
+    // Opening again, as the window and quillbox-cli do.
+    struct Opening {
+        double firstStatementMs = 0;
+        double checkMs = 0;
+        double longestStepMs = 0;
+        int steps = 0;
+        bool ready = false;
+    };
+    auto open = [&library](bool deferred) {
+        Opening o;
+        AppDatabase reopened([path = library.path] { return path; });
+        if (deferred)
+            reopened.deferSearchIndex();
+        QElapsedTimer t;
+        t.start();
+        onWorker(reopened, [](SqliteConnection &c) {
+            auto &st = c.prepare("SELECT count(*) FROM settings_entries");
+            st.step();
+            return st.int64(0);
+        });
+        o.firstStatementMs = t.nsecsElapsed() / 1e6;
+        reopened.attachSearchIndex();
+        for (;;) {
+            t.start();
+            const bool over = onWorker(reopened, [](SqliteConnection &c) {
+                return !c.searchIndex() || c.searchIndex()->checkStep(c);
+            });
+            const double ms = t.nsecsElapsed() / 1e6;
+            o.checkMs += ms;
+            o.longestStepMs = std::max(o.longestStepMs, ms);
+            ++o.steps;
+            if (over)
+                break;
+        }
+        o.ready = onWorker(reopened, [](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->isReady(c); });
+        return o;
+    };
+    const Opening deferred = open(true);
+    const Opening atOnce = open(false);
+    double oldScanMs = 0;
+    {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT count(*), coalesce(max(updated_at), ''), coalesce(max(rowid), 0) FROM links",
+                           -1, &st, nullptr);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        oldScanMs = t.nsecsElapsed() / 1e6;
+    }
+
     const qint64 librarySize = QFileInfo(library.path).size();
     const qint64 indexSize = QFileInfo(SearchIndex::pathFor(library.path)).size();
     std::printf("\n200 queries of 3-12 characters, %lld rows found in all, %d through the index, %d differing answers\n",
@@ -179,6 +236,11 @@ int main(int argc, char **argv)
     std::printf("  indexed / scan: median %.3fx, p95 %.3fx\n", r.indexed.median() / r.scan.median(),
                 r.indexed.p95() / r.scan.p95());
     std::printf("first build of the index: %.0f ms\n", buildMs);
+    std::printf("opening: first statement %.1f ms with the index deferred (window), %.1f ms attached at once (cli)\n",
+                deferred.firstStatementMs, atOnce.firstStatementMs);
+    std::printf("check after the first frame: %.0f ms in %d steps, longest step %.1f ms, found %s\n",
+                deferred.checkMs, deferred.steps, deferred.longestStepMs, deferred.ready ? "in step" : "OUT OF STEP");
+    std::printf("count/newest/highest scan it replaces (was in the first statement): %.1f ms\n", oldScanMs);
     std::printf("library file %.1f MB, index file %.1f MB: library + index = %.2fx the library alone (target <= 2x)\n",
                 librarySize / 1e6, indexSize / 1e6, double(librarySize + indexSize) / double(librarySize));
     if (!exportDir.isEmpty()) {
@@ -187,5 +249,5 @@ int main(int argc, char **argv)
             QTextStream(&out) << r.indexed.median() << ' ' << r.indexed.p95() << ' ' << r.scan.median() << ' '
                               << r.scan.p95() << '\n';
     }
-    return r.mismatches == 0 ? 0 : 1;
+    return r.mismatches == 0 && deferred.ready && atOnce.ready ? 0 : 1;
 }
