@@ -620,6 +620,9 @@ QCoro::Task<> CliCommands::checkLinks()
     }
     auto checkTask = service.check(*links, std::move(progress));
     const LinkCheckReport report = co_await checkTask;
+    if (report.offline)
+        throw CliError::user(QStringLiteral("You seem to be offline: not one host name of the links could be looked "
+                                            "up. Connect to the internet and run \"check-links\" again."));
 
     int counts[4] = {0, 0, 0, 0};
     for (const CheckedLink &l : report.problems)

@@ -1694,17 +1694,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="85" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
             <source>No automatic backup yet</source>
             <translation>لا توجد نسخة احتياطية تلقائية بعد</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="91" />
             <source>Last automatic backup: %1</source>
             <translation>آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="97" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="100" />
             <source>The last automatic backup failed: %1</source>
             <translation>فشلت آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
@@ -1884,7 +1884,7 @@
             <translation>لا يمكن نقل المحتويات إلى أحد التصنيفات الفرعية للتصنيف الذي يجري حذفه.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="100" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>لا يمكن نقل التصنيفات إلى داخلها أو إلى تصنيفاتها الفرعية.</translation>
         </message>
@@ -1902,17 +1902,17 @@
             <translation>مفضّل</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="144" />
             <source>Open link</source>
             <translation>فتح الرابط</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="151" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="157" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="158" />
             <source>Move to Trash</source>
             <translation>نقل إلى سلة المهملات</translation>
         </message>
@@ -2106,37 +2106,37 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="23" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="24" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="277" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="258" />
             <source>Keep only the selected copy?</source>
             <translation>هل تريد الاحتفاظ بالنسخة المحددة فقط؟</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="278" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="259" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation>ستُنقل النسخ الأخرى إلى سلة المهملات. يمكنك التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="279" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="260" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="407" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="382" />
             <source>Added %1</source>
             <translation>أُضيف في %1</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="29" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="18" />
             <source>The copy to keep is no longer in your library.</source>
             <translation>لم تعد النسخة التي اخترت إبقاءها موجودة في مكتبتك.</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="35" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="24" />
             <source>The other copies are no longer in your library.</source>
             <translation>لم تعد النسخ الأخرى موجودة في مكتبتك.</translation>
         </message>
@@ -2442,22 +2442,22 @@
     <context>
         <name>LinkCheckController</name>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="29" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="30" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="140" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="121" />
             <source>All links</source>
             <translation>كل الروابط</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="334" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="320" />
             <source>Couldn't save the results</source>
             <translation>تعذّر حفظ النتائج</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="398" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="392" />
             <source>%n link(s) updated to the new address</source>
             <translation>
                 <numerusform>تم تحديث 0 رابط إلى العنوان الجديد</numerusform>
@@ -2469,17 +2469,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="438" />
             <source>Checked %1 of %2</source>
             <translation>تم فحص %1 من %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="453" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="445" />
             <source>Checked on %1</source>
             <translation>تاريخ الفحص: %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
             <source>%n link(s) fine</source>
             <translation>
                 <numerusform>لا روابط سليمة</numerusform>
@@ -2491,62 +2491,62 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="448" />
             <source>stopped after %1 of %2</source>
             <translation>توقّف الفحص بعد %1 من %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="455" />
             <source>Broken</source>
             <translation>معطّلة</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="457" />
             <source>Moved</source>
             <translation>منقولة</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="459" />
             <source>Unreachable</source>
             <translation>يتعذّر الوصول إليها</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="476" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="468" />
             <source>Moved for good (HTTP %1)</source>
             <translation>نُقل نهائيًا (HTTP %1)</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="477" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
             <source>HTTP %1</source>
             <translation>خطأ HTTP %1</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="470" />
             <source>Host not found</source>
             <translation>لم يُعثر على الخادم</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="479" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="471" />
             <source>Connection refused</source>
             <translation>رُفض الاتصال</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="480" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="472" />
             <source>No answer in time</source>
             <translation>لم يصل رد في الوقت المحدد</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="481" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="473" />
             <source>Too many redirects</source>
             <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="482" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="474" />
             <source>Redirects to an address that isn't followed</source>
             <translation>يعيد التوجيه إلى عنوان لا تتم متابعته</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="486" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
             <source>Network error</source>
             <translation>خطأ في الشبكة</translation>
         </message>
@@ -2554,17 +2554,17 @@
     <context>
         <name>LinkCheckRow</name>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="138" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="139" />
             <source>Open link</source>
             <translation>فتح الرابط</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="146" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="147" />
             <source>Use the new address</source>
             <translation>استخدام العنوان الجديد</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="153" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="154" />
             <source>Move to Trash</source>
             <translation>نقل إلى سلة المهملات</translation>
         </message>
@@ -2608,17 +2608,27 @@
             <translation>يسأل الفحص كل عنوان ويب محفوظ هل لا يزال يستجيب. لا يُرسَل أي شيء قبل أن تبدأ.</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="233" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="235" />
+            <source>You seem to be offline</source>
+            <translation>يبدو أنك غير متصل بالإنترنت</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="236" />
+            <source>No web address could be reached by its name. Connect to the internet and check again.</source>
+            <translation>تعذّر الوصول إلى أي عنوان ويب باسمه. اتصل بالإنترنت ثم افحص الروابط مرة أخرى.</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="244" />
             <source>Every checked link works</source>
             <translation>كل الروابط التي تم فحصها تعمل</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="250" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="261" />
             <source>Links that need attention</source>
             <translation>روابط تحتاج إلى انتباه</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="325" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="336" />
             <source>%n selected</source>
             <translation>
                 <numerusform>تم تحديد 0 عنصر</numerusform>
@@ -2630,22 +2640,22 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="330" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="341" />
             <source>Open</source>
             <translation>فتح</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="336" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="347" />
             <source>Use new addresses</source>
             <translation>استخدام العناوين الجديدة</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="341" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="352" />
             <source>Move to Trash</source>
             <translation>نقل إلى سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="346" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="357" />
             <source>Clear selection</source>
             <translation>إلغاء التحديد</translation>
         </message>
@@ -3103,63 +3113,63 @@
             <translation>فتح مجلد النسخ الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="146" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="191" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="247" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

@@ -1598,17 +1598,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="85" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
             <source>No automatic backup yet</source>
             <translation>No automatic backup yet</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="91" />
             <source>Last automatic backup: %1</source>
             <translation>Last automatic backup: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="97" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="100" />
             <source>The last automatic backup failed: %1</source>
             <translation>The last automatic backup failed: %1</translation>
         </message>
@@ -1780,7 +1780,7 @@
             <translation>Cannot move contents into a descendant of the category being deleted.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="100" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>Cannot move categories into themselves or their own descendants.</translation>
         </message>
@@ -1798,17 +1798,17 @@
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="144" />
             <source>Open link</source>
             <translation>Open link</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="151" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="157" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="158" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
@@ -1982,37 +1982,37 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="23" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="24" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="277" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="258" />
             <source>Keep only the selected copy?</source>
             <translation>Keep only the selected copy?</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="278" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="259" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation>The other copies move to Trash. You can undo this.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="279" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="260" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="407" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="382" />
             <source>Added %1</source>
             <translation>Added %1</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="29" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="18" />
             <source>The copy to keep is no longer in your library.</source>
             <translation>The copy to keep is no longer in your library.</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="35" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="24" />
             <source>The other copies are no longer in your library.</source>
             <translation>The other copies are no longer in your library.</translation>
         </message>
@@ -2318,22 +2318,22 @@
     <context>
         <name>LinkCheckController</name>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="29" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="30" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="140" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="121" />
             <source>All links</source>
             <translation>All links</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="334" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="320" />
             <source>Couldn't save the results</source>
             <translation>Couldn't save the results</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="398" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="392" />
             <source>%n link(s) updated to the new address</source>
             <translation>
                 <numerusform>%n link updated to the new address</numerusform>
@@ -2341,17 +2341,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="438" />
             <source>Checked %1 of %2</source>
             <translation>Checked %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="453" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="445" />
             <source>Checked on %1</source>
             <translation>Checked on %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
             <source>%n link(s) fine</source>
             <translation>
                 <numerusform>%n link fine</numerusform>
@@ -2359,62 +2359,62 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="448" />
             <source>stopped after %1 of %2</source>
             <translation>stopped after %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="455" />
             <source>Broken</source>
             <translation>Broken</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="457" />
             <source>Moved</source>
             <translation>Moved</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="459" />
             <source>Unreachable</source>
             <translation>Unreachable</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="476" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="468" />
             <source>Moved for good (HTTP %1)</source>
             <translation>Moved for good (HTTP %1)</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="477" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
             <source>HTTP %1</source>
             <translation>HTTP %1</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="470" />
             <source>Host not found</source>
             <translation>Host not found</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="479" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="471" />
             <source>Connection refused</source>
             <translation>Connection refused</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="480" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="472" />
             <source>No answer in time</source>
             <translation>No answer in time</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="481" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="473" />
             <source>Too many redirects</source>
             <translation>Too many redirects</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="482" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="474" />
             <source>Redirects to an address that isn't followed</source>
             <translation>Redirects to an address that isn't followed</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="486" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
             <source>Network error</source>
             <translation>Network error</translation>
         </message>
@@ -2422,17 +2422,17 @@
     <context>
         <name>LinkCheckRow</name>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="138" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="139" />
             <source>Open link</source>
             <translation>Open link</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="146" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="147" />
             <source>Use the new address</source>
             <translation>Use the new address</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="153" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="154" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
@@ -2476,17 +2476,27 @@
             <translation>Checking asks each saved web address whether it still answers. Nothing is sent until you start.</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="233" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="235" />
+            <source>You seem to be offline</source>
+            <translation>You seem to be offline</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="236" />
+            <source>No web address could be reached by its name. Connect to the internet and check again.</source>
+            <translation>No web address could be reached by its name. Connect to the internet and check again.</translation>
+        </message>
+        <message>
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="244" />
             <source>Every checked link works</source>
             <translation>Every checked link works</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="250" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="261" />
             <source>Links that need attention</source>
             <translation>Links that need attention</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="325" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="336" />
             <source>%n selected</source>
             <translation>
                 <numerusform>%n selected</numerusform>
@@ -2494,22 +2504,22 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="330" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="341" />
             <source>Open</source>
             <translation>Open</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="336" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="347" />
             <source>Use new addresses</source>
             <translation>Use new addresses</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="341" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="352" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="346" />
+            <location filename="../features/link_check/presentation/LinkCheckScreen.qml" line="357" />
             <source>Clear selection</source>
             <translation>Clear selection</translation>
         </message>
@@ -2967,63 +2977,63 @@
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="146" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="191" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="247" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

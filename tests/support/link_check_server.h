@@ -52,6 +52,16 @@ public:
     // An address where nothing listens, and one whose host cannot exist.
     Q_INVOKABLE QString refusedUrl() const;
     Q_INVOKABLE static QString unknownHostUrl() { return QStringLiteral("http://no-such-host.invalid/page"); }
+    // Another name that cannot exist (.invalid never resolves).
+    Q_INVOKABLE static QString unknownHostNamed(const QString &name)
+    {
+        return QStringLiteral("http://%1.invalid/page").arg(name);
+    }
+    // http://localhost:port + path: the server reached by a host name.
+    Q_INVOKABLE QString urlByName(const QString &path) const
+    {
+        return QStringLiteral("http://localhost:%1%2").arg(m_port).arg(path);
+    }
 
     const QList<Request> &requests() const { return m_requests; }
     Q_INVOKABLE int totalRequests() const { return int(m_requests.size()); }

@@ -76,14 +76,23 @@ class TstLinkCheck : public QObject {
 
 private:
     std::unique_ptr<LinkCheckServer> m_server;
+    QString m_nameTag;
 
-    // The address a table row names: a path on the server, or a special case.
+    // The address a table row names: a path on the server, the same by the
+    // name "localhost" ("localhost/ok"), a host name that cannot exist
+    // ("x.invalid"), or a special case.
     QString addressOf(const QString &what) const
     {
         if (what == QLatin1String("refused"))
             return m_server->refusedUrl();
         if (what == QLatin1String("unknown host"))
             return LinkCheckServer::unknownHostUrl();
+        if (what.startsWith(QLatin1String("localhost/")))
+            return QStringLiteral("http://localhost:%1%2").arg(m_server->port()).arg(what.mid(9));
+        // Each check asks for names of its own: a lookup of a name that an
+        // earlier check gave up on may still be under way in Qt.
+        if (what.endsWith(QLatin1String(".invalid")))
+            return QStringLiteral("http://%1-%2/page").arg(m_nameTag, what);
         return m_server->url(what);
     }
 
@@ -93,6 +102,9 @@ private slots:
         m_server = std::make_unique<LinkCheckServer>();
         QVERIFY(m_server->start(6));
         m_server->serveStandardCases(kSlowMs);
+        m_server->answer(QStringLiteral("/busy"), {503});
+        m_server->answer(QStringLiteral("/stall"), {200, 0, {}, 60000});
+        m_nameTag = QUuid::createUuid().toString(QUuid::Id128).left(12);
     }
     void cleanup() { m_server.reset(); }
 
@@ -106,14 +118,80 @@ private slots:
 
         QTest::newRow("200 is fine") << "/ok" << "fine" << 0 << "" << "";
         QTest::newRow("404 is broken") << "/gone" << "broken" << 404 << "http" << "";
-        QTest::newRow("500 is broken") << "/error" << "broken" << 500 << "http" << "";
+        QTest::newRow("500 is unreachable: the server may be back soon") << "/error" << "unreachable" << 500 << "http" << "";
+        QTest::newRow("503 is unreachable") << "/busy" << "unreachable" << 503 << "http" << "";
+        QTest::newRow("404 by name is broken") << "localhost/gone" << "broken" << 404 << "http" << "";
         QTest::newRow("301 moved to the new address") << "/old" << "moved" << 301 << "http" << "/new";
         QTest::newRow("308 moved to the new address") << "/kept" << "moved" << 308 << "http" << "/kept-new";
         QTest::newRow("302 is temporary: fine") << "/away" << "fine" << 0 << "" << "";
         QTest::newRow("HEAD 405 then GET 200 is fine") << "/no-head" << "fine" << 0 << "" << "";
         QTest::newRow("no answer in time") << "/slow" << "unreachable" << 0 << "timeout" << "";
         QTest::newRow("refused connection") << "refused" << "broken" << 0 << "connectionRefused" << "";
-        QTest::newRow("unknown host") << "unknown host" << "broken" << 0 << "hostNotFound" << "";
+    }
+
+    // A host name that is not found is broken only when the same check
+    // found other names; when it found none, the computer seems offline and
+    // nothing is said about any link.
+    void hostNotFound_data()
+    {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("group"); // of the names not found
+
+        QTest::newRow("every name not found: offline") << QStringList{"a.invalid", "b.invalid", "c.invalid"} << true << "";
+        QTest::newRow("names not found, addresses by number answer: offline")
+            << QStringList{"a.invalid", "/ok", "/gone", "b.invalid"} << true << "";
+        QTest::newRow("more names not found than it asks about before stopping: offline")
+            << QStringList{"a1.invalid", "a2.invalid", "a3.invalid", "a4.invalid", "a5.invalid", "a6.invalid",
+                           "a7.invalid", "a8.invalid", "a9.invalid", "a10.invalid", "a11.invalid", "a12.invalid",
+                           "a13.invalid", "a14.invalid", "a15.invalid", "a16.invalid", "a17.invalid", "a18.invalid",
+                           "a19.invalid", "a20.invalid", "a21.invalid", "a22.invalid", "a23.invalid", "a24.invalid"}
+            << true << "";
+        QTest::newRow("another name answered: broken") << QStringList{"a.invalid", "localhost/ok", "b.invalid"} << false
+                                                       << "broken";
+        QTest::newRow("another name answered with an error: broken")
+            << QStringList{"localhost/gone", "a.invalid"} << false << "broken";
+        QTest::newRow("another name answered 503: broken")
+            << QStringList{"localhost/busy", "a.invalid"} << false << "broken";
+        QTest::newRow("the other name gave no answer in time: unreachable")
+            << QStringList{"localhost/stall", "a.invalid"} << false << "unreachable";
+    }
+
+    void hostNotFound()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(bool, offline);
+        QFETCH(QString, group);
+        QStringList urls;
+        for (const QString &what : links)
+            urls << addressOf(what);
+        // Time enough for a name lookup that the system's resolver sends
+        // again after a lost packet (it waits 5 s for one); the stalled
+        // server answers later still.
+        LinkCheckLimits limits = testLimits();
+        limits.timeout = 12s;
+        const LinkCheckReport report = check(numbered(urls), limits);
+        QCOMPARE(report.offline, offline);
+        int notFound = 0;
+        for (const CheckedLink &link : report.problems) {
+            if (link.outcome.reason != LinkCheckReason::hostNotFound)
+                continue;
+            ++notFound;
+            QVERIFY2(link.url.endsWith(QLatin1String(".invalid/page")), qPrintable(link.url));
+            QCOMPARE(LinkCheckNames::groupName(link.outcome.group), group);
+        }
+        if (offline) {
+            // Nothing to show, nothing offered for the trash.
+            QVERIFY(report.problems.isEmpty());
+            QCOMPARE(report.fine, 0);
+            // A long list stops once enough names failed; the rest is not asked.
+            if (links.size() > 20)
+                QVERIFY2(report.checked < links.size(), qPrintable(QString::number(report.checked)));
+        } else {
+            QVERIFY(report.complete);
+            QCOMPARE(notFound, int(std::count_if(links.cbegin(), links.cend(),
+                                                 [](const QString &w) { return w.endsWith(QLatin1String(".invalid")); })));
+        }
     }
 
     void outcomes()
@@ -345,7 +423,8 @@ private slots:
         library.addCategories({Fixtures::category(QStringLiteral("top"), std::nullopt, QStringLiteral("Top")),
                                Fixtures::category(QStringLiteral("sub"), QStringLiteral("top"), QStringLiteral("Sub")),
                                Fixtures::category(QStringLiteral("side"), std::nullopt, QStringLiteral("Side"))});
-        const QStringList cases{"/ok", "/gone", "/error", "/old", "/kept", "/away", "/no-head", "/slow", "refused", "unknown host"};
+        // "/away" by name, so that the unknown host is not all the names there are.
+        const QStringList cases{"/ok", "/gone", "/error", "/old", "/kept", "localhost/away", "/no-head", "/slow", "refused", "unknown host"};
         QList<Link> links;
         for (qsizetype i = 0; i < cases.size(); ++i)
             links.append(Fixtures::link(QStringLiteral("link-%1").arg(i), i % 2 ? QStringLiteral("sub") : QStringLiteral("side"),
@@ -361,9 +440,9 @@ private slots:
         const QJsonObject root = QJsonDocument::fromJson(json.out).object();
         QCOMPARE(root.value("checked").toInt(), 10);
         QCOMPARE(root.value("fine").toInt(), 3);
-        QCOMPARE(root.value("broken").toInt(), 4);
+        QCOMPARE(root.value("broken").toInt(), 3);
         QCOMPARE(root.value("moved").toInt(), 2);
-        QCOMPARE(root.value("unreachable").toInt(), 1);
+        QCOMPARE(root.value("unreachable").toInt(), 2);
         QHash<QString, QJsonObject> byUrl;
         for (const QJsonValue &v : root.value("problems").toArray())
             byUrl.insert(v.toObject().value("url").toString(), v.toObject());
@@ -377,7 +456,7 @@ private slots:
             QCOMPARE(item.value("newUrl").toString(), newUrl);
         };
         expect(QStringLiteral("/gone"), "broken", 404);
-        expect(QStringLiteral("/error"), "broken", 500);
+        expect(QStringLiteral("/error"), "unreachable", 500);
         expect(QStringLiteral("/old"), "moved", 301, m_server->url(QStringLiteral("/new")));
         expect(QStringLiteral("/kept"), "moved", 308, m_server->url(QStringLiteral("/kept-new")));
         expect(QStringLiteral("/slow"), "unreachable", 0);
@@ -405,6 +484,18 @@ private slots:
         const QString after = library.lib.rawScalar(QStringLiteral("SELECT group_concat(id || url || updated_at || COALESCE(deleted_at, ''), ',') FROM links"));
         QCOMPARE(after, before);
         QVERIFY(!QFile::exists(library.lib.dir.filePath(LinkCheckStore::fileName)));
+
+        // A library whose host names are all not found: the command says the
+        // computer seems offline and lists no link.
+        ServiceLibrary unreachable(Instant::fromUtc(2025, 1, 1));
+        unreachable.addCategories({Fixtures::category(QStringLiteral("top"), std::nullopt, QStringLiteral("Top"))});
+        unreachable.addLinks({Fixtures::link(QStringLiteral("a"), QStringLiteral("top"), QStringLiteral("A"), addressOf("a.invalid")),
+                              Fixtures::link(QStringLiteral("b"), QStringLiteral("top"), QStringLiteral("B"), addressOf("b.invalid"))});
+        unreachable.lib.db->drain();
+        const CliRun offline = cli({QStringLiteral("check-links"), QStringLiteral("--json")}, unreachable.lib.dir.path());
+        QCOMPARE(offline.code, 1);
+        QVERIFY(offline.out.isEmpty());
+        QVERIFY2(offline.err.contains("offline"), offline.err.constData());
     }
 };
 

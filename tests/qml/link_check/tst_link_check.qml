@@ -9,7 +9,8 @@ import QuillboxTest
 // asked before the start, the progress bar with its count, the results by
 // group with the fine ones counted, a moved link taking its new address, a
 // broken one trashed and brought back with the snackbar's Undo, one
-// category's check, Cancel, and the results read back by a new screen.
+// category's check, Cancel, the results read back by a new screen, and a
+// check that finds no host name at all saying the computer seems offline.
 Item {
     id: top
     width: 1000
@@ -124,7 +125,8 @@ Item {
             ids.error = TestLibrary.createLink(ids.more, "C failing page", LinkCheckServer.url("/error"))
             ids.old = TestLibrary.createLink(ids.more, "D old page", LinkCheckServer.url("/old"))
             ids.kept = TestLibrary.createLink(ids.side, "E kept page", LinkCheckServer.url("/kept"))
-            ids.away = TestLibrary.createLink(ids.side, "F away page", LinkCheckServer.url("/away"))
+            // By name, so that the unknown host is not the only name there is.
+            ids.away = TestLibrary.createLink(ids.side, "F away page", LinkCheckServer.urlByName("/away"))
             ids.noHead = TestLibrary.createLink(ids.side, "G no head", LinkCheckServer.url("/no-head"))
             ids.slow = TestLibrary.createLink(ids.side, "H slow page", LinkCheckServer.url("/slow"))
             ids.refused = TestLibrary.createLink(ids.side, "I refused", LinkCheckServer.refusedUrl())
@@ -193,15 +195,17 @@ Item {
 
             tryCompare(s.controller, "state", "results", 20000)
             waitForItemPolished(s.resultList)
-            compare(rows(s), ["broken B gone page", "broken C failing page", "broken I refused", "broken J unknown host",
-                              "moved D old page", "moved E kept page", "unreachable H slow page"])
+            compare(rows(s), ["broken B gone page", "broken I refused", "broken J unknown host",
+                              "moved D old page", "moved E kept page", "unreachable C failing page",
+                              "unreachable H slow page"])
             compare(s.controller.fineCount, 3)
-            compare(s.controller.brokenCount, 4)
+            compare(s.controller.brokenCount, 3)
             compare(s.controller.movedCount, 2)
-            compare(s.controller.unreachableCount, 1)
+            compare(s.controller.unreachableCount, 2)
             verify(findByName(s.resultList, "linkCheckSummary").text.indexOf("3 links fine") > 0,
                    findByName(s.resultList, "linkCheckSummary").text)
             compare(row(s, ids.gone).detail, "HTTP 404")
+            compare(row(s, ids.error).detail, "HTTP 500")
             compare(row(s, ids.unknown).detail, "Host not found")
             compare(row(s, ids.refused).detail, "Connection refused")
             compare(row(s, ids.slow).detail, "No answer in time")
@@ -222,13 +226,13 @@ Item {
             clickRow(s, ids.gone, "trashButton")
             tryCompare(AppMessages, "snackbarText", "1 item moved to Trash")
             verify(TestLibrary.link(ids.gone).deleted)
-            tryCompare(s.controller, "brokenCount", 3)
+            tryCompare(s.controller, "brokenCount", 2)
             const undo = findVisible(app, "snackbarAction")
             verify(undo, "no Undo on the snackbar")
             waitForRendering(undo)
             mouseClick(undo)
             tryVerify(() => !TestLibrary.link(ids.gone).deleted)
-            tryCompare(s.controller, "brokenCount", 4)
+            tryCompare(s.controller, "brokenCount", 3)
 
             // A new screen reads the same results back from their file.
             const before = rows(s)
@@ -282,7 +286,7 @@ Item {
             verify(names.indexOf("Web / More") > 0, names)
             s.controller.scopeIndex = web
             startAndFinish(s)
-            compare(rows(s), ["broken B gone page", "broken C failing page", "moved D old page"])
+            compare(rows(s), ["broken B gone page", "moved D old page", "unreachable C failing page"])
             compare(s.controller.fineCount, 1)
         }
 
@@ -300,6 +304,30 @@ Item {
             verify(!s.controller.complete)
             compare(s.controller.checkedCount, 9)
             verify(s.controller.summaryText().indexOf("stopped after") > 0, s.controller.summaryText())
+        }
+
+        function test_offlineSaysSoAndOffersNothing() {
+            const web = TestLibrary.createCategory("Web")
+            const named = TestLibrary.createLink(web, "A named host", LinkCheckServer.unknownHostNamed("first"))
+            TestLibrary.createLink(web, "B other named host", LinkCheckServer.unknownHostNamed("second"))
+            // An address by number answers, but names are what links use.
+            TestLibrary.createLink(web, "C by number", LinkCheckServer.url("/gone"))
+            const s = open()
+            mouseClick(findVisible(s, "linkCheckStart"))
+            tryCompare(s.controller, "state", "offline", 20000)
+            waitForRendering(s)
+            const message = findVisible(s, "linkCheckOffline")
+            verify(message, "no offline message")
+            compare(message.title, "You seem to be offline")
+            compare(message.message, "No web address could be reached by its name. Connect to the internet and check again.")
+            verify(!findVisible(s, "linkCheckList"), "no rows are shown")
+            compare(s.controller.brokenCount, 0)
+            compare(s.controller.selectedCount, 0)
+            verify(!TestLibrary.link(named).deleted)
+            // Nothing was kept as the last results: a new screen has none.
+            leave()
+            const again = open()
+            compare(again.controller.state, "idle")
         }
     }
 }

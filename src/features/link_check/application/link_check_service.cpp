@@ -8,6 +8,7 @@
 #include "features/links/data/link_repository.h"
 
 #include <QHash>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -17,6 +18,33 @@
 #include <deque>
 
 namespace {
+
+// Distinct host names that all failed to be looked up, with none found,
+// after which the check stops: the computer seems to be offline.
+constexpr int kOfflineAfterNames = 10;
+
+// A host given by name, not as an IP address: its address had to be looked up.
+bool isHostName(const QString &host)
+{
+    return !host.isEmpty() && QHostAddress(host).isNull();
+}
+
+// Whether the outcome shows that the link's host name was looked up: a
+// server answered, refused the connection or sent redirects.
+bool hostWasFound(const LinkCheckOutcome &outcome)
+{
+    if (outcome.group == LinkCheckGroup::fine || outcome.group == LinkCheckGroup::moved)
+        return true;
+    switch (outcome.reason) {
+    case LinkCheckReason::httpStatus:
+    case LinkCheckReason::connectionRefused:
+    case LinkCheckReason::tooManyRedirects:
+    case LinkCheckReason::redirectRefused:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // One check under way. Shared by the probes in flight, so it lives until
 // the last of them has answered, even when the check was cancelled.
@@ -38,6 +66,13 @@ struct Run : std::enable_shared_from_this<Run> {
     int active = 0;
     int done = 0;
     bool cancelled = false;
+    // Host names found, and host names not found, so far.
+    QSet<QString> foundNames;
+    QSet<QString> missingNames;
+    // Host names whose check ended some other way (no answer in time, ...):
+    // their lookup may well have worked.
+    bool otherNameEndings = false;
+    bool offline = false;
     LinkCheckService::Progress progress;
     std::shared_ptr<AnswerBox> finished = std::make_shared<AnswerBox>();
 
@@ -91,11 +126,33 @@ struct Run : std::enable_shared_from_this<Run> {
         if (!cancelled) {
             outcomes[index] = outcome;
             ++done;
+            noteHost(hostOf.at(index), outcome);
             if (progress)
                 progress(done, int(addresses.size()));
             markReady(hostOf.at(index), h);
         }
         pump();
+    }
+
+    // Whether no host name was found while every one asked about so far was
+    // not found.
+    bool nothingResolves() const { return foundNames.isEmpty() && !otherNameEndings && !missingNames.isEmpty(); }
+
+    void noteHost(const QString &host, const LinkCheckOutcome &outcome)
+    {
+        if (!isHostName(host))
+            return;
+        if (outcome.reason == LinkCheckReason::hostNotFound)
+            missingNames.insert(host);
+        else if (hostWasFound(outcome))
+            foundNames.insert(host);
+        else
+            otherNameEndings = true;
+        // Offline: the rest would only fail the same way, one by one.
+        if (nothingResolves() && missingNames.size() >= kOfflineAfterNames) {
+            offline = true;
+            cancel();
+        }
     }
 
     void cancel()
@@ -175,6 +232,14 @@ QCoro::Task<LinkCheckReport> LinkCheckService::check(QList<LinkToCheck> links, P
     QObject::disconnect(cancelConnection);
 
     report.complete = !run->cancelled;
+    // Not one name found, and every one asked about not found: nothing can
+    // be said about any link, least of all that it is broken.
+    if (run->offline || (report.complete && run->nothingResolves())) {
+        report.offline = true;
+        for (qsizetype i = 0; i < links.size(); ++i)
+            report.checked += checkedIndex.at(i) >= 0 && run->outcomes.at(checkedIndex.at(i)) ? 1 : 0;
+        co_return report;
+    }
     for (qsizetype i = 0; i < links.size(); ++i) {
         const int at = checkedIndex.at(i);
         if (at < 0 || !run->outcomes.at(at))
@@ -186,7 +251,15 @@ QCoro::Task<LinkCheckReport> LinkCheckService::check(QList<LinkToCheck> links, P
             continue;
         }
         const LinkToCheck &link = links.at(i);
-        report.problems.append({link.linkId, link.title, link.url, outcome});
+        LinkCheckOutcome shown = outcome;
+        // A name that does not exist while other names were found is gone;
+        // when none other was found, the lookup itself may have failed.
+        if (shown.reason == LinkCheckReason::hostNotFound) {
+            const QString host = run->hostOf.at(at);
+            const bool othersFound = run->foundNames.size() > (run->foundNames.contains(host) ? 1 : 0);
+            shown.group = othersFound ? LinkCheckGroup::broken : LinkCheckGroup::unreachable;
+        }
+        report.problems.append({link.linkId, link.title, link.url, shown});
     }
     co_return report;
 }

@@ -178,7 +178,11 @@ LinkCheckOutcome outcomeOf(const Exchange &e)
     out.httpStatus = e.status;
     switch (e.ending) {
     case Ending::status:
-        if (e.status >= 400) {
+        if (e.status >= 500) {
+            // The server is there but failing: often for a while only.
+            out.group = LinkCheckGroup::unreachable;
+            out.reason = LinkCheckReason::httpStatus;
+        } else if (e.status >= 400) {
             out.group = LinkCheckGroup::broken;
             out.reason = LinkCheckReason::httpStatus;
         } else if (!e.movedTo.isEmpty()) {
@@ -189,7 +193,9 @@ LinkCheckOutcome outcomeOf(const Exchange &e)
         }
         break;
     case Ending::hostNotFound:
-        out.group = LinkCheckGroup::broken;
+        // Broken only when other names were found in the same check; the
+        // check decides that once it has them all.
+        out.group = LinkCheckGroup::unreachable;
         out.reason = LinkCheckReason::hostNotFound;
         break;
     case Ending::refused:

@@ -9,11 +9,13 @@
 // How one checked address answered.
 enum class LinkCheckGroup {
     fine,
-    // HTTP 4xx or 5xx, a host name that does not exist, a refused connection.
+    // HTTP 4xx, a refused connection, a host name that does not exist while
+    // the same check found other host names.
     broken,
     // A permanent redirect (301 or 308) to an address that works.
     moved,
-    // No answer in time, or another network failure.
+    // HTTP 5xx, no answer in time, a host name not found when no other was
+    // either, or another network failure.
     unreachable,
 };
 
@@ -64,6 +66,9 @@ struct LinkCheckReport {
     // False when the check was cancelled before every link was checked.
     bool complete = true;
     QList<CheckedLink> problems;
+    // Not one host name could be looked up: the computer seems to be
+    // offline, and nothing is said about any link (no problems listed).
+    bool offline = false;
 
     friend bool operator==(const LinkCheckReport &, const LinkCheckReport &) = default;
 };

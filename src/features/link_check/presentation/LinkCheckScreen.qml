@@ -225,6 +225,17 @@ Rectangle {
             message: qsTr("Checking asks each saved web address whether it still answers. Nothing is sent until you start.")
         }
 
+        // Not one host name could be looked up: nothing is said about the
+        // links, and none is offered for the trash.
+        EmptyStateMessage {
+            objectName: "linkCheckOffline"
+            anchors.fill: parent
+            visible: controller.state === "offline"
+            iconName: "wifi_off"
+            title: qsTr("You seem to be offline")
+            message: qsTr("No web address could be reached by its name. Connect to the internet and check again.")
+        }
+
         EmptyStateMessage {
             objectName: "linkCheckAllFine"
             anchors.fill: parent
@@ -238,7 +249,7 @@ Rectangle {
             id: resultList
             objectName: "linkCheckList"
             anchors.fill: parent
-            visible: count > 0
+            visible: count > 0 && controller.state !== "offline"
             model: controller.rows
             clip: true
             spacing: 8

@@ -111,6 +111,8 @@ QString LinkCheckController::state() const
         return QStringLiteral("checking");
     if (!m_loaded)
         return QStringLiteral("loading");
+    if (m_offline)
+        return QStringLiteral("offline");
     return m_report ? QStringLiteral("results") : QStringLiteral("idle");
 }
 
@@ -263,6 +265,7 @@ QCoro::Task<> LinkCheckController::run()
     const QString scopeId = m_scopeIds.value(m_scopeIndex);
     const std::optional<QString> scope = scopeId.isEmpty() ? std::nullopt : std::optional<QString>(scopeId);
     m_checking = true;
+    m_offline = false;
     m_checked = 0;
     m_total = 0;
     auto cancel = std::make_shared<LinkCheckCancel>();
@@ -305,7 +308,13 @@ QCoro::Task<> LinkCheckController::run()
         show(failureText());
     }
 
-    if (report) {
+    if (report && report->offline) {
+        // Nothing was learnt about the links: the last report stays as it
+        // was (shown again when the screen opens next) and nothing is
+        // offered for the trash.
+        m_offline = true;
+        m_rows.clearSelection();
+    } else if (report) {
         m_report = std::move(report);
         if (!LinkCheckStore(s.resultsFile).save(*m_report))
             show(tr("Couldn't save the results"));

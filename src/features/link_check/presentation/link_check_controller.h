@@ -30,7 +30,8 @@ class LinkCheckController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // "loading", "idle" (no report yet), "checking" or "results".
+    // "loading", "idle" (no report yet), "checking", "results", or
+    // "offline" (the last check found no host name at all).
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(int checkedCount READ checkedCount NOTIFY progressChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY progressChanged)
@@ -128,6 +129,7 @@ private:
     std::optional<LinkCheckReport> m_report;
     bool m_loaded = false;
     bool m_checking = false;
+    bool m_offline = false;
     int m_checked = 0;
     int m_total = 0;
     int m_generation = 0;
