@@ -349,6 +349,7 @@ void TstBootstrap::searchIndexWaitsForTheFirstFrame()
     // And it was found in step: ready without being built again.
     auto &db = host.services()->database();
     QVERIFY(await(db.read([](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->isReady(c); })));
+    QTRY_VERIFY_WITH_TIMEOUT(!host.startupTask()->running(), 20000);
     window->close();
     AppHost::setInstance(nullptr);
 }
