@@ -51,6 +51,7 @@ QString CliArguments::usage()
         "  check-links [--category \"Path\"]    ask every live link (of one category and those below it)\n"
         "                                     whether it still answers; prints the broken, moved and\n"
         "                                     unreachable ones, changes nothing, exits 0 once done\n"
+        "                                     (1 when not one host name could be looked up: offline)\n"
         "  backups                            the automatic daily backups, newest first (date, size, path)\n"
         "\n"
         "Options:\n"
