@@ -2,6 +2,7 @@
 
 #include "core/database/record_table.h"
 #include "features/categories/data/category_rows.h"
+#include "features/categories/domain/category_tree.h"
 
 namespace {
 std::string select(const char *rest)
@@ -42,16 +43,25 @@ QCoro::Task<CategoryList> CategoryRepositorySqlite::childrenOf(QString parentId,
     co_return co_await m_db.read(std::move(job));
 }
 
+CategoryList CategoryRepositorySqlite::shownChildrenOfSync(SqliteConnection &c, const std::optional<QString> &parentId)
+{
+    // The whole live list decides where each category is shown: a parent
+    // chain that loops or leaves the live categories puts it at the top.
+    auto &st = c.prepare(select("WHERE deleted_at IS NULL ORDER BY name ASC"));
+    const CategoryList live = CategoryRows::readAll(st);
+    const EffectiveParents parents = effectiveParents(live);
+    CategoryList out;
+    for (const Category &category : live) {
+        if (parents.value(category.id) == parentId)
+            out.append(category);
+    }
+    return out;
+}
+
 LiveCategories CategoryRepositorySqlite::watchChildrenOf(const std::optional<QString> &parentId)
 {
     std::function<CategoryList(SqliteConnection &)> query = [parentId](SqliteConnection &c) {
-        if (!parentId) {
-            auto &st = c.prepare(select("WHERE parent_id IS NULL AND deleted_at IS NULL ORDER BY name ASC"));
-            return CategoryRows::readAll(st);
-        }
-        auto &st = c.prepare(select("WHERE parent_id = ?1 AND deleted_at IS NULL ORDER BY name ASC"));
-        st.bind(1, *parentId);
-        return CategoryRows::readAll(st);
+        return shownChildrenOfSync(c, parentId);
     };
     const QString key = parentId ? QStringLiteral("categories.children:") + *parentId
                                  : QStringLiteral("categories.topLevel");
@@ -110,11 +120,18 @@ QCoro::Task<CategoryList> CategoryRepositorySqlite::search(QString query)
 LiveChildCounts CategoryRepositorySqlite::watchChildCounts()
 {
     std::function<QHash<QString, qint64>(SqliteConnection &)> query = [](SqliteConnection &c) {
-        auto &st = c.prepare("SELECT parent_id, COUNT(id) FROM categories WHERE deleted_at IS NULL AND "
-                             "parent_id IS NOT NULL GROUP BY parent_id");
-        QHash<QString, qint64> out;
+        // Counted by the parent each category is shown under, so a count
+        // never names a sub-category that its screen does not list.
+        auto &st = c.prepare("SELECT id, parent_id FROM categories WHERE deleted_at IS NULL");
+        QList<std::pair<QString, std::optional<QString>>> pairs;
         while (st.step())
-            out.insert(st.text(0), st.int64(1));
+            pairs.append({st.text(0), st.optText(1)});
+        QHash<QString, qint64> out;
+        const EffectiveParents parents = effectiveParents(pairs);
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value())
+                ++out[*it.value()];
+        }
         return out;
     };
     return m_db.observe<QHash<QString, qint64>>(QStringLiteral("categories.childCounts"),
