@@ -145,12 +145,13 @@ private slots:
         QCOMPARE(withSubs.join(u' '), subs);
         QCOMPARE(model.totalCount(), home.count(u' ') + 1);
 
-        // A category's screen lists exactly what its count says.
-        for (const QString &entry : subs.split(u' ', Qt::SkipEmptyParts)) {
+        // Each category's screen lists exactly what its count says: nothing
+        // below a member of a cycle, though children are stored under it.
+        for (int i = 0; i < model.rowCount(); ++i) {
             CategoryRowsModel children(f.service, f.counts, f.preferences);
-            children.setParentId(entry.section(u'=', 0, 0).toLower());
+            children.setParentId(f.role(model, i, "name").toString().toLower());
             QVERIFY(TestAsync::waitUntil([&] { return !children.isLoading(); }));
-            QCOMPARE(QString::number(children.rowCount()), entry.section(u'=', 1));
+            QCOMPARE(children.rowCount(), f.role(model, i, "subs").toInt());
         }
 
         // The link check of one category: it and what is shown below it.

@@ -4,6 +4,8 @@
 #include "features/categories/data/category_rows.h"
 #include "features/categories/domain/category_tree.h"
 
+#include <QSet>
+
 namespace {
 std::string select(const char *rest)
 {
@@ -43,17 +45,75 @@ QCoro::Task<CategoryList> CategoryRepositorySqlite::childrenOf(QString parentId,
     co_return co_await m_db.read(std::move(job));
 }
 
+namespace {
+
+// Every live category's id with its stored parent: all the tree rule needs,
+// without reading whole rows.
+QList<std::pair<QString, std::optional<QString>>> liveParentLinks(SqliteConnection &c)
+{
+    auto &st = c.prepare("SELECT id, parent_id FROM categories WHERE deleted_at IS NULL");
+    QList<std::pair<QString, std::optional<QString>>> pairs;
+    while (st.step())
+        pairs.append({st.text(0), st.optText(1)});
+    return pairs;
+}
+
+// True when the live category `id` is reached from the top level: its
+// chain of live parents ends at a category without one, or at one whose
+// parent is trashed or missing, before it comes back to itself. The
+// children of such a category are shown under it; a category on a parent
+// cycle or below one is shown at the top level with nothing under it.
+bool reachedFromTheTop(SqliteConnection &c, const QString &id)
+{
+    auto &st = c.prepare("SELECT parent_id FROM categories WHERE id = ?1 AND deleted_at IS NULL");
+    QSet<QString> met;
+    std::optional<QString> current = id;
+    bool first = true;
+    while (current) {
+        if (met.contains(*current))
+            return false;
+        met.insert(*current);
+        st.bind(1, *current);
+        const bool live = st.step();
+        const std::optional<QString> parent = live ? st.optText(0) : std::nullopt;
+        st.reset();
+        if (!live)
+            return !first; // a trashed or missing parent: the chain starts below it
+        first = false;
+        current = parent;
+    }
+    return true;
+}
+
+} // namespace
+
 CategoryList CategoryRepositorySqlite::shownChildrenOfSync(SqliteConnection &c, const std::optional<QString> &parentId)
 {
-    // The whole live list decides where each category is shown: a parent
-    // chain that loops or leaves the live categories puts it at the top.
-    auto &st = c.prepare(select("WHERE deleted_at IS NULL ORDER BY name ASC"));
-    const CategoryList live = CategoryRows::readAll(st);
-    const EffectiveParents parents = effectiveParents(live);
+    if (parentId) {
+        // Below a category reached from the top, every live stored child is
+        // shown; below any other, nothing.
+        if (!reachedFromTheTop(c, *parentId))
+            return {};
+        auto &st = c.prepare(select("WHERE parent_id = ?1 AND deleted_at IS NULL ORDER BY name ASC"));
+        st.bind(1, *parentId);
+        return CategoryRows::readAll(st);
+    }
+    // The top level: the categories without a parent, and those whose chain
+    // loops or leaves the live categories (the whole list decides those).
+    const QList<std::pair<QString, std::optional<QString>>> links = liveParentLinks(c);
+    const EffectiveParents parents = effectiveParents(links);
+    QSet<QString> broken;
+    for (const auto &[id, parent] : links) {
+        if (parent && !parents.value(id))
+            broken.insert(id);
+    }
+    auto &st = c.prepare(broken.isEmpty() ? select("WHERE parent_id IS NULL AND deleted_at IS NULL ORDER BY name ASC")
+                                          : select("WHERE deleted_at IS NULL ORDER BY name ASC"));
     CategoryList out;
-    for (const Category &category : live) {
-        if (parents.value(category.id) == parentId)
-            out.append(category);
+    while (st.step()) {
+        Category category = CategoryRows::read(st);
+        if (!category.parentId || broken.contains(category.id))
+            out.append(std::move(category));
     }
     return out;
 }
@@ -122,12 +182,8 @@ LiveChildCounts CategoryRepositorySqlite::watchChildCounts()
     std::function<QHash<QString, qint64>(SqliteConnection &)> query = [](SqliteConnection &c) {
         // Counted by the parent each category is shown under, so a count
         // never names a sub-category that its screen does not list.
-        auto &st = c.prepare("SELECT id, parent_id FROM categories WHERE deleted_at IS NULL");
-        QList<std::pair<QString, std::optional<QString>>> pairs;
-        while (st.step())
-            pairs.append({st.text(0), st.optText(1)});
         QHash<QString, qint64> out;
-        const EffectiveParents parents = effectiveParents(pairs);
+        const EffectiveParents parents = effectiveParents(liveParentLinks(c));
         for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
             if (it.value())
                 ++out[*it.value()];
