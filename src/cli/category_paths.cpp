@@ -1,6 +1,7 @@
 #include "cli/category_paths.h"
 
 #include "cli/cli_error.h"
+#include "features/categories/domain/category_tree.h"
 
 #include <QSet>
 #include <algorithm>
@@ -11,12 +12,18 @@ CategoryPaths::CategoryPaths(const QList<Category> &categories)
     std::sort(sorted.begin(), sorted.end(), [](const Category &a, const Category &b) {
         return a.createdAt != b.createdAt ? a.createdAt < b.createdAt : a.id < b.id;
     });
+    QList<Category> live;
     for (const Category &c : std::as_const(sorted)) {
-        if (!c.isActive())
-            continue;
-        m_byId.insert(c.id, c);
-        m_children[c.parentId.value_or(QString())].append(c.id);
+        if (c.isActive() && !m_byId.contains(c.id)) {
+            m_byId.insert(c.id, c);
+            live.append(c);
+        }
     }
+    // Placed as the window shows them: a parent chain that loops or leaves
+    // the live categories starts at the top level.
+    m_parent = effectiveParents(live);
+    for (const Category &c : std::as_const(live))
+        m_children[m_parent.value(c.id).value_or(QString())].append(c.id);
 }
 
 QStringList CategoryPaths::split(const QString &path)
@@ -67,7 +74,7 @@ QString CategoryPaths::pathOf(const QString &id) const
             break;
         }
         names.prepend(it->name);
-        current = it->parentId;
+        current = m_parent.value(*current);
     }
     const QString path = names.join(u'/');
     m_paths.insert(id, path);

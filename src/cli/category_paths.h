@@ -24,13 +24,14 @@ public:
     std::optional<QString> find(const QStringList &segments) const;
     // The child of `parent` (none = top level) called `name`, or none.
     std::optional<QString> child(const std::optional<QString> &parent, const QString &name) const;
-    // "Parent/Child" of a category id; a category that cannot be found, or a
-    // parent chain that loops, ends the path with what is known.
+    // "Parent/Child" of a category id, by the parents the window shows; an
+    // id that is not a live category gives "(unknown category)".
     QString pathOf(const QString &id) const;
     QString nameOf(const QString &id) const { return m_byId.value(id).name; }
 
 private:
     QHash<QString, Category> m_byId;
+    QHash<QString, std::optional<QString>> m_parent; // the parent shown, none = top level
     QHash<QString, QList<QString>> m_children; // parent id ("" = top level) → ids, oldest first
     // Listing thousands of links names the same few categories again and again.
     mutable QHash<QString, QString> m_paths;

@@ -410,17 +410,25 @@ private slots:
         QTest::addColumn<qint64>("expectedCount");
         QTest::addColumn<bool>("expectedFavorite");
         QTest::newRow("integer, true") << QByteArray("7") << QByteArray("true") << qint64(7) << true;
-        QTest::newRow("negative integer") << QByteArray("-3") << QByteArray("false") << qint64(-3) << false;
+        QTest::newRow("negative integer reads as 0") << QByteArray("-3") << QByteArray("false") << qint64(0) << false;
         QTest::newRow("2.0 reads as 0") << QByteArray("2.0") << QByteArray("false") << qint64(0) << false;
         QTest::newRow("fraction") << QByteArray("2.5") << QByteArray("false") << qint64(0) << false;
         QTest::newRow("exponent") << QByteArray("1e2") << QByteArray("false") << qint64(0) << false;
         QTest::newRow("text count, text favourite") << QByteArray("\"5\"") << QByteArray("\"true\"") << qint64(0)
                                                     << false;
         QTest::newRow("favourite 1") << QByteArray("null") << QByteArray("1") << qint64(0) << false;
-        QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551615") << QByteArray("null") << qint64(0)
-                                        << false;
-        QTest::newRow("largest") << QByteArray("9223372036854775807") << QByteArray("true")
-                                 << qint64(9223372036854775807LL) << true;
+        // Counts stay within what a JSON number holds exactly, so the next
+        // open can always add one.
+        QTest::newRow("2^53 is kept") << QByteArray("9007199254740992") << QByteArray("null")
+                                      << qint64(9007199254740992LL) << false;
+        QTest::newRow("2^53 + 1 is cut to 2^53") << QByteArray("9007199254740993") << QByteArray("null")
+                                                 << qint64(9007199254740992LL) << false;
+        QTest::newRow("largest 64-bit integer") << QByteArray("9223372036854775807") << QByteArray("true")
+                                                << qint64(9007199254740992LL) << true;
+        QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551615") << QByteArray("null")
+                                        << qint64(9007199254740992LL) << false;
+        QTest::newRow("most negative") << QByteArray("-9223372036854775808") << QByteArray("null") << qint64(0)
+                                       << false;
     }
 
     void readsOpenCountAndFavoriteStrictly()
@@ -440,6 +448,37 @@ private slots:
         QCOMPARE(data.categories[0].openCount, expectedCount);
         QCOMPARE(data.links[0].openCount, expectedCount);
         QCOMPARE(data.links[0].isFavorite, expectedFavorite);
+    }
+
+    void cutsOverlongTitlesAndWebsiteNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString ok(2048, u'a');
+        QTest::newRow("short") << QStringLiteral("Example") << QStringLiteral("Example");
+        QTest::newRow("exactly 2048") << ok << ok;
+        QTest::newRow("a megabyte") << QString(1 << 20, u'b') << QString(2048, u'b');
+        // A character outside the BMP across the limit goes whole.
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("surrogate pair at the limit") << QString(2047, u'c') + emoji + QStringLiteral("tail")
+                                                      << QString(2047, u'c');
+        QTest::newRow("surrogate pair before the limit") << QString(2046, u'c') + emoji + QStringLiteral("tail")
+                                                          << QString(2046, u'c') + emoji;
+    }
+
+    void cutsOverlongTitlesAndWebsiteNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        Json d = document();
+        d["links"][0]["title"] = text.toStdString();
+        d["links"][0]["websiteName"] = text.toStdString();
+        d["links"][0]["description"] = text.toStdString();
+        const BackupData data = decodeBackupUtf8(bytes(d));
+        QCOMPARE(data.links[0].title, expected);
+        QCOMPARE(data.links[0].websiteName, std::optional<QString>(expected));
+        // Only the two short texts are bounded; a description is the user's own.
+        QCOMPARE(data.links[0].description, std::optional<QString>(text));
     }
 
     void readsDatesInTheirZone_data()
@@ -534,9 +573,9 @@ private slots:
     {
         Json d = document();
         const std::string brackets(100000, '[');
-        d["links"][0]["title"] = brackets + "\\\"{" + brackets;
+        d["links"][0]["description"] = brackets + "\\\"{" + brackets;
         const BackupData data = decodeBackupUtf8(bytes(d));
-        QCOMPARE(data.links[0].title, QString::fromStdString(brackets + "\\\"{" + brackets));
+        QCOMPARE(data.links[0].description, QString::fromStdString(brackets + "\\\"{" + brackets));
     }
 
     void wideObjectsTakeLinearTime()

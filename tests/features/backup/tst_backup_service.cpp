@@ -208,7 +208,14 @@ private slots:
         BackupService service(*target.db);
         TestAsync::await(service.importBackup(exported));
 
-        QCOMPARE(contentOf(exportOf(*target.db)), data);
+        // The orphan, whose parent is in neither library, comes back at the
+        // top level, where every screen shows it.
+        BackupData expected = data;
+        for (Category &c : expected.categories) {
+            if (c.id == QStringLiteral("c-orphan"))
+                c.parentId = std::nullopt;
+        }
+        QCOMPARE(contentOf(exportOf(*target.db)), expected);
         // Nothing but the document: no trash, no extra link.
         QCOMPARE(target.rawScalar("SELECT COUNT(*) FROM links WHERE deleted_at IS NOT NULL"), QStringLiteral("0"));
         QCOMPARE(target.rawScalar("SELECT COUNT(*) FROM categories WHERE deleted_at IS NOT NULL"), QStringLiteral("0"));

@@ -71,7 +71,8 @@ void TstCategoryStore::childCountsAndSearch()
                           Fixtures::category("e", QString("missing"), "orphan")}));
     auto counts = cats.watchChildCounts();
     QVERIFY(waitUntil([&] { return counts->hasValue(); }));
-    QCOMPARE(*counts->value(), (QHash<QString, qint64>{{"a", 2}, {"missing", 1}}));
+    // The orphan is shown at the top level, so it counts under no parent.
+    QCOMPARE(*counts->value(), (QHash<QString, qint64>{{"a", 2}}));
     QCOMPARE(names(await(cats.search(" a_c "))), QStringList{"abc"});
     QCOMPARE(await(cats.search("")).size(), 4);
 }

@@ -2,6 +2,7 @@
 // time stamps, the change callback, restore's walk up the tree, duplicates,
 // and overlapping operations on one link. Also the store queries the service
 // layer relies on for search and the most-used list.
+#include "features/categories/application/category_service.h"
 #include "features/links/application/link_service.h"
 #include "support/service_library.h"
 
@@ -52,6 +53,8 @@ private slots:
     void searchKeepsLikeWildcards_data();
     void searchKeepsLikeWildcards();
     void mostUsedOrder();
+    void openCountsStayWithinBounds_data();
+    void openCountsStayWithinBounds();
 };
 
 void TstLinkService::createTrimsStampsAndCallsBack()
@@ -414,6 +417,43 @@ void TstLinkService::mostUsedOrder()
     for (const Link &link : *live->value())
         ids << link.id;
     QCOMPARE(ids, (QStringList{"five", "threeNew", "threeOld"}));
+}
+
+// A count another program wrote into the library reads within 0 .. 2^53,
+// and opening a link or category at the top of that range keeps it there.
+void TstLinkService::openCountsStayWithinBounds_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<qint64>("read");
+    QTest::addColumn<qint64>("afterOpen");
+    const qint64 top = qint64(1) << 53;
+    QTest::newRow("ordinary") << "41" << qint64(41) << qint64(42);
+    QTest::newRow("negative") << "-5" << qint64(0) << qint64(1);
+    QTest::newRow("one below the top") << QString::number(top - 1) << top - 1 << top;
+    QTest::newRow("the top") << QString::number(top) << top << top;
+    QTest::newRow("largest 64-bit integer") << "9223372036854775807" << top << top;
+    QTest::newRow("most negative") << "-9223372036854775808" << qint64(0) << qint64(1);
+}
+
+void TstLinkService::openCountsStayWithinBounds()
+{
+    QFETCH(QString, stored);
+    QFETCH(qint64, read);
+    QFETCH(qint64, afterOpen);
+    Library l;
+    l.addCategories({Fixtures::category("c1", std::nullopt, "Reading")});
+    l.addLinks({Fixtures::link("l1", "c1", "One", "https://one.example")});
+    l.lib.db->drain();
+    l.lib.rawExec(QStringLiteral("UPDATE links SET open_count = %1").arg(stored));
+    l.lib.rawExec(QStringLiteral("UPDATE categories SET open_count = %1").arg(stored));
+
+    QCOMPARE(l.stored("l1")->openCount, read);
+    QCOMPARE(l.storedCategory("c1")->openCount, read);
+    QCOMPARE(TestAsync::await(l.service.registerOpen("l1")).openCount, afterOpen);
+    CategoryService categories(*l.lib.db, l.categories, l.links, l.clock(), l.ids());
+    QCOMPARE(TestAsync::await(categories.registerOpen("c1")).openCount, afterOpen);
+    QCOMPARE(l.lib.rawScalar("SELECT open_count FROM links"), QString::number(afterOpen));
+    QCOMPARE(l.lib.rawScalar("SELECT open_count FROM categories"), QString::number(afterOpen));
 }
 
 QTEST_GUILESS_MAIN(TstLinkService)

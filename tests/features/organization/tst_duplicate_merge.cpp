@@ -70,6 +70,7 @@ private slots:
     void undoPutsBackEveryColumn();
     void aCopyTrashedMeanwhileIsLeftOut();
     void undoLeavesACopyRestoredMeanwhile();
+    void addedUpOpensStopAtTheTop();
 };
 
 void TstDuplicateMerge::foldRules_data()
@@ -270,6 +271,18 @@ void TstDuplicateMerge::aCopyTrashedMeanwhileIsLeftOut()
     TestAsync::await(m.service.undo(done));
     QVERIFY(m.stored("l3").isActive());
     QVERIFY(!m.stored("l2").isActive());
+}
+
+// Copies restored with the largest count a library keeps add up to no more.
+void TstDuplicateMerge::addedUpOpensStopAtTheTop()
+{
+    const qint64 top = qint64(1) << 53;
+    QList<Link> links = threeCopies();
+    for (Link &l : links)
+        l.openCount = top - 1;
+    MergeLibrary m(links);
+    TestAsync::await(m.service.merge({"l1", "l2", "l3"}));
+    QCOMPARE(m.stored("l1").openCount, top);
 }
 
 void TstDuplicateMerge::undoLeavesACopyRestoredMeanwhile()

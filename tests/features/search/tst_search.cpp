@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <sys/resource.h>
+
 using TestAsync::await;
 using namespace RecentSearches;
 
@@ -47,6 +49,7 @@ private slots:
     void decode();
     void encodeRoundTrip();
     void controllerLoadsAddsRemovesAndClears();
+    void hugeNestedValueLoadsAsNoSearches();
 };
 
 void TstSearch::queryOverTheStores_data()
@@ -171,6 +174,21 @@ void TstSearch::decode_data()
     QTest::newRow("a string") << std::optional<QString>(R"("a")") << QStringList{};
     QTest::newRow("nested and null skipped") << std::optional<QString>(R"([null, ["x"], "ü"])") << QStringList{"ü"};
     QTest::newRow("nothing stored") << std::optional<QString>() << QStringList{};
+    // A value arrives with every restore and pull: beyond 64 KiB or 16
+    // levels it is not parsed at all and reads as the default.
+    const QString filler(64 * 1024 - 4, u'a');
+    QTest::newRow("64 KiB") << std::optional<QString>("[\"" + filler + "\"]") << QStringList{filler};
+    QTest::newRow("one byte over 64 KiB") << std::optional<QString>("[\"" + filler + "b\"]") << QStringList{};
+    QTest::newRow("64 KiB of UTF-8 in fewer characters")
+        << std::optional<QString>("[\"" + QString(32 * 1024, u'ü') + "\"]") << QStringList{};
+    const auto nested = [](int depth) {
+        return std::optional<QString>(QStringLiteral("[\"kept\", ") + QString(depth - 1, u'[') + QString(depth - 1, u']')
+                                      + u']');
+    };
+    QTest::newRow("16 levels") << nested(16) << QStringList{"kept"};
+    QTest::newRow("17 levels") << nested(17) << QStringList{};
+    QTest::newRow("brackets inside a text are no levels")
+        << std::optional<QString>("[\"" + QString(100, u'[') + "\"]") << QStringList{QString(100, u'[')};
 }
 
 void TstSearch::decode()
@@ -212,6 +230,35 @@ void TstSearch::controllerLoadsAddsRemovesAndClears()
     await(controller.clear());
     QVERIFY(controller.entries().isEmpty());
     QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'recent_searches'"), QString("[]"));
+}
+
+// The value that once made every start take 1.75 GB: 40 MB of nested
+// arrays, as a restored backup could bring it. The stored list reads as
+// empty, and reading it takes no more than the text itself.
+void TstSearch::hugeNestedValueLoadsAsNoSearches()
+{
+    TempLibrary lib;
+    SettingsRepositorySqlite settings(*lib.db);
+    await(settings.set("recent_searches", "[]"));
+    lib.db->drain();
+    lib.rawExec("UPDATE settings_entries SET value = replace(hex(zeroblob(20000000)), '00', '[') "
+                "|| replace(hex(zeroblob(20000000)), '00', ']') WHERE key = 'recent_searches'");
+    QCOMPARE(lib.rawScalar("SELECT length(value) FROM settings_entries WHERE key = 'recent_searches'"),
+             QString("40000000"));
+
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    RecentSearchesController controller(settings);
+    await(controller.load());
+    QVERIFY(controller.entries().isEmpty());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const long grownMiB = (after.ru_maxrss - before.ru_maxrss) / 1024;
+    QVERIFY2(grownMiB < 512, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grownMiB)));
+
+    // The next search written replaces the damaged value.
+    await(controller.add("maps"));
+    QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'recent_searches'"), QString(R"(["maps"])"));
 }
 
 QTEST_GUILESS_MAIN(TstSearch)

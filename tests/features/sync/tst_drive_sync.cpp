@@ -16,6 +16,7 @@
 #include "support/temp_library.h"
 
 #include <QElapsedTimer>
+#include <limits>
 #include <QtTest>
 
 
@@ -158,6 +159,7 @@ private slots:
     void silentServerEndsTheSync();
     void silentTokenEndpointEndsTheRestore();
     void oversizedRemoteDocumentIsRefused();
+    void pullKeepsTheLockAndMendsTheRemoteDocument();
 };
 
 void TestDriveSync::firstSyncPushesThenIsUpToDate()
@@ -525,6 +527,48 @@ void TestDriveSync::oversizedRemoteDocumentIsRefused()
     rig.sync->setDocumentSizeLimit(size);
     QCOMPARE(rig.syncNow(), SyncOutcome::pulled);
     QCOMPARE(rig.linkIds().size(), 40);
+}
+
+// The remote document is another computer's, or anyone's who can write to
+// the Drive file: it may turn the lock off, loop its categories or carry
+// script addresses. The pull keeps this computer's lock and mends the rest.
+void TestDriveSync::pullKeepsTheLockAndMendsTheRemoteDocument()
+{
+    Rig rig;
+    TestAsync::await(rig.settings.set(SettingsKeys::appLockEnabled, QStringLiteral("true")));
+    TestAsync::await(rig.settings.set(SettingsKeys::appLockTimeout, QStringLiteral("5m")));
+    BackupData data;
+    data.exportedAt = Instant::fromUtc(2025, 1, 1);
+    data.categories = {Fixtures::category("c-a", QString("c-b"), "A"), Fixtures::category("c-b", QString("c-a"), "B")};
+    Link good = Fixtures::link("l-good", "c-a", QString(5000, u't'), "https://example.com");
+    good.websiteName = QString(3000, u'w');
+    good.openCount = std::numeric_limits<qint64>::max();
+    data.links = {good, Fixtures::link("l-script", "c-b", "Script", "javascript:alert(1)"),
+                  Fixtures::link("l-file", "c-b", "File", "file:///etc/passwd")};
+    data.settings = {{SettingsKeys::appLockEnabled, QStringLiteral("false")},
+                     {SettingsKeys::appLockTimeout, QStringLiteral("immediately")},
+                     {SettingsKeys::themeMode, QStringLiteral("dark")}};
+    FakeGoogleServer::File file;
+    file.id = QStringLiteral("f-remote");
+    file.name = fileName;
+    file.appProperties.insert(QStringLiteral("exportedAt"), QStringLiteral("2025-02-01T08:00:00.000Z"));
+    file.content = encodeBackupUtf8(data);
+    rig.google.files.append(file);
+
+    QCOMPARE(rig.syncNow(), SyncOutcome::pulled);
+    QCOMPARE(TestAsync::await(rig.settings.get(SettingsKeys::appLockEnabled)), std::optional<QString>("true"));
+    QCOMPARE(TestAsync::await(rig.settings.get(SettingsKeys::appLockTimeout)), std::optional<QString>("5m"));
+    QCOMPARE(TestAsync::await(rig.settings.get(SettingsKeys::themeMode)), std::optional<QString>("dark"));
+    QCOMPARE(rig.linkIds(), QStringList{"l-good"});
+    const std::optional<Link> pulled = TestAsync::await(rig.links.findById("l-good"));
+    QVERIFY(pulled.has_value());
+    QCOMPARE(pulled->title.size(), 2048);
+    QCOMPARE(pulled->websiteName->size(), 2048);
+    QCOMPARE(pulled->openCount, qint64(1) << 53);
+    for (const QString id : {"c-a", "c-b"})
+        QCOMPARE(TestAsync::await(rig.categories.findById(id))->parentId, std::nullopt);
+    // Mending changed no stamp: the next sync finds both sides as they were.
+    QCOMPARE(rig.syncNow(), SyncOutcome::upToDate);
 }
 
 QTEST_GUILESS_MAIN(TestDriveSync)

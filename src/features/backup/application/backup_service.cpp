@@ -5,9 +5,11 @@
 #include "features/backup/domain/backup_codec.h"
 #include "features/backup/domain/backup_too_large_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
+#include "features/backup/domain/restore_repair.h"
 #include "features/categories/data/category_rows.h"
 #include "features/links/data/link_rows.h"
 #include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/settings_keys.h"
 #include "features/view_preferences/data/view_preference_repository.h"
 
 #include <QCoroFuture>
@@ -47,17 +49,42 @@ BackupData readLibrary(SqliteConnection &c)
     return data;
 }
 
+// The app lock guards this computer's window, so it stays as it is here: a
+// document with the lock off must not open the window without a password,
+// nor one with it on lock someone out of a library they restore.
+bool isLocalOnly(const QString &key)
+{
+    return key == SettingsKeys::appLockEnabled || key == SettingsKeys::appLockTimeout;
+}
+
+QList<std::pair<QString, QString>> localOnlySettings(SqliteConnection &c)
+{
+    QList<std::pair<QString, QString>> out;
+    for (const QString &key : {SettingsKeys::appLockEnabled, SettingsKeys::appLockTimeout}) {
+        auto &st = c.prepare("SELECT value FROM settings_entries WHERE key = ?1");
+        st.bind(1, key);
+        if (st.step())
+            out.append({key, st.text(0)});
+        st.reset();
+    }
+    return out;
+}
+
 // Plain inserts into emptied tables: a later record with an id already
 // written replaces the earlier one, as the document order says.
-void writeLibrary(SqliteConnection &c, const BackupData &data)
+void writeLibrary(SqliteConnection &c, const BackupData &data, const QList<std::pair<QString, QString>> &localOnly)
 {
     BulkRowWriter rows(c, BulkRowWriter::Conflict::Replace);
     for (const Category &category : data.categories)
         rows.write(category);
     for (const Link &link : data.links)
         rows.write(link);
-    for (auto it = data.settings.cbegin(); it != data.settings.cend(); ++it)
-        SettingsRepositorySqlite::setSync(c, it.key(), it.value());
+    for (auto it = data.settings.cbegin(); it != data.settings.cend(); ++it) {
+        if (!isLocalOnly(it.key()))
+            SettingsRepositorySqlite::setSync(c, it.key(), it.value());
+    }
+    for (const auto &[key, value] : localOnly)
+        SettingsRepositorySqlite::setSync(c, key, value);
     for (const ViewPreferenceEntry &e : data.viewPreferences)
         ViewPreferenceRepositorySqlite::upsertSync(c, e);
 }
@@ -90,7 +117,9 @@ QCoro::Task<std::shared_ptr<const BackupData>> BackupService::decodeOffThread(QB
     auto decode = [json = std::move(json)]() {
         Decoded out;
         try {
-            out.data = std::make_shared<const BackupData>(decodeBackupUtf8(json));
+            BackupData data = decodeBackupUtf8(json);
+            repairForRestore(data);
+            out.data = std::make_shared<const BackupData>(std::move(data));
         } catch (...) {
             out.error = std::current_exception();
         }
@@ -117,11 +146,12 @@ QCoro::Task<> BackupService::importDecoded(std::shared_ptr<const BackupData> dat
                 afterWrite = std::move(afterWrite)](SqliteConnection &c) {
         if (precondition && !precondition(c))
             throw ImportAbortedException();
+        const QList<std::pair<QString, QString>> localOnly = localOnlySettings(c);
         c.prepare("DELETE FROM links").exec();
         c.prepare("DELETE FROM categories").exec();
         c.prepare("DELETE FROM settings_entries").exec();
         c.prepare("DELETE FROM view_preferences").exec();
-        writeLibrary(c, *data);
+        writeLibrary(c, *data, localOnly);
         if (afterWrite)
             afterWrite(c);
     };

@@ -29,14 +29,17 @@ public:
     // the backup document's JSON text (UTF-8).
     QCoro::Task<QByteArray> exportBackup();
     // Decodes `json` first, off the interface thread (BackupFormatException,
-    // or BackupTooLargeException over the size limit; nothing touched), then
-    // in one transaction: asks `precondition`, clears the four tables, writes
-    // the document's records and runs `afterWrite`.
+    // or BackupTooLargeException over the size limit; nothing touched), and
+    // mends it (repairForRestore: links with a refused address left out,
+    // broken parent chains made top level), then in one transaction: asks
+    // `precondition`, clears the four tables, writes the document's records
+    // and settings except the app lock's, whose local values stay, and runs
+    // `afterWrite`.
     QCoro::Task<> importBackup(QByteArray json, Precondition precondition = {}, AfterWrite afterWrite = {});
 
     // The two halves of importBackup, for a caller with work in between.
-    // decodeOffThread raises as importBackup's decoding does; importDecoded
-    // runs the transaction.
+    // decodeOffThread decodes and mends, raising as importBackup's decoding
+    // does; importDecoded runs the transaction on what it returned.
     static QCoro::Task<std::shared_ptr<const BackupData>> decodeOffThread(QByteArray json);
     QCoro::Task<> importDecoded(std::shared_ptr<const BackupData> data, Precondition precondition = {},
                                 AfterWrite afterWrite = {});

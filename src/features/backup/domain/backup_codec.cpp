@@ -1,5 +1,6 @@
 #include "features/backup/domain/backup_codec.h"
 
+#include "core/utils/outside_values.h"
 #include "features/backup/domain/backup_format_exception.h"
 
 #include <nlohmann/json.hpp>
@@ -25,40 +26,13 @@ constexpr int kMaxNestingDepth = 512;
     throw BackupFormatException(message);
 }
 
-// Counts bracket nesting outside strings without building anything, so that a
-// hostile document of a million brackets is refused before it is parsed.
+// Bracket nesting is counted before parsing, so that a hostile document of a
+// million brackets is refused before the parser builds anything.
 void checkNesting(QByteArrayView bytes)
 {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char ch : bytes) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (ch == '\\')
-                escaped = true;
-            else if (ch == '"')
-                inString = false;
-            continue;
-        }
-        switch (ch) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > kMaxNestingDepth)
-                fail(QStringLiteral("The file is not valid JSON."));
-            break;
-        case ']':
-        case '}':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
+    if (!jsonWithinBounds(std::string_view(bytes.data(), std::size_t(bytes.size())), std::size_t(bytes.size()),
+                          kMaxNestingDepth))
+        fail(QStringLiteral("The file is not valid JSON."));
 }
 
 QString text(const Json &value)
@@ -109,7 +83,9 @@ std::optional<Instant> optionalDate(const Json &object, const char *key)
     return Instant::parseLenientLocal(text(*v));
 }
 
-// Only a JSON integer counts; 2.0, "2" and integers beyond 64 bits read as 0.
+// Only a JSON integer counts; 2.0 and "2" read as 0. The count is kept
+// within 0 .. 2^53, so a hostile value can neither go negative nor overflow
+// when the next open adds one.
 qint64 openCount(const Json &object)
 {
     const Json *v = member(object, "openCount");
@@ -117,9 +93,9 @@ qint64 openCount(const Json &object)
         return 0;
     if (v->is_number_unsigned()) {
         const auto u = v->get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()) ? 0 : static_cast<qint64>(u);
+        return u > static_cast<std::uint64_t>(kMaxOpenCount) ? kMaxOpenCount : static_cast<qint64>(u);
     }
-    return v->get<std::int64_t>();
+    return clampOpenCount(v->get<std::int64_t>());
 }
 
 Category decodeCategory(const Json &json)
@@ -149,8 +125,11 @@ Link decodeLink(const Json &json)
     if (!requiredText(json, "id", true, l.id) || !requiredText(json, "categoryId", true, l.categoryId)
         || !requiredText(json, "title", false, l.title) || !requiredText(json, "url", false, l.url))
         fail(QStringLiteral("A link is missing its id, category, title, or URL."));
+    l.title = boundedOutsideText(std::move(l.title));
     l.description = optionalText(json, "description");
     l.websiteName = optionalText(json, "websiteName");
+    if (l.websiteName)
+        l.websiteName = boundedOutsideText(std::move(*l.websiteName));
     l.faviconUrl = optionalText(json, "faviconUrl");
     l.faviconPath = optionalText(json, "faviconPath");
     const Json *favorite = member(json, "isFavorite");

@@ -2,6 +2,7 @@
 
 #include "core/database/record_table.h"
 #include "core/errors/domain_exception.h"
+#include "core/utils/outside_values.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/categories/data/category_rows.h"
 #include "features/links/data/link_repository_sqlite.h"
@@ -184,7 +185,7 @@ QCoro::Task<Category> CategoryService::registerOpen(QString id)
 {
     const Instant now = m_clock();
     Change change = [now](SqliteConnection &, Category &category) {
-        category.openCount += 1;
+        category.openCount = nextOpenCount(category.openCount);
         category.lastOpenedAt = now;
     };
     co_return co_await modifyActive(id, std::move(change));

@@ -2,6 +2,9 @@
 
 #include "core/database/record_table.h"
 #include "features/categories/data/category_rows.h"
+#include "features/categories/domain/category_tree.h"
+
+#include <QSet>
 
 namespace {
 std::string select(const char *rest)
@@ -42,16 +45,83 @@ QCoro::Task<CategoryList> CategoryRepositorySqlite::childrenOf(QString parentId,
     co_return co_await m_db.read(std::move(job));
 }
 
-LiveCategories CategoryRepositorySqlite::watchChildrenOf(const std::optional<QString> &parentId)
+namespace {
+
+// Every live category's id with its stored parent: all the tree rule needs,
+// without reading whole rows.
+QList<std::pair<QString, std::optional<QString>>> liveParentLinks(SqliteConnection &c)
 {
-    std::function<CategoryList(SqliteConnection &)> query = [parentId](SqliteConnection &c) {
-        if (!parentId) {
-            auto &st = c.prepare(select("WHERE parent_id IS NULL AND deleted_at IS NULL ORDER BY name ASC"));
-            return CategoryRows::readAll(st);
-        }
+    auto &st = c.prepare("SELECT id, parent_id FROM categories WHERE deleted_at IS NULL");
+    QList<std::pair<QString, std::optional<QString>>> pairs;
+    while (st.step())
+        pairs.append({st.text(0), st.optText(1)});
+    return pairs;
+}
+
+// True when the live category `id` is reached from the top level: its
+// chain of live parents ends at a category without one, or at one whose
+// parent is trashed or missing, before it comes back to itself. The
+// children of such a category are shown under it; a category on a parent
+// cycle or below one is shown at the top level with nothing under it.
+bool reachedFromTheTop(SqliteConnection &c, const QString &id)
+{
+    auto &st = c.prepare("SELECT parent_id FROM categories WHERE id = ?1 AND deleted_at IS NULL");
+    QSet<QString> met;
+    std::optional<QString> current = id;
+    bool first = true;
+    while (current) {
+        if (met.contains(*current))
+            return false;
+        met.insert(*current);
+        st.bind(1, *current);
+        const bool live = st.step();
+        const std::optional<QString> parent = live ? st.optText(0) : std::nullopt;
+        st.reset();
+        if (!live)
+            return !first; // a trashed or missing parent: the chain starts below it
+        first = false;
+        current = parent;
+    }
+    return true;
+}
+
+} // namespace
+
+CategoryList CategoryRepositorySqlite::shownChildrenOfSync(SqliteConnection &c, const std::optional<QString> &parentId)
+{
+    if (parentId) {
+        // Below a category reached from the top, every live stored child is
+        // shown; below any other, nothing.
+        if (!reachedFromTheTop(c, *parentId))
+            return {};
         auto &st = c.prepare(select("WHERE parent_id = ?1 AND deleted_at IS NULL ORDER BY name ASC"));
         st.bind(1, *parentId);
         return CategoryRows::readAll(st);
+    }
+    // The top level: the categories without a parent, and those whose chain
+    // loops or leaves the live categories (the whole list decides those).
+    const QList<std::pair<QString, std::optional<QString>>> links = liveParentLinks(c);
+    const EffectiveParents parents = effectiveParents(links);
+    QSet<QString> broken;
+    for (const auto &[id, parent] : links) {
+        if (parent && !parents.value(id))
+            broken.insert(id);
+    }
+    auto &st = c.prepare(broken.isEmpty() ? select("WHERE parent_id IS NULL AND deleted_at IS NULL ORDER BY name ASC")
+                                          : select("WHERE deleted_at IS NULL ORDER BY name ASC"));
+    CategoryList out;
+    while (st.step()) {
+        Category category = CategoryRows::read(st);
+        if (!category.parentId || broken.contains(category.id))
+            out.append(std::move(category));
+    }
+    return out;
+}
+
+LiveCategories CategoryRepositorySqlite::watchChildrenOf(const std::optional<QString> &parentId)
+{
+    std::function<CategoryList(SqliteConnection &)> query = [parentId](SqliteConnection &c) {
+        return shownChildrenOfSync(c, parentId);
     };
     const QString key = parentId ? QStringLiteral("categories.children:") + *parentId
                                  : QStringLiteral("categories.topLevel");
@@ -110,11 +180,14 @@ QCoro::Task<CategoryList> CategoryRepositorySqlite::search(QString query)
 LiveChildCounts CategoryRepositorySqlite::watchChildCounts()
 {
     std::function<QHash<QString, qint64>(SqliteConnection &)> query = [](SqliteConnection &c) {
-        auto &st = c.prepare("SELECT parent_id, COUNT(id) FROM categories WHERE deleted_at IS NULL AND "
-                             "parent_id IS NOT NULL GROUP BY parent_id");
+        // Counted by the parent each category is shown under, so a count
+        // never names a sub-category that its screen does not list.
         QHash<QString, qint64> out;
-        while (st.step())
-            out.insert(st.text(0), st.int64(1));
+        const EffectiveParents parents = effectiveParents(liveParentLinks(c));
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value())
+                ++out[*it.value()];
+        }
         return out;
     };
     return m_db.observe<QHash<QString, qint64>>(QStringLiteral("categories.childCounts"),

@@ -25,6 +25,9 @@ public:
     QCoro::Task<> deleteAll() override;
 
     static CategoryList childrenOfSync(SqliteConnection &c, const QString &parentId, bool includeDeleted);
+    // The live categories shown under `parentId` (none: the top level), by
+    // name; see effectiveParents for where a broken parent chain puts one.
+    static CategoryList shownChildrenOfSync(SqliteConnection &c, const std::optional<QString> &parentId);
     static std::optional<Category> findByIdSync(SqliteConnection &c, const QString &id);
 
 private:

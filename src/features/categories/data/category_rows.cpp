@@ -1,6 +1,7 @@
 #include "features/categories/data/category_rows.h"
 
 #include "core/database/record_table.h"
+#include "core/utils/outside_values.h"
 
 Category CategoryRows::read(const SqliteStatement &st)
 {
@@ -14,7 +15,8 @@ Category CategoryRows::read(const SqliteStatement &st)
     c.updatedAt = st.instant(6);
     c.deletedAt = st.optInstant(7);
     c.lastOpenedAt = st.optInstant(8);
-    c.openCount = st.int64(9);
+    // A count written by another program may be anything the column holds.
+    c.openCount = clampOpenCount(st.int64(9));
     c.pinnedAt = st.optInstant(10);
     return c;
 }

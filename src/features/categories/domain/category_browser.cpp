@@ -2,6 +2,7 @@
 
 #include "core/sorting/text_order.h"
 #include "core/utils/lower_case.h"
+#include "features/categories/domain/category_tree.h"
 
 #include <QSet>
 #include <algorithm>
@@ -15,44 +16,14 @@ CategoryBrowser::CategoryBrowser(const QList<Category> &categories)
         m_categories.append(category);
     }
 
-    // A parent outside the list (trashed or missing) makes an orphan, shown
-    // at the top level.
-    QHash<QString, QList<qsizetype>> storedChildren;
-    QList<qsizetype> roots;
+    const EffectiveParents parents = effectiveParents(m_categories);
     for (qsizetype i = 0; i < m_categories.size(); ++i) {
-        const Category &category = m_categories[i];
-        if (category.parentId && m_indexById.contains(*category.parentId))
-            storedChildren[*category.parentId].append(i);
+        const std::optional<QString> parent = parents.value(m_categories[i].id);
+        m_parent.insert(m_categories[i].id, parent);
+        if (parent)
+            m_children[*parent].append(i);
         else
-            roots.append(i);
-    }
-
-    // Whatever the walk from the top level does not reach sits on a parent
-    // cycle or below one; it goes to the top level as well.
-    QList<bool> reached(m_categories.size(), false);
-    QList<qsizetype> stack = roots;
-    for (qsizetype i : roots)
-        reached[i] = true;
-    while (!stack.isEmpty()) {
-        const qsizetype current = stack.takeLast();
-        for (qsizetype child : storedChildren.value(m_categories[current].id)) {
-            if (!reached[child]) {
-                reached[child] = true;
-                stack.append(child);
-            }
-        }
-    }
-
-    for (qsizetype i = 0; i < m_categories.size(); ++i) {
-        const Category &category = m_categories[i];
-        const bool underParent = reached[i] && category.parentId && m_indexById.contains(*category.parentId);
-        if (underParent) {
-            m_parent.insert(category.id, category.parentId);
-            m_children[*category.parentId].append(i);
-        } else {
-            m_parent.insert(category.id, std::nullopt);
             m_topLevel.append(i);
-        }
     }
 
     QHash<qsizetype, QString> keys;

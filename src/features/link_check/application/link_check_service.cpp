@@ -4,6 +4,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/url_helpers.h"
 #include "features/categories/data/category_repository.h"
+#include "features/categories/domain/category_tree.h"
 #include "features/link_check/data/http_link_probe.h"
 #include "features/links/data/link_repository.h"
 
@@ -274,13 +275,13 @@ QCoro::Task<std::optional<QList<LinkToCheck>>> LinkCheckService::linksToCheck(Li
     if (categoryId) {
         auto categoriesTask = categories.all(false);
         const CategoryList live = co_await categoriesTask;
+        // Below it as the library screens show the tree.
+        const EffectiveParents parents = effectiveParents(live);
         QHash<QString, QStringList> children;
-        bool found = false;
-        for (const Category &category : live) {
-            if (category.id == *categoryId)
-                found = true;
-            if (category.parentId)
-                children[*category.parentId].append(category.id);
+        const bool found = parents.contains(*categoryId);
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value())
+                children[*it.value()].append(it.key());
         }
         if (!found)
             co_return std::nullopt;

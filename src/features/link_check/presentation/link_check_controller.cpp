@@ -9,6 +9,7 @@
 #include "features/bulk_actions/domain/bulk_action_texts.h"
 #include "features/bulk_actions/presentation/trash_with_undo.h"
 #include "features/categories/data/category_repository.h"
+#include "features/categories/domain/category_tree.h"
 #include "features/link_check/data/link_check_store.h"
 #include "features/links/application/link_service.h"
 #include "features/links/data/link_repository.h"
@@ -53,18 +54,14 @@ QList<std::pair<QString, QString>> categoryPaths(const CategoryList &categories)
     QHash<QString, const Category *> byId;
     for (const Category &c : categories)
         byId.insert(c.id, &c);
+    // The parents the library screens show: a chain that loops or leaves
+    // the live categories starts at the top level.
+    const EffectiveParents parents = effectiveParents(categories);
     QList<std::pair<QString, QString>> out;
     for (const Category &c : categories) {
         QStringList names{c.name};
-        const Category *at = &c;
-        // A parent chain that loops or leaves the live categories ends here.
-        for (int depth = 0; at->parentId && depth < 64; ++depth) {
-            const Category *parent = byId.value(*at->parentId);
-            if (!parent)
-                break;
-            names.prepend(parent->name);
-            at = parent;
-        }
+        for (std::optional<QString> at = parents.value(c.id); at; at = parents.value(*at))
+            names.prepend(byId.value(*at)->name);
         out.append({names.join(QStringLiteral(" / ")), c.id});
     }
     std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) {

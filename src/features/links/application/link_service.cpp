@@ -2,6 +2,7 @@
 
 #include "core/database/record_table.h"
 #include "core/errors/domain_exception.h"
+#include "core/utils/outside_values.h"
 #include "core/utils/url_normalizer.h"
 #include "features/categories/application/category_service.h"
 #include "features/categories/data/category_repository_sqlite.h"
@@ -137,7 +138,7 @@ QCoro::Task<Link> LinkService::registerOpen(QString id)
 {
     const Instant now = m_clock();
     Change change = [now](SqliteConnection &, Link &link) {
-        link.openCount += 1;
+        link.openCount = nextOpenCount(link.openCount);
         link.lastOpenedAt = now;
     };
     co_return co_await modifyActive(id, std::move(change));

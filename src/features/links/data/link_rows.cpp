@@ -1,6 +1,7 @@
 #include "features/links/data/link_rows.h"
 
 #include "core/database/record_table.h"
+#include "core/utils/outside_values.h"
 
 #include <QHash>
 
@@ -19,7 +20,8 @@ Link LinkRows::read(const SqliteStatement &st)
     l.createdAt = st.instant(9);
     l.updatedAt = st.instant(10);
     l.lastOpenedAt = st.optInstant(11);
-    l.openCount = st.int64(12);
+    // A count written by another program may be anything the column holds.
+    l.openCount = clampOpenCount(st.int64(12));
     l.deletedAt = st.optInstant(13);
     return l;
 }

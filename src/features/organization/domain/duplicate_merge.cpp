@@ -1,5 +1,7 @@
 #include "features/organization/domain/duplicate_merge.h"
 
+#include "core/utils/outside_values.h"
+
 #include <algorithm>
 
 namespace {
@@ -42,7 +44,7 @@ Link foldDuplicateCopies(const Link &keeper, const QList<Link> &copies, const st
     qint64 opens = 0;
     std::optional<Instant> lastOpened;
     for (const Link &copy : ordered) {
-        opens += copy.openCount;
+        opens = addOpenCounts(opens, copy.openCount);
         if (copy.lastOpenedAt && (!lastOpened || *lastOpened < *copy.lastOpenedAt))
             lastOpened = copy.lastOpenedAt;
     }

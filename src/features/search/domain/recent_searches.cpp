@@ -1,6 +1,7 @@
 #include "features/search/domain/recent_searches.h"
 
 #include "core/utils/lower_case.h"
+#include "features/settings/domain/json_setting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,13 +41,11 @@ QString RecentSearches::encodeRecentSearches(const QStringList &list)
 
 QStringList RecentSearches::decodeRecentSearches(const std::optional<QString> &stored)
 {
-    if (!stored)
-        return {};
-    const nlohmann::json doc = nlohmann::json::parse(stored->toStdString(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_array())
+    const std::optional<nlohmann::json> doc = JsonSetting::parse(stored);
+    if (!doc || !doc->is_array())
         return {};
     QStringList out;
-    for (const auto &element : doc) {
+    for (const auto &element : *doc) {
         if (element.is_string())
             out.push_back(QString::fromStdString(element.get<std::string>()));
     }

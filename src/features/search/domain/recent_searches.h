@@ -19,7 +19,8 @@ QStringList without(const QStringList &list, const QString &text);
 // The stored form: a JSON array of strings.
 QString encodeRecentSearches(const QStringList &list);
 // The string elements of a stored JSON array, in order; anything else
-// (nothing, text that is not JSON, JSON that is not an array) is empty.
+// (nothing, text that is not JSON, JSON that is not an array, a value
+// beyond JsonSetting's size and depth bounds) is empty.
 QStringList decodeRecentSearches(const std::optional<QString> &stored);
 
 } // namespace RecentSearches
