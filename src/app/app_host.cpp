@@ -11,6 +11,7 @@
 #include "core/storage/library_lock.h"
 #include "core/theme/theme.h"
 #include "features/app_lock/application/app_visibility_listener.h"
+#include "features/backup/data/daily_backup_folder.h"
 #include "features/settings/application/locale_codes.h"
 #include "features/settings/domain/settings_keys.h"
 
@@ -19,11 +20,25 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QPalette>
+#include <QQuickWindow>
 #include <sqlite3.h>
 
 namespace {
 AppHost *s_instance = nullptr;
 constexpr int kLibraryLockWaitMs = 8000;
+
+AppHost::FailureKind kindOf(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const LibraryDamagedError &) {
+        return AppHost::Damaged;
+    } catch (const NewerLibraryError &) {
+        return AppHost::NewerVersion;
+    } catch (...) {
+        return AppHost::Unreachable;
+    }
+}
 
 QString describe(std::exception_ptr e)
 {
@@ -130,9 +145,7 @@ QCoro::Task<> AppHost::bootstrap()
         db.reset();
         FeatureContexts::provide(m_engine, nullptr);
         m_services.reset();
-        m_errorText = describe(failure);
-        m_location = dataDirectoryOrNull();
-        m_state = Failed;
+        showFailure(kindOf(failure), describe(failure));
     } else {
         auto value = [&](const QString &key) -> std::optional<QString> {
             auto it = settings.constFind(key);
@@ -143,8 +156,14 @@ QCoro::Task<> AppHost::bootstrap()
                                                    m_secretStoreFactory ? m_secretStoreFactory() : nullptr);
         m_errorText.clear();
         m_location.clear();
+        m_backupsLocation.clear();
+        m_failureKind = Unreachable;
         m_state = Running;
         connectControllers();
+        connect(&m_services->database(), &AppDatabase::damaged, this, &AppHost::libraryDamaged);
+        // A retry comes after the window's first frame: its check starts now.
+        if (m_firstFrameDrawn)
+            m_services->database().checkIntegrityInBackground();
         if (m_window)
             m_services->visibilityListener().watchWindow(m_window);
         FeatureContexts::provide(m_engine, m_services.get());
@@ -159,6 +178,34 @@ QCoro::Task<> AppHost::bootstrap()
     emit bootstrapFinished();
 }
 
+void AppHost::showFailure(FailureKind kind, const QString &errorText)
+{
+    m_failureKind = kind;
+    m_errorText = errorText;
+    m_location = dataDirectoryOrNull();
+    m_backupsLocation = m_location.isEmpty() ? QString() : DailyBackupFolder::inDataFolder(m_location);
+    m_state = Failed;
+}
+
+void AppHost::libraryDamaged(const QString &description)
+{
+    if (m_state != Running)
+        return;
+    // The screens go; the services stay until "Try again", refusing every
+    // statement, so nothing still running can reach the file.
+    showFailure(Damaged, description);
+    emit stateChanged();
+}
+
+void AppHost::firstFrameDrawn()
+{
+    if (m_firstFrameDrawn)
+        return;
+    m_firstFrameDrawn = true;
+    if (m_state == Running && m_services)
+        m_services->database().checkIntegrityInBackground();
+}
+
 void AppHost::captureLink(const QString &url)
 {
     if (url.isEmpty())
@@ -171,6 +218,16 @@ void AppHost::captureLink(const QString &url)
 
 void AppHost::retry()
 {
+    if (m_busy)
+        return;
+    // Services left behind by a library found damaged while running: they go
+    // (and with them the library's lock) before the library opens again.
+    if (m_services) {
+        FeatureContexts::provide(m_engine, nullptr);
+        AppServices *old = m_services.release();
+        old->database().close();
+        old->deleteLater();
+    }
     m_state = Starting;
     emit stateChanged();
     bootstrap();
@@ -225,6 +282,10 @@ void AppHost::setEngine(QQmlEngine *engine)
 void AppHost::setWindow(QWindow *window)
 {
     m_window = window;
+    if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+        connect(quick, &QQuickWindow::frameSwapped, this, [this] { firstFrameDrawn(); },
+                Qt::SingleShotConnection);
+    }
     if (m_services)
         m_services->visibilityListener().watchWindow(window);
 }
