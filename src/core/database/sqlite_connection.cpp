@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 bool isDamageCode(int code)
 {
     return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
@@ -298,6 +300,8 @@ void SqliteConnection::quickCheck()
         throw LibraryDamagedError(e.code(), std::string("The library file is damaged: ") + e.what());
     }
     m_damageSeen = false;
+    // SQLite's report spans lines; the error is shown and logged as one.
+    std::replace(answer.begin(), answer.end(), '\n', ' ');
     if (answer != "ok")
         throw LibraryDamagedError(SQLITE_CORRUPT, "The library file is damaged: " + answer);
 }
