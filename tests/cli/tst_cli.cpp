@@ -20,6 +20,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Run {
@@ -147,6 +149,26 @@ private slots:
         QVERIFY2(r.err.count('\n') == 1, qPrintable(diag(r)));
         QVERIFY(DamagedLibrary::bytesOf(file) == before);
         QVERIFY(!QFile::exists(file + "-journal"));
+    }
+
+    void exportAndLibraryAreOwnerOnly()
+    {
+        // The command inherits a common umask that would leave files
+        // readable by everyone.
+        const mode_t before = ::umask(022);
+        QTemporaryDir dir;
+        const QString data = QDir(dir.path()).filePath("data");
+        const QString out = dir.filePath("export.json");
+        RUN_OK(cli({"add", "https://a.example/", "--title", "A"}, data));
+        RUN_OK(cli({"export", out}, data));
+        ::umask(before);
+        auto mode = [](const QString &path) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+        };
+        QCOMPARE(QString::number(mode(data), 8), QString("700"));
+        QCOMPARE(QString::number(mode(QDir(data).filePath(DataDirectory::databaseFileName)), 8), QString("600"));
+        QCOMPARE(QString::number(mode(out), 8), QString("600"));
     }
 
     void dataErrorsExitWithTwo()
