@@ -133,7 +133,7 @@
             <translation>App Lock was turned off because this device no longer has a screen lock set up.</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="79" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="81" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
             <translation>Couldn't verify it's you. Try again.</translation>
@@ -146,18 +146,23 @@
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="80" />
+            <source>This device can't check it's you right now, so Quillbox stays locked. Make sure your account has a password and can sign in, then try again.</source>
+            <translation>This device can't check it's you right now, so Quillbox stays locked. Make sure your account has a password and can sign in, then try again.</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="82" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
             <translation>Unlock with your device's biometrics or screen lock.</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="99" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
             <translation>Unlock</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="99" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
             <translation>Try again</translation>
@@ -241,54 +246,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="32" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="33" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="124" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="125" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="129" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="130" />
             <source>Backup saved</source>
             <translation>Backup saved</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="151" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="162" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="168" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="203" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="262" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="263" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -1598,17 +1603,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="85" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="89" />
             <source>No automatic backup yet</source>
             <translation>No automatic backup yet</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="92" />
             <source>Last automatic backup: %1</source>
             <translation>Last automatic backup: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="97" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="101" />
             <source>The last automatic backup failed: %1</source>
             <translation>The last automatic backup failed: %1</translation>
         </message>
@@ -1780,7 +1785,7 @@
             <translation>Cannot move contents into a descendant of the category being deleted.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="100" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>Cannot move categories into themselves or their own descendants.</translation>
         </message>
@@ -1798,17 +1803,17 @@
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="144" />
             <source>Open link</source>
             <translation>Open link</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="151" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="157" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="158" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
@@ -1982,37 +1987,37 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="23" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="24" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="277" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="258" />
             <source>Keep only the selected copy?</source>
             <translation>Keep only the selected copy?</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="278" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="259" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation>The other copies move to Trash. You can undo this.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="279" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="260" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="407" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="382" />
             <source>Added %1</source>
             <translation>Added %1</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="29" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="18" />
             <source>The copy to keep is no longer in your library.</source>
             <translation>The copy to keep is no longer in your library.</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="35" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="24" />
             <source>The other copies are no longer in your library.</source>
             <translation>The other copies are no longer in your library.</translation>
         </message>
@@ -2318,22 +2323,22 @@
     <context>
         <name>LinkCheckController</name>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="29" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="30" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="140" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="119" />
             <source>All links</source>
             <translation>All links</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="334" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="311" />
             <source>Couldn't save the results</source>
             <translation>Couldn't save the results</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="398" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="383" />
             <source>%n link(s) updated to the new address</source>
             <translation>
                 <numerusform>%n link updated to the new address</numerusform>
@@ -2341,17 +2346,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="429" />
             <source>Checked %1 of %2</source>
             <translation>Checked %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="453" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="436" />
             <source>Checked on %1</source>
             <translation>Checked on %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="437" />
             <source>%n link(s) fine</source>
             <translation>
                 <numerusform>%n link fine</numerusform>
@@ -2359,62 +2364,62 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="439" />
             <source>stopped after %1 of %2</source>
             <translation>stopped after %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
             <source>Broken</source>
             <translation>Broken</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="448" />
             <source>Moved</source>
             <translation>Moved</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="450" />
             <source>Unreachable</source>
             <translation>Unreachable</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="476" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="459" />
             <source>Moved for good (HTTP %1)</source>
             <translation>Moved for good (HTTP %1)</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="477" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="460" />
             <source>HTTP %1</source>
             <translation>HTTP %1</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="461" />
             <source>Host not found</source>
             <translation>Host not found</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="479" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="462" />
             <source>Connection refused</source>
             <translation>Connection refused</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="480" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
             <source>No answer in time</source>
             <translation>No answer in time</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="481" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="464" />
             <source>Too many redirects</source>
             <translation>Too many redirects</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="482" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
             <source>Redirects to an address that isn't followed</source>
             <translation>Redirects to an address that isn't followed</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="486" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
             <source>Network error</source>
             <translation>Network error</translation>
         </message>
@@ -2422,17 +2427,17 @@
     <context>
         <name>LinkCheckRow</name>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="138" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="139" />
             <source>Open link</source>
             <translation>Open link</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="146" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="147" />
             <source>Use the new address</source>
             <translation>Use the new address</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="153" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="154" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
@@ -2967,63 +2972,63 @@
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="146" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="191" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="247" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>
@@ -3053,32 +3058,67 @@
     <context>
         <name>StartupFailureScreen</name>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="32" />
+            <location filename="../app/StartupFailureScreen.qml" line="36" />
+            <source>Your library file is damaged</source>
+            <translation>Your library file is damaged</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="37" />
+            <source>This library needs a newer Quillbox</source>
+            <translation>This library needs a newer Quillbox</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="38" />
             <source>Quillbox can't open your library</source>
             <translation>Quillbox can't open your library</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="42" />
+            <location filename="../app/StartupFailureScreen.qml" line="49" />
+            <source>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</source>
+            <translation>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <source>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</source>
+            <translation>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="51" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
             <translation>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <source>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</source>
+            <translation>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="61" />
+            <source>Install the latest version of Quillbox, then open your library again.</source>
+            <translation>Install the latest version of Quillbox, then open your library again.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="62" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
             <translation>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <location filename="../app/StartupFailureScreen.qml" line="72" />
             <source>Location</source>
             <translation>Location</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="66" />
+            <location filename="../app/StartupFailureScreen.qml" line="79" />
+            <source>Automatic backups</source>
+            <translation>Automatic backups</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="85" />
             <source>Details</source>
             <translation>Details</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="73" />
+            <location filename="../app/StartupFailureScreen.qml" line="92" />
             <source>Try again</source>
             <translation>Try again</translation>
         </message>
