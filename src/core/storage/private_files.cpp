@@ -49,16 +49,27 @@ bool PrivateFiles::makeFolder(const QString &folder)
 QString PrivateFiles::prepareFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+    // Read-only, so a library the user made read-only (or one on a read-only
+    // disk) still opens as before; only a missing file is created.
+    int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    if (fd < 0 && errno == EEXIST) // created meanwhile by the other program
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // Whatever else keeps it from being opened, the opener reports it
+        // in its own words; only a file that could not be made is ours to tell.
+        if (error == ENOENT || !QFileInfo::exists(path))
+            return QString::fromLocal8Bit(std::strerror(error));
+        return {};
+    }
     struct stat st {};
-    QString failure;
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0
-        && ::fchmod(fd, st.st_mode & 07777 & ~077) != 0)
-        failure = QString::fromLocal8Bit(std::strerror(errno));
+    // Narrowing is best effort: a disk that keeps no modes still opens.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        (void)::fchmod(fd, st.st_mode & 07777 & ~077);
     ::close(fd);
-    return failure;
+    return {};
 }
 
 QString PrivateFiles::write(const QString &path, const QByteArray &bytes)

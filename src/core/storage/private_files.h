@@ -15,7 +15,8 @@ bool makeFolder(const QString &folder);
 // Makes sure `path` exists as a file readable by this user only: created
 // empty as 0600 when missing (so a program that opens it later, such as
 // SQLite, inherits that mode for its own side files), narrowed to 0600 when
-// wider. Answers the system's reason on failure, or an empty text.
+// wider where the disk allows. Answers the system's reason when a missing
+// file cannot be created, or an empty text.
 QString prepareFile(const QString &path);
 
 // Writes `bytes` to `path` whole or not at all (beside it, then renamed), as

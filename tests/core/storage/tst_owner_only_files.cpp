@@ -51,6 +51,7 @@ private slots:
     void libraryFolderFilesAndJournal();
     void olderWideFilesAreNarrowed();
     void iconsResultsAndBackups();
+    void readOnlyLibraryStillOpensForReading();
 
 private:
     mode_t m_umask = 022;
@@ -124,6 +125,22 @@ void TstOwnerOnlyFiles::iconsResultsAndBackups()
     const QString copy = backups.write("{}", QDate(2025, 1, 2));
     COMPARE_MODE(backups.folder(), 0700);
     COMPARE_MODE(copy, 0600);
+}
+
+void TstOwnerOnlyFiles::readOnlyLibraryStillOpensForReading()
+{
+    // Making the library private must not need write access to it: one the
+    // user made read-only is still read, as before.
+    TempLibrary lib;
+    LinkRepositorySqlite links(*lib.db);
+    await(links.upsert(Fixtures::link("l1", "c1", "Kept")));
+    lib.db->close();
+    ::chmod(QFile::encodeName(lib.path()).constData(), 0444);
+    AppDatabase again([path = lib.path()] { return path; });
+    LinkRepositorySqlite reader(again);
+    QCOMPARE(await(reader.all()).size(), 1);
+    COMPARE_MODE(lib.path(), 0400);
+    again.close();
 }
 
 QTEST_GUILESS_MAIN(TstOwnerOnlyFiles)
