@@ -9,6 +9,10 @@ Rectangle {
     property string errorText: AppHost.errorText
     property string location: AppHost.location
     property bool hasLocation: AppHost.hasLocation
+    property int failureKind: AppHost.failureKind
+    property string backupsLocation: AppHost.backupsLocation
+    readonly property bool damaged: failureKind === AppHost.Damaged
+    readonly property bool newer: failureKind === AppHost.NewerVersion
     color: Theme.groupedCanvas
 
     Flickable {
@@ -29,7 +33,9 @@ Rectangle {
             AppLogo { size: 88; Layout.alignment: Qt.AlignHCenter }
             Text {
                 objectName: "failureTitle"
-                text: qsTr("Quillbox can't open your library")
+                text: root.damaged ? qsTr("Your library file is damaged")
+                    : root.newer ? qsTr("This library needs a newer Quillbox")
+                    : qsTr("Quillbox can't open your library")
                 color: Theme.textOnSurface
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.headlineSmall.size
@@ -39,7 +45,10 @@ Rectangle {
                 Accessible.role: Accessible.Heading
             }
             Text {
-                text: qsTr("Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.")
+                objectName: "failureMessage"
+                text: root.damaged ? qsTr("Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.")
+                    : root.newer ? qsTr("Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.")
+                    : qsTr("Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.")
                 color: Theme.textOnSurface
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge.size
@@ -47,7 +56,10 @@ Rectangle {
                 Layout.fillWidth: true
             }
             Text {
-                text: qsTr("This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.")
+                objectName: "failureAdvice"
+                text: root.damaged ? qsTr("Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.")
+                    : root.newer ? qsTr("Install the latest version of Quillbox, then open your library again.")
+                    : qsTr("This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.")
                 color: Theme.textOnSurfaceVariant
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMedium.size
@@ -59,6 +71,13 @@ Rectangle {
                 visible: root.hasLocation
                 label: qsTr("Location")
                 value: root.location
+                Layout.fillWidth: true
+            }
+            DetailBlock {
+                objectName: "backupsBlock"
+                visible: root.damaged && root.backupsLocation !== ""
+                label: qsTr("Automatic backups")
+                value: root.backupsLocation
                 Layout.fillWidth: true
             }
             DetailBlock {

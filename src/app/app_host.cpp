@@ -11,6 +11,7 @@
 #include "core/storage/library_lock.h"
 #include "core/theme/theme.h"
 #include "features/app_lock/application/app_visibility_listener.h"
+#include "features/backup/data/daily_backup_folder.h"
 #include "features/search/application/search_index_preparation.h"
 #include "features/settings/application/locale_codes.h"
 #include "features/settings/domain/settings_keys.h"
@@ -26,6 +27,19 @@
 namespace {
 AppHost *s_instance = nullptr;
 constexpr int kLibraryLockWaitMs = 8000;
+
+AppHost::FailureKind kindOf(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const LibraryDamagedError &) {
+        return AppHost::Damaged;
+    } catch (const NewerLibraryError &) {
+        return AppHost::NewerVersion;
+    } catch (...) {
+        return AppHost::Unreachable;
+    }
+}
 
 QString describe(std::exception_ptr e)
 {
@@ -134,9 +148,7 @@ QCoro::Task<> AppHost::bootstrap()
         db.reset();
         FeatureContexts::provide(m_engine, nullptr);
         m_services.reset();
-        m_errorText = describe(failure);
-        m_location = dataDirectoryOrNull();
-        m_state = Failed;
+        showFailure(kindOf(failure), describe(failure));
     } else {
         auto value = [&](const QString &key) -> std::optional<QString> {
             auto it = settings.constFind(key);
@@ -147,8 +159,11 @@ QCoro::Task<> AppHost::bootstrap()
                                                    m_secretStoreFactory ? m_secretStoreFactory() : nullptr);
         m_errorText.clear();
         m_location.clear();
+        m_backupsLocation.clear();
+        m_failureKind = Unreachable;
         m_state = Running;
         connectControllers();
+        connect(&m_services->database(), &AppDatabase::damaged, this, &AppHost::libraryDamaged);
         if (m_window)
             m_services->visibilityListener().watchWindow(m_window);
         FeatureContexts::provide(m_engine, m_services.get());
@@ -164,6 +179,44 @@ QCoro::Task<> AppHost::bootstrap()
     emit bootstrapFinished();
 }
 
+void AppHost::showFailure(FailureKind kind, const QString &errorText)
+{
+    m_failureKind = kind;
+    m_errorText = errorText;
+    m_location = dataDirectoryOrNull();
+    m_backupsLocation = m_location.isEmpty() ? QString() : DailyBackupFolder::inDataFolder(m_location);
+    m_state = Failed;
+}
+
+void AppHost::libraryDamaged(const QString &description)
+{
+    if (m_state != Running)
+        return;
+    // The screens go; the services stay until "Try again", refusing every
+    // statement, so nothing still running can reach the file.
+    showFailure(Damaged, description);
+    emit stateChanged();
+}
+
+void AppHost::firstFrameDrawn()
+{
+    if (m_firstFrameDrawn)
+        return;
+    m_firstFrameDrawn = true;
+    startAfterFirstFrame();
+}
+
+// Work that no screen waits for starts once the window has shown something,
+// so it never delays the first frame; a library opened again by "Try again"
+// comes after that frame and starts it at once.
+void AppHost::startAfterFirstFrame()
+{
+    if (!m_firstFrameDrawn || m_state != Running || !m_services)
+        return;
+    m_services->database().checkIntegrityInBackground();
+    m_services->searchIndexPreparation().check();
+}
+
 void AppHost::captureLink(const QString &url)
 {
     if (url.isEmpty())
@@ -176,6 +229,16 @@ void AppHost::captureLink(const QString &url)
 
 void AppHost::retry()
 {
+    if (m_busy)
+        return;
+    // Services left behind by a library found damaged while running: they go
+    // (and with them the library's lock) before the library opens again.
+    if (m_services) {
+        FeatureContexts::provide(m_engine, nullptr);
+        AppServices *old = m_services.release();
+        old->database().close();
+        old->deleteLater();
+    }
     m_state = Starting;
     emit stateChanged();
     bootstrap();
@@ -230,24 +293,12 @@ void AppHost::setEngine(QQmlEngine *engine)
 void AppHost::setWindow(QWindow *window)
 {
     m_window = window;
+    if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+        connect(quick, &QQuickWindow::frameSwapped, this, [this] { firstFrameDrawn(); },
+                Qt::SingleShotConnection);
+    }
     if (m_services)
         m_services->visibilityListener().watchWindow(window);
-    // Work that no screen waits for starts once the window has shown
-    // something, so it never delays the first frame.
-    if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
-        QObject::disconnect(m_firstFrameConnection);
-        m_firstFrameConnection = connect(quick, &QQuickWindow::frameSwapped, this, [this] {
-            QObject::disconnect(m_firstFrameConnection);
-            m_firstFrameShown = true;
-            startAfterFirstFrame();
-        });
-    }
-}
-
-void AppHost::startAfterFirstFrame()
-{
-    if (m_firstFrameShown && m_services)
-        m_services->searchIndexPreparation().check();
 }
 
 void AppHost::windowComingBack()

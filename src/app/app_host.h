@@ -28,6 +28,8 @@ class AppHost : public QObject {
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(QString location READ location NOTIFY stateChanged)
     Q_PROPERTY(bool hasLocation READ hasLocation NOTIFY stateChanged)
+    Q_PROPERTY(FailureKind failureKind READ failureKind NOTIFY stateChanged)
+    Q_PROPERTY(QString backupsLocation READ backupsLocation NOTIFY stateChanged)
     Q_PROPERTY(StartupTask *startupTask READ startupTask NOTIFY stateChanged)
     Q_PROPERTY(PendingCaptureController *pendingCapture READ pendingCapture NOTIFY stateChanged)
     Q_PROPERTY(bool darkTheme READ darkTheme NOTIFY darkThemeChanged)
@@ -42,6 +44,13 @@ class AppHost : public QObject {
 public:
     enum State { Starting, Running, Failed };
     Q_ENUM(State)
+    // Why the library could not be used: each has its own explanation.
+    enum FailureKind {
+        Unreachable, // folder unavailable, disk full, file held by another program
+        Damaged,     // the file is damaged or is no database; it is no longer touched
+        NewerVersion // written by a newer Quillbox; left as it is
+    };
+    Q_ENUM(FailureKind)
 
     // Creates the database object; tests replace it to inject failures.
     using DatabaseFactory = std::function<std::unique_ptr<AppDatabase>()>;
@@ -69,6 +78,12 @@ public:
     QString errorText() const { return m_errorText; }
     QString location() const { return m_location; }
     bool hasLocation() const { return !m_location.isEmpty(); }
+    FailureKind failureKind() const { return m_failureKind; }
+    // The folder of the automatic daily backups, shown when the library is damaged.
+    QString backupsLocation() const { return m_backupsLocation; }
+    // The window drew its first frame: the library's full check starts then,
+    // in the background, so it never delays what the user first sees.
+    void firstFrameDrawn();
     StartupTask *startupTask() const { return m_services ? &m_services->startupTask() : nullptr; }
     AppServices *services() const { return m_services.get(); }
     PendingCaptureController *pendingCapture() const { return m_services ? &m_services->pendingCapture() : nullptr; }
@@ -122,16 +137,17 @@ private:
     QString m_linkToCapture;
     std::unique_ptr<AppServices> m_services;
     State m_state = Starting;
+    FailureKind m_failureKind = Unreachable;
     QString m_errorText;
     QString m_location;
+    QString m_backupsLocation;
+    bool m_firstFrameDrawn = false;
     bool m_busy = false;
     Theme *m_theme = nullptr;
     AppMessages *m_messages = nullptr;
     FileDialogs *m_fileDialogs = nullptr;
     QPointer<QQmlEngine> m_engine;
     QPointer<QWindow> m_window;
-    QMetaObject::Connection m_firstFrameConnection;
-    bool m_firstFrameShown = false;
     std::optional<bool> m_systemDark;
     bool m_lastDark = false;
     QString m_lastLanguage;
@@ -140,6 +156,8 @@ private:
     bool systemDark() const;
     void connectControllers();
     void startAfterFirstFrame();
+    void showFailure(FailureKind kind, const QString &errorText);
+    void libraryDamaged(const QString &description);
     void updateTheme();
     void updateLanguage();
 };

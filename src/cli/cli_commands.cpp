@@ -31,6 +31,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include "core/storage/private_files.h"
+
 #include <QSaveFile>
 
 #include <algorithm>
@@ -232,6 +234,12 @@ void CliCommands::ensureLibraryNotOpenInApp() const
                                  .arg(QDir::toNativeSeparators(mine), m_args.command));
 }
 
+QCoro::Task<> CliCommands::ensureWritable()
+{
+    ensureLibraryNotOpenInApp();
+    co_await m_db.checkIntegrity();
+}
+
 QCoro::Task<> CliCommands::exportLibrary()
 {
     BackupService service(m_db);
@@ -244,9 +252,9 @@ QCoro::Task<> CliCommands::exportLibrary()
     const QString path = m_args.positional.first();
     // Written beside the target and renamed over it: an interrupted export
     // never leaves half a backup where a whole one was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CliError::user(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    // Owner-only: the copy holds the whole library.
+    if (const QString failure = PrivateFiles::write(path, bytes); !failure.isEmpty())
+        throw CliError::user(QStringLiteral("Cannot write %1: %2").arg(path, failure));
     CliOutput::err(QStringLiteral("Backup saved to %1\n").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -255,7 +263,7 @@ QCoro::Task<> CliCommands::restore()
     if (!m_args.yes)
         throw CliError::user(QStringLiteral("restore replaces every category, link and setting of the library and "
                                             "cannot be undone; add --yes to go ahead."));
-    ensureLibraryNotOpenInApp();
+    co_await ensureWritable();
     const QString path = m_args.positional.first();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -289,7 +297,7 @@ QCoro::Task<> CliCommands::restore()
 QCoro::Task<> CliCommands::importBookmarks()
 {
     if (!m_args.dryRun)
-        ensureLibraryNotOpenInApp();
+        co_await ensureWritable();
     const QString path = m_args.positional.first();
     QByteArray bytes = readBookmarkFile(path);
 
@@ -371,7 +379,7 @@ QCoro::Task<> CliCommands::importBookmarks()
 
 QCoro::Task<> CliCommands::add()
 {
-    ensureLibraryNotOpenInApp();
+    co_await ensureWritable();
     const QString url = m_args.positional.first();
     const QStringList segments = CategoryPaths::split(m_args.category.value_or(kDefaultCategory));
     // The services check these too; checked first here so that a refused

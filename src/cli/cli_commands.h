@@ -32,6 +32,10 @@ private:
     // Takes the library's writer lock for the rest of the command; refuses
     // while the Quillbox window is open on the same library.
     void ensureLibraryNotOpenInApp() const;
+    // The lock, then SQLite's quick check over the whole library: a damaged
+    // page the command's own statements might never meet still stops it
+    // before its first write (LibraryDamagedError).
+    QCoro::Task<> ensureWritable();
 
     const CliArguments &m_args;
     AppDatabase &m_db;

@@ -8,11 +8,13 @@
 #include "core/errors/domain_exception.h"
 #include "core/storage/data_directory.h"
 #include "build_config.h"
+#include "features/backup/data/daily_backup_folder.h"
 #include "features/backup/domain/backup_format_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
 #include "core/platform/process_memory.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QCoroTask>
 
 #include <cstdio>
@@ -45,6 +47,17 @@ QCoro::Task<int> runCommand(const CliArguments &args)
         co_return fail(CliError::DataError, QStringLiteral("That file isn't a valid backup: %1").arg(e.message()));
     } catch (const ImportAbortedException &e) {
         co_return fail(CliError::DataError, e.toString());
+    } catch (const LibraryDamagedError &e) {
+        // Nothing was written: the command stops at the first sign of damage.
+        const QString backups = DailyBackupFolder::inDataFolder(DataDirectory::pathOrEmpty());
+        QString message = QStringLiteral("The library file is damaged; nothing was written to it (%1).")
+                              .arg(QString::fromUtf8(e.what()));
+        if (!backups.isEmpty())
+            message += QStringLiteral(" The automatic daily backups are in %1; \"quillbox-cli backups\" lists them.")
+                           .arg(QDir::toNativeSeparators(backups));
+        co_return fail(CliError::DataError, message);
+    } catch (const NewerLibraryError &e) {
+        co_return fail(CliError::DataError, QString::fromUtf8(e.what()));
     } catch (const std::exception &e) {
         // Database errors, an unusable data folder, unreadable stored values.
         co_return fail(CliError::DataError, QString::fromUtf8(e.what()));

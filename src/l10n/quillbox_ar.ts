@@ -173,7 +173,7 @@
             <translation>تم إيقاف قفل التطبيق لأنه لم يعد هناك قفل شاشة مُعَدّ على هذا الجهاز.</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="79" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="81" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
             <translation>تعذّر التحقق من هويتك. حاول مرة أخرى.</translation>
@@ -186,18 +186,23 @@
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="80" />
+            <source>This device can't check it's you right now, so Quillbox stays locked. Make sure your account has a password and can sign in, then try again.</source>
+            <translation>لا يستطيع هذا الجهاز التحقق من هويتك الآن، لذلك يبقى Quillbox مقفلًا. تأكّد من أن لحسابك كلمة مرور وأنه يستطيع تسجيل الدخول، ثم حاول مرة أخرى.</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="82" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
             <translation>افتح القفل بالقياسات الحيوية لجهازك أو بقفل الشاشة.</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="99" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
             <translation>فتح القفل</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="99" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
             <translation>إعادة المحاولة</translation>
@@ -281,54 +286,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="32" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="33" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="124" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="125" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="129" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="130" />
             <source>Backup saved</source>
             <translation>تم حفظ النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="151" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="162" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="168" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="203" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="262" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="263" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -1694,17 +1699,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="89" />
             <source>No automatic backup yet</source>
             <translation>لا توجد نسخة احتياطية تلقائية بعد</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="91" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="92" />
             <source>Last automatic backup: %1</source>
             <translation>آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="100" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="101" />
             <source>The last automatic backup failed: %1</source>
             <translation>فشلت آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
@@ -2442,22 +2447,22 @@
     <context>
         <name>LinkCheckController</name>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="30" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="31" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="121" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="118" />
             <source>All links</source>
             <translation>كل الروابط</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="320" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="317" />
             <source>Couldn't save the results</source>
             <translation>تعذّر حفظ النتائج</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="392" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="389" />
             <source>%n link(s) updated to the new address</source>
             <translation>
                 <numerusform>تم تحديث 0 رابط إلى العنوان الجديد</numerusform>
@@ -2469,17 +2474,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="438" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="435" />
             <source>Checked %1 of %2</source>
             <translation>تم فحص %1 من %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="445" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="442" />
             <source>Checked on %1</source>
             <translation>تاريخ الفحص: %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="443" />
             <source>%n link(s) fine</source>
             <translation>
                 <numerusform>لا روابط سليمة</numerusform>
@@ -2491,62 +2496,62 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="448" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="445" />
             <source>stopped after %1 of %2</source>
             <translation>توقّف الفحص بعد %1 من %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="455" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="452" />
             <source>Broken</source>
             <translation>معطّلة</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="457" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
             <source>Moved</source>
             <translation>منقولة</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="459" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
             <source>Unreachable</source>
             <translation>يتعذّر الوصول إليها</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="468" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
             <source>Moved for good (HTTP %1)</source>
             <translation>نُقل نهائيًا (HTTP %1)</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="466" />
             <source>HTTP %1</source>
             <translation>خطأ HTTP %1</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="470" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
             <source>Host not found</source>
             <translation>لم يُعثر على الخادم</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="471" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="468" />
             <source>Connection refused</source>
             <translation>رُفض الاتصال</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="472" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
             <source>No answer in time</source>
             <translation>لم يصل رد في الوقت المحدد</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="473" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="470" />
             <source>Too many redirects</source>
             <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="474" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="471" />
             <source>Redirects to an address that isn't followed</source>
             <translation>يعيد التوجيه إلى عنوان لا تتم متابعته</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="475" />
             <source>Network error</source>
             <translation>خطأ في الشبكة</translation>
         </message>
@@ -3199,32 +3204,67 @@
     <context>
         <name>StartupFailureScreen</name>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="32" />
+            <location filename="../app/StartupFailureScreen.qml" line="36" />
+            <source>Your library file is damaged</source>
+            <translation>ملف مكتبتك تالف</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="37" />
+            <source>This library needs a newer Quillbox</source>
+            <translation>تحتاج هذه المكتبة إلى إصدار أحدث من Quillbox</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="38" />
             <source>Quillbox can't open your library</source>
             <translation>يتعذّر على Quillbox فتح مكتبتك</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="42" />
+            <location filename="../app/StartupFailureScreen.qml" line="49" />
+            <source>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</source>
+            <translation>تتعذّر قراءة جزء من الملف الذي تُحفظ فيه روابطك. توقّف Quillbox عن استخدامه ولن يكتب فيه، حتى لا يضيع شيء آخر.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <source>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</source>
+            <translation>حُفظت روابطك بإصدار أحدث من Quillbox. لا يستطيع هذا الإصدار قراءة تلك المكتبة بأمان، لذلك ترك الملف كما هو.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="51" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
             <translation>تعذّر على Quillbox فتح الملف الذي حُفظت فيه روابطك. لم يُحذف أي شيء — كل ما في الأمر أن التطبيق لا يستطيع الوصول إليه الآن.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <source>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</source>
+            <translation>نسخك الاحتياطية اليومية التلقائية موجودة في المجلد أدناه. انقل الملف التالف خارج مجلد المكتبة وافتح Quillbox من جديد، ثم استرجع أحدث نسخة احتياطية من «استيراد البيانات» في الإعدادات.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="61" />
+            <source>Install the latest version of Quillbox, then open your library again.</source>
+            <translation>ثبّت أحدث إصدار من Quillbox، ثم افتح مكتبتك من جديد.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="62" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
             <translation>يعني هذا عادةً أن المجلد غير متاح، أو أن القرص ممتلئ، أو أن برنامجًا آخر يستخدم الملف. تحقّق من المسار أدناه، ثم حاول مرة أخرى.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <location filename="../app/StartupFailureScreen.qml" line="72" />
             <source>Location</source>
             <translation>المسار</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="66" />
+            <location filename="../app/StartupFailureScreen.qml" line="79" />
+            <source>Automatic backups</source>
+            <translation>النسخ الاحتياطية التلقائية</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="85" />
             <source>Details</source>
             <translation>التفاصيل</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="73" />
+            <location filename="../app/StartupFailureScreen.qml" line="92" />
             <source>Try again</source>
             <translation>حاول مرة أخرى</translation>
         </message>

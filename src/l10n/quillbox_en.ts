@@ -133,7 +133,7 @@
             <translation>App Lock was turned off because this device no longer has a screen lock set up.</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="79" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="81" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="18" />
             <source>Couldn't verify it's you. Try again.</source>
             <translation>Couldn't verify it's you. Try again.</translation>
@@ -146,18 +146,23 @@
         </message>
         <message>
             <location filename="../features/app_lock/presentation/LockScreen.qml" line="80" />
+            <source>This device can't check it's you right now, so Quillbox stays locked. Make sure your account has a password and can sign in, then try again.</source>
+            <translation>This device can't check it's you right now, so Quillbox stays locked. Make sure your account has a password and can sign in, then try again.</translation>
+        </message>
+        <message>
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="82" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="23" />
             <source>Unlock with your device's biometrics or screen lock.</source>
             <translation>Unlock with your device's biometrics or screen lock.</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="99" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="25" />
             <source>Unlock</source>
             <translation>Unlock</translation>
         </message>
         <message>
-            <location filename="../features/app_lock/presentation/LockScreen.qml" line="97" />
+            <location filename="../features/app_lock/presentation/LockScreen.qml" line="99" />
             <location filename="../features/app_lock/domain/app_lock_texts.cpp" line="26" />
             <source>Try again</source>
             <translation>Try again</translation>
@@ -241,54 +246,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="32" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="33" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="124" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="125" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="129" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="130" />
             <source>Backup saved</source>
             <translation>Backup saved</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="151" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="162" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="168" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="203" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="262" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="263" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -1598,17 +1603,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="89" />
             <source>No automatic backup yet</source>
             <translation>No automatic backup yet</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="91" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="92" />
             <source>Last automatic backup: %1</source>
             <translation>Last automatic backup: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="100" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="101" />
             <source>The last automatic backup failed: %1</source>
             <translation>The last automatic backup failed: %1</translation>
         </message>
@@ -2318,22 +2323,22 @@
     <context>
         <name>LinkCheckController</name>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="30" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="31" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="121" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="118" />
             <source>All links</source>
             <translation>All links</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="320" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="317" />
             <source>Couldn't save the results</source>
             <translation>Couldn't save the results</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="392" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="389" />
             <source>%n link(s) updated to the new address</source>
             <translation>
                 <numerusform>%n link updated to the new address</numerusform>
@@ -2341,17 +2346,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="438" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="435" />
             <source>Checked %1 of %2</source>
             <translation>Checked %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="445" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="442" />
             <source>Checked on %1</source>
             <translation>Checked on %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="443" />
             <source>%n link(s) fine</source>
             <translation>
                 <numerusform>%n link fine</numerusform>
@@ -2359,62 +2364,62 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="448" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="445" />
             <source>stopped after %1 of %2</source>
             <translation>stopped after %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="455" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="452" />
             <source>Broken</source>
             <translation>Broken</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="457" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
             <source>Moved</source>
             <translation>Moved</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="459" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
             <source>Unreachable</source>
             <translation>Unreachable</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="468" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
             <source>Moved for good (HTTP %1)</source>
             <translation>Moved for good (HTTP %1)</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="466" />
             <source>HTTP %1</source>
             <translation>HTTP %1</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="470" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
             <source>Host not found</source>
             <translation>Host not found</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="471" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="468" />
             <source>Connection refused</source>
             <translation>Connection refused</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="472" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
             <source>No answer in time</source>
             <translation>No answer in time</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="473" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="470" />
             <source>Too many redirects</source>
             <translation>Too many redirects</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="474" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="471" />
             <source>Redirects to an address that isn't followed</source>
             <translation>Redirects to an address that isn't followed</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="475" />
             <source>Network error</source>
             <translation>Network error</translation>
         </message>
@@ -3063,32 +3068,67 @@
     <context>
         <name>StartupFailureScreen</name>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="32" />
+            <location filename="../app/StartupFailureScreen.qml" line="36" />
+            <source>Your library file is damaged</source>
+            <translation>Your library file is damaged</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="37" />
+            <source>This library needs a newer Quillbox</source>
+            <translation>This library needs a newer Quillbox</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="38" />
             <source>Quillbox can't open your library</source>
             <translation>Quillbox can't open your library</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="42" />
+            <location filename="../app/StartupFailureScreen.qml" line="49" />
+            <source>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</source>
+            <translation>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <source>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</source>
+            <translation>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="51" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
             <translation>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <source>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</source>
+            <translation>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="61" />
+            <source>Install the latest version of Quillbox, then open your library again.</source>
+            <translation>Install the latest version of Quillbox, then open your library again.</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="62" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
             <translation>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <location filename="../app/StartupFailureScreen.qml" line="72" />
             <source>Location</source>
             <translation>Location</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="66" />
+            <location filename="../app/StartupFailureScreen.qml" line="79" />
+            <source>Automatic backups</source>
+            <translation>Automatic backups</translation>
+        </message>
+        <message>
+            <location filename="../app/StartupFailureScreen.qml" line="85" />
             <source>Details</source>
             <translation>Details</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="73" />
+            <location filename="../app/StartupFailureScreen.qml" line="92" />
             <source>Try again</source>
             <translation>Try again</translation>
         </message>

@@ -11,6 +11,9 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_keys.h"
 #include "support/async_test.h"
+#include "support/damaged_library.h"
+#include "support/temp_library.h"
+#include "features/links/data/link_repository_sqlite.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -102,6 +105,9 @@ private slots:
     void failureScreenForNonDatabaseThenTryAgain();
     void failureScreenWithoutLocation();
     void lockedFileFailsAndRecovers();
+    void eachFailureHasItsOwnText_data();
+    void eachFailureHasItsOwnText();
+    void damageFoundAfterTheFirstFrameStopsTheApplication();
     void startupTaskKeepsSplashAtLeast600ms();
     void failingStepsDoNotStopStartup();
     void searchIndexWaitsForTheFirstFrame();
@@ -179,8 +185,8 @@ void TstBootstrap::failureScreenForNonDatabaseThenTryAgain()
     await(host.bootstrap());
     QCOMPARE(host.state(), AppHost::Failed);
     QVERIFY(waitUntil([&] { return findItem(window, "failureTitle") != nullptr; }));
-    QCOMPARE(findItem(window, "failureTitle")->property("text").toString(),
-             QString("Quillbox can't open your library"));
+    // A file that is no database at all counts as a damaged library.
+    QCOMPARE(findItem(window, "failureTitle")->property("text").toString(), QString("Your library file is damaged"));
     auto *location = findItem(window, "locationBlock");
     QVERIFY(location && location->isVisible());
     QCOMPARE(detailValue(location), QDir(dir.path()).absolutePath());
@@ -247,6 +253,119 @@ void TstBootstrap::lockedFileFailsAndRecovers()
     sqlite3_close(other);
     host.retry();
     QVERIFY(waitUntil([&] { return host.state() == AppHost::Running; }));
+}
+
+void TstBootstrap::eachFailureHasItsOwnText_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("backupsShown");
+    QTest::newRow("folder cannot be made") << "folder" << int(AppHost::Unreachable)
+                                           << "Quillbox can't open your library" << false;
+    QTest::newRow("garbage header") << "header" << int(AppHost::Damaged) << "Your library file is damaged" << true;
+    QTest::newRow("newer version") << "newer" << int(AppHost::NewerVersion) << "This library needs a newer Quillbox"
+                                   << false;
+}
+
+void TstBootstrap::eachFailureHasItsOwnText()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(bool, backupsShown);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("quill_keeper.sqlite");
+    if (cause == "folder") {
+        writeFile(dir.filePath("plain-file"), "x");
+        DataDirectory::setOverride(dir.filePath("plain-file/library"));
+    } else {
+        DataDirectory::setOverride(dir.path());
+        DamagedLibrary::writeLibrary(file, 20);
+        if (cause == "header") {
+            DamagedLibrary::overwriteHeader(file);
+        } else {
+            sqlite3 *h = nullptr;
+            sqlite3_open(file.toUtf8().constData(), &h);
+            sqlite3_exec(h, "PRAGMA user_version = 9", nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+        }
+    }
+    const QByteArray before = DamagedLibrary::bytesOf(file);
+
+    AppHost host(nullptr);
+    AppHost::setInstance(&host);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    await(host.bootstrap());
+    QCOMPARE(host.state(), AppHost::Failed);
+    QCOMPARE(int(host.failureKind()), kind);
+    QVERIFY(waitUntil([&] { return findItem(window, "failureTitle") != nullptr; }));
+    QCOMPARE(findItem(window, "failureTitle")->property("text").toString(), title);
+    // The explanation differs from the general one wherever the cause does.
+    const QString message = findItem(window, "failureMessage")->property("text").toString();
+    QCOMPARE(message.contains("can't reach it right now"), kind == AppHost::Unreachable);
+    auto *backups = findItem(window, "backupsBlock");
+    QVERIFY(backups);
+    QCOMPARE(backups->isVisible(), backupsShown);
+    if (backupsShown) {
+        QCOMPARE(detailValue(backups), QDir(dir.path()).filePath("backups"));
+        QVERIFY(findItem(window, "failureAdvice")->property("text").toString().contains("backups"));
+    }
+    QVERIFY(findItem(window, "retryButton"));
+    QVERIFY(DamagedLibrary::bytesOf(file) == before);
+    AppHost::setInstance(nullptr);
+}
+
+void TstBootstrap::damageFoundAfterTheFirstFrameStopsTheApplication()
+{
+    // The damage is in the index of the links' ids, which nothing at start
+    // reads: the library opens; the check after the first frame finds it.
+    QTemporaryDir dir;
+    DataDirectory::setOverride(dir.path());
+    const QString file = DataDirectory::databaseFilePath();
+    DamagedLibrary::writeLibrary(file, 500);
+    DamagedLibrary::overwritePage(file, DamagedLibrary::middleLeafPage(file, "sqlite_autoindex_links_1"));
+    const QByteArray before = DamagedLibrary::bytesOf(file);
+
+    AppHost host(nullptr);
+    AppHost::setInstance(&host);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    host.setWindow(window);
+    await(host.bootstrap());
+    QCOMPARE(host.state(), AppHost::Running);
+    // No check before the first frame: the library is still in use.
+    host.services()->database().drain();
+    QCoreApplication::processEvents();
+    QVERIFY2(host.state() == AppHost::Running, qPrintable(host.errorText()));
+    QVERIFY(!host.services()->database().isDamaged());
+
+    window->show();
+    QVERIFY(waitUntil([&] { return host.state() == AppHost::Failed; }, 30000));
+    QCOMPARE(host.failureKind(), AppHost::Damaged);
+    QVERIFY(waitUntil([&] { return findItem(window, "failureTitle") != nullptr; }));
+    QCOMPARE(findItem(window, "failureTitle")->property("text").toString(), QString("Your library file is damaged"));
+    QCOMPARE(detailValue(findItem(window, "backupsBlock")), QDir(dir.path()).filePath("backups"));
+    QVERIFY(waitUntil([&] { return findItem(window, "rootLoader")->property("status").toInt() == 0; }));
+
+    // Whatever the services still try is refused: the file stays as it was.
+    LinkRepositorySqlite links(host.services()->database());
+    QVERIFY_THROWS_EXCEPTION(LibraryDamagedError, await(links.upsert(Fixtures::link("late", "c1", "Late"))));
+    QVERIFY(DamagedLibrary::bytesOf(file) == before);
+
+    // Mended (here: replaced by a good library), "Try again" opens it.
+    QVERIFY(QFile::remove(file));
+    DamagedLibrary::writeLibrary(file, 3);
+    host.retry();
+    QVERIFY(waitUntil([&] { return host.state() == AppHost::Running; }, 30000));
+    LinkRepositorySqlite mended(host.services()->database());
+    QCOMPARE(await(mended.all()).size(), 3);
+    AppHost::setInstance(nullptr);
 }
 
 void TstBootstrap::startupTaskKeepsSplashAtLeast600ms()

@@ -7,6 +7,7 @@
 #include "core/storage/library_lock.h"
 #include "features/backup/domain/backup_too_large_exception.h"
 #include "support/async_test.h"
+#include "support/damaged_library.h"
 #include "support/test_http_server.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +115,60 @@ private slots:
         RUN_OK(stats);
         QCOMPARE(stats.json().object().value("links").toInt(), 0);
         QCOMPARE(stats.json().object().value("categories").toInt(), 0);
+    }
+
+    void writesToADamagedLibraryAreRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("args");
+        // The new link would land far from the damaged page: only a check of
+        // the whole file before writing finds it.
+        QTest::newRow("add, damaged page") << "page" << QStringList{"add", "https://new.example/", "--title", "New"};
+        QTest::newRow("import, damaged page") << "page" << QStringList{"import-bookmarks", kBookmarks};
+        QTest::newRow("add, garbage header") << "header" << QStringList{"add", "https://new.example/"};
+        QTest::newRow("list, damaged page") << "page" << QStringList{"list"};
+    }
+
+    void writesToADamagedLibraryAreRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(DataDirectory::databaseFileName);
+        QVERIFY(DamagedLibrary::writeLibrary(file, 500) >= 50);
+        if (damage == "page")
+            DamagedLibrary::overwritePage(file, DamagedLibrary::middleLeafPage(file, "links"));
+        else
+            DamagedLibrary::overwriteHeader(file);
+        const QByteArray before = DamagedLibrary::bytesOf(file);
+        const Run r = cli(args, dir.path());
+        QCOMPARE(r.code, 2);
+        const QString err = QString::fromUtf8(r.err);
+        QVERIFY2(err.contains("The library file is damaged; nothing was written to it"), qPrintable(diag(r)));
+        QVERIFY2(err.contains(QDir(dir.path()).filePath("backups")), qPrintable(diag(r)));
+        QVERIFY2(r.err.count('\n') == 1, qPrintable(diag(r)));
+        QVERIFY(DamagedLibrary::bytesOf(file) == before);
+        QVERIFY(!QFile::exists(file + "-journal"));
+    }
+
+    void exportAndLibraryAreOwnerOnly()
+    {
+        // The command inherits a common umask that would leave files
+        // readable by everyone.
+        const mode_t before = ::umask(022);
+        QTemporaryDir dir;
+        const QString data = QDir(dir.path()).filePath("data");
+        const QString out = dir.filePath("export.json");
+        RUN_OK(cli({"add", "https://a.example/", "--title", "A"}, data));
+        RUN_OK(cli({"export", out}, data));
+        ::umask(before);
+        auto mode = [](const QString &path) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+        };
+        QCOMPARE(QString::number(mode(data), 8), QString("700"));
+        QCOMPARE(QString::number(mode(QDir(data).filePath(DataDirectory::databaseFileName)), 8), QString("600"));
+        QCOMPARE(QString::number(mode(out), 8), QString("600"));
     }
 
     void dataErrorsExitWithTwo()

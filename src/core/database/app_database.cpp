@@ -2,6 +2,7 @@
 
 #include "core/database/schema.h"
 #include "core/database/search_index.h"
+#include "core/storage/private_files.h"
 
 #include <QMetaObject>
 #include <QRandomGenerator>
@@ -50,7 +51,16 @@ public:
 
     void open()
     {
+        if (m_damaged)
+            throw damagedError();
         const QString path = m_resolver();
+        // SQLite gives its journal and the index's files the library's own
+        // mode, so the library is made owner-only before SQLite creates it.
+        if (isFilePath(path)) {
+            if (const QString failure = PrivateFiles::prepareFile(path); !failure.isEmpty())
+                throw DatabaseError(SQLITE_CANTOPEN, "Cannot open " + path.toStdString() + ": "
+                                                         + failure.toStdString());
+        }
         sqlite3 *handle = nullptr;
         const QByteArray utf8 = path.toUtf8();
         const int rc = sqlite3_open_v2(utf8.constData(), &handle,
@@ -66,7 +76,16 @@ public:
         auto conn = std::make_unique<SqliteConnection>(handle);
         try {
             Schema::ensureCurrent(*conn);
+        } catch (const NewerLibraryError &e) {
+            throw NewerLibraryError(e.code(), std::string(e.what()) + ": " + path.toStdString(), e.fileVersion());
         } catch (const DatabaseError &e) {
+            // Nothing else is attached yet: the damage is the library's own.
+            if (isDamageCode(e.code())) {
+                conn.reset();
+                latchDamage(LibraryDamagedError(e.code(), "The library file is damaged: " + std::string(e.what())
+                                                              + ": " + path.toStdString()));
+                throw damagedError();
+            }
             throw DatabaseError(e.code(), std::string(e.what()) + ": " + path.toStdString());
         }
         m_path = path;
@@ -90,6 +109,14 @@ public:
 
     void run(const AppDatabase::Job &job, DbTables written, bool transactional, const AppDatabase::Done &done)
     {
+        // Once the library is known to be damaged no statement reaches it
+        // again, a read no more than a write: even a read can write (rolling
+        // back a journal left behind), and a write could spread the damage.
+        if (m_damaged) {
+            const std::exception_ptr refused = std::make_exception_ptr(damagedError());
+            deliver([done, refused] { done(refused); });
+            return;
+        }
         std::exception_ptr error;
         bool withoutIndex = false;
         for (int attempt = 1;; ++attempt) {
@@ -102,6 +129,9 @@ public:
                     c.transaction([&] { job(c); });
                 else
                     job(c);
+            } catch (const LibraryDamagedError &e) {
+                latchDamage(e);
+                error = std::current_exception();
             } catch (const DatabaseError &e) {
                 error = std::current_exception();
                 // A write still locked out by the other process after the
@@ -130,6 +160,8 @@ public:
         }
         if (m_connection)
             m_connection->releaseStatements();
+        if (!m_damaged && confirmDamageSeen())
+            error = std::make_exception_ptr(damagedError());
         if (!error && written)
             notify(written);
         deliver([done, error] { done(error); });
@@ -138,11 +170,72 @@ public:
     void notify(DbTables written)
     {
         for (auto &[id, obs] : m_observers) {
+            if (m_damaged || !m_connection)
+                return;
             if (obs.reads & written) {
                 deliver(obs.run(*m_connection));
                 m_connection->releaseStatements();
+                confirmDamageSeen();
             }
         }
+    }
+
+    // A statement met a damaged page or no database: unless the library's
+    // own quick check then answers "ok" (the damage was in the search
+    // index's file, which mends itself), the library counts as damaged from
+    // now on. Answers whether it does.
+    bool confirmDamageSeen()
+    {
+        if (!m_connection || !m_connection->takeDamageSeen())
+            return false;
+        try {
+            m_connection->quickCheck();
+        } catch (const LibraryDamagedError &e) {
+            latchDamage(e);
+            return true;
+        } catch (...) {
+            // Busy or unreadable for another reason: nothing is decided.
+        }
+        return false;
+    }
+
+    // The background check after the window's first frame.
+    void checkIntegrity()
+    {
+        if (m_damaged || !m_connection)
+            return;
+        try {
+            m_connection->quickCheck();
+        } catch (const LibraryDamagedError &e) {
+            latchDamage(e);
+        } catch (...) {
+        }
+        if (m_connection)
+            m_connection->releaseStatements();
+    }
+
+    void latchDamage(const LibraryDamagedError &e)
+    {
+        if (m_damaged)
+            return;
+        m_damaged = true;
+        m_damageCode = e.code();
+        m_damageText = e.what();
+        // Let go of the file: no statement runs on it again.
+        if (m_connection) {
+            m_connection->releaseStatements();
+            m_connection->rollbackQuietly();
+        }
+        m_connection.reset();
+        AppDatabase *db = m_db;
+        const QString text = QString::fromStdString(m_damageText);
+        db->m_damaged.store(true);
+        QMetaObject::invokeMethod(db, [db, text] { emit db->damaged(text); }, Qt::QueuedConnection);
+    }
+
+    LibraryDamagedError damagedError() const
+    {
+        return LibraryDamagedError(m_damageCode, m_damageText + "; nothing more is read or written");
     }
 
     void addObserver(quint64 id, DbTables reads, AppDatabase::ObserverRun run)
@@ -159,6 +252,7 @@ public:
         if (c) {
             deliver(obs.run(*c));
             c->releaseStatements();
+            confirmDamageSeen();
         } else {
             deliver(failureDelivery(id, error));
         }
@@ -185,6 +279,11 @@ public:
     }
 
 private:
+    static bool isFilePath(const QString &path)
+    {
+        return !path.isEmpty() && path != QLatin1String(":memory:") && !path.startsWith(QLatin1String("file:"));
+    }
+
     void deliver(std::function<void()> fn)
     {
         if (fn)
@@ -203,6 +302,9 @@ private:
     bool m_deferIndex = false;
     bool m_indexAttached = false;
     std::map<quint64, Observer> m_observers;
+    bool m_damaged = false;
+    int m_damageCode = SQLITE_CORRUPT;
+    std::string m_damageText;
 };
 
 AppDatabase::AppDatabase(PathResolver resolver, QObject *parent) : QObject(parent)
@@ -304,6 +406,14 @@ void AppDatabase::releaseLive(const QString &key, quint64 id)
     if (it != m_live.end() && it->expired())
         m_live.erase(it);
     unregisterObserver(id);
+}
+
+void AppDatabase::checkIntegrityInBackground()
+{
+    if (m_closed)
+        return;
+    DatabaseWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->checkIntegrity(); }, Qt::QueuedConnection);
 }
 
 void AppDatabase::drain()

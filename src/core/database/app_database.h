@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -122,6 +123,20 @@ public:
     // Blocks until every job sent so far has run. For tests and the CLI.
     void drain();
 
+    // Runs SQLite's quick check over the library on the worker, behind the
+    // jobs already sent; the interface thread does not wait for it. Damage
+    // found there is reported like damage any statement meets.
+    void checkIntegrityInBackground();
+    // The same, awaited: raises LibraryDamagedError when the library is damaged.
+    Awaiter<void> checkIntegrity();
+    // Whether damage has been seen; from then on every statement is refused
+    // with LibraryDamagedError and the file is no longer touched.
+    bool isDamaged() const { return m_damaged.load(); }
+
+signals:
+    // The first time damage is seen (any thread's statement or the check).
+    void damaged(const QString &description);
+
 private:
     using Done = std::function<void(std::exception_ptr)>;
     using ObserverRun = std::function<std::function<void()>(SqliteConnection &)>;
@@ -140,6 +155,7 @@ private:
     QThread m_thread;
     DatabaseWorker *m_worker = nullptr;
     bool m_closed = false;
+    std::atomic<bool> m_damaged{false};
     quint64 m_nextObserverId = 1;
     QHash<QString, std::weak_ptr<LiveQueryBase>> m_live;
     QHash<quint64, LiveQueryBase *> m_liveById;
@@ -194,6 +210,11 @@ private:
     std::function<R(SqliteConnection &)> m_fn;
     std::shared_ptr<State> m_state;
 };
+
+inline AppDatabase::Awaiter<void> AppDatabase::checkIntegrity()
+{
+    return read([](SqliteConnection &c) { c.quickCheck(); });
+}
 
 template <class T>
 std::shared_ptr<LiveQuery<T>> AppDatabase::observe(const QString &key, DbTables reads,

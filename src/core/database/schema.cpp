@@ -74,10 +74,11 @@ void Schema::ensureCurrent(SqliteConnection &db)
     // A newer program changed the file in ways this one cannot know: writing
     // to it, or stamping the older version back, could damage it.
     if (version > schemaVersion)
-        throw DatabaseError(SQLITE_CANTOPEN,
+        throw NewerLibraryError(SQLITE_CANTOPEN,
                             "This library was saved by a newer version of Quillbox (library format "
                                 + std::to_string(version) + "; this version reads up to "
-                                + std::to_string(schemaVersion) + "). Update Quillbox to open it");
+                                + std::to_string(schemaVersion) + "). Update Quillbox to open it",
+                                version);
     db.transaction([&] {
         if (version == 0) {
             db.exec(createCategories);

@@ -1,4 +1,5 @@
 #include "core/database/search_index.h"
+#include "core/storage/private_files.h"
 
 #include "core/database/sqlite_connection.h"
 
@@ -226,6 +227,8 @@ QString SearchIndex::pathFor(const QString &libraryPath)
 
 int SearchIndex::attachFile(SqliteConnection &c, const QString &path)
 {
+    // Created owner-only before SQLite opens it; its journal takes its mode.
+    PrivateFiles::prepareFile(path);
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(c.handle(), "ATTACH DATABASE ?1 AS " QB_S, -1, &st, nullptr);
     if (rc != SQLITE_OK) {

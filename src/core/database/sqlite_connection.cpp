@@ -4,6 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
+bool isDamageCode(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
 void SqliteConnection::raise(sqlite3 *db, int code, const char *context)
 {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -15,11 +22,14 @@ void SqliteConnection::raise(sqlite3 *db, int code, const char *context)
     throw DatabaseError(code, msg);
 }
 
-SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql) : m_db(db)
+SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql, SqliteConnection *owner) : m_db(db), m_owner(owner)
 {
     const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        if (owner)
+            owner->noteError(rc);
         SqliteConnection::raise(db, rc, sql);
+    }
 }
 
 SqliteStatement::~SqliteStatement()
@@ -90,6 +100,8 @@ bool SqliteStatement::step()
     std::string sql = sqlite3_sql(m_stmt) ? sqlite3_sql(m_stmt) : "";
     std::string msg = sqlite3_errmsg(m_db);
     sqlite3_reset(m_stmt);
+    if (m_owner)
+        m_owner->noteError(rc);
     throw DatabaseError(rc, msg + " (SQLite code " + std::to_string(rc) + ") in: " + sql);
 }
 
@@ -230,7 +242,7 @@ SqliteStatement &SqliteConnection::prepare(const std::string &sql)
 {
     auto it = m_cache.find(sql);
     if (it == m_cache.end())
-        it = m_cache.emplace(sql, std::make_unique<SqliteStatement>(m_db, sql.c_str())).first;
+        it = m_cache.emplace(sql, std::make_unique<SqliteStatement>(m_db, sql.c_str(), this)).first;
     else
         it->second->reset();
     m_inUse.push_back(it->second.get());
@@ -251,6 +263,7 @@ void SqliteConnection::exec(const char *sql)
     if (rc != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errstr(rc);
         sqlite3_free(err);
+        noteError(rc);
         throw DatabaseError(rc, msg + " (SQLite code " + std::to_string(rc) + ") in: " + sql);
     }
 }
@@ -268,6 +281,29 @@ int SqliteConnection::userVersion()
 void SqliteConnection::setUserVersion(int version)
 {
     exec(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
+void SqliteConnection::quickCheck()
+{
+    std::string answer;
+    try {
+        // main only: the search index is a file of its own that is rebuilt
+        // when damaged; the library's damage is what matters here.
+        auto &st = prepare("PRAGMA main.quick_check(1)");
+        if (st.step())
+            answer = st.text(0).toStdString();
+        st.finishRead();
+    } catch (const DatabaseError &e) {
+        if (!isDamageCode(e.code()))
+            throw;
+        m_damageSeen = false;
+        throw LibraryDamagedError(e.code(), std::string("The library file is damaged: ") + e.what());
+    }
+    m_damageSeen = false;
+    // SQLite's report spans lines; the error is shown and logged as one.
+    std::replace(answer.begin(), answer.end(), '\n', ' ');
+    if (answer != "ok")
+        throw LibraryDamagedError(SQLITE_CORRUPT, "The library file is damaged: " + answer);
 }
 
 void SqliteConnection::rollbackQuietly() noexcept

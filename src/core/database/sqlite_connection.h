@@ -24,10 +24,36 @@ private:
     int m_code;
 };
 
+// The library file itself is damaged, or is not a database at all. Once this
+// has been seen nothing more is read from or written to the file.
+class LibraryDamagedError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// The library was written by a newer Quillbox whose format this one cannot
+// know; it is left untouched.
+class NewerLibraryError : public DatabaseError {
+public:
+    NewerLibraryError(int code, const std::string &message, int fileVersion)
+        : DatabaseError(code, message), m_fileVersion(fileVersion)
+    {
+    }
+    int fileVersion() const { return m_fileVersion; }
+private:
+    int m_fileVersion;
+};
+
+// Whether an SQLite result code says the file's content is damaged.
+bool isDamageCode(int code);
+
+class SqliteConnection;
+
 // One prepared statement. Bind parameters are 1-based, columns 0-based.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3 *db, const char *sql);
+    // `owner`, when given, learns of every error that says the file is damaged.
+    SqliteStatement(sqlite3 *db, const char *sql, SqliteConnection *owner = nullptr);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
@@ -63,6 +89,7 @@ public:
 private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
+    SqliteConnection *m_owner = nullptr;
 };
 
 // The single connection. Lives on the database worker thread only.
@@ -83,6 +110,19 @@ public:
 
     int userVersion();
     void setUserVersion(int version);
+
+    // Runs SQLite's quick check over the library file (not the attached
+    // search index); raises LibraryDamagedError unless it answers "ok".
+    void quickCheck();
+    // Whether a statement met a damaged page (or no database at all) since
+    // the last call; the flag is cleared. The error may have been handled
+    // and come from the search index's own file, so the caller confirms.
+    bool takeDamageSeen() { return std::exchange(m_damageSeen, false); }
+    void noteError(int code)
+    {
+        if (isDamageCode(code))
+            m_damageSeen = true;
+    }
     sqlite3 *handle() const { return m_db; }
 
     // The search index attached to this connection, if any.
@@ -137,4 +177,5 @@ private:
     std::unique_ptr<SearchIndex> m_searchIndex;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> m_cache;
     std::vector<SqliteStatement *> m_inUse;
+    bool m_damageSeen = false;
 };

@@ -1,4 +1,5 @@
 #include "core/storage/data_directory.h"
+#include "core/storage/private_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +33,8 @@ QString DataDirectory::path()
     if (dir.isEmpty())
         throw DataDirectoryError("The application data folder could not be determined.");
     const QString absolute = QFileInfo(dir).absoluteFilePath();
-    if (!QDir().mkpath(absolute))
+    // Owner-only: everything the library keeps lives below it.
+    if (!PrivateFiles::makeFolder(absolute))
         throw DataDirectoryError(("The application data folder could not be created: " + absolute).toStdString());
     return QDir::cleanPath(absolute);
 }

@@ -4,8 +4,11 @@
 #include "core/database/schema.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "support/async_test.h"
+#include "support/damaged_library.h"
 #include "support/temp_library.h"
+#include "features/settings/data/settings_repository.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -24,6 +27,9 @@ private slots:
     void notADatabaseIsReportedAndLeftAlone();
     void newerLibraryIsRefusedAndLeftAlone();
     void writeWaitsForAnotherProcessLock();
+    void damagedLibraryIsNeverWrittenAgain_data();
+    void damagedLibraryIsNeverWrittenAgain();
+    void intactLibraryPassesTheCheck();
     void instantRead_data();
     void instantRead();
     void instantWrite_data();
@@ -190,6 +196,76 @@ void TstDatabase::writeWaitsForAnotherProcessLock()
     sqlite3_close(other);
     QVERIFY(timer.elapsed() >= 600);
     QCOMPARE(lib.rawScalar("SELECT title FROM links WHERE id = 'l1'"), QString("Waited"));
+}
+
+void TstDatabase::damagedLibraryIsNeverWrittenAgain_data()
+{
+    QTest::addColumn<QString>("damage");   // "page" or "header"
+    QTest::addColumn<QString>("foundBy"); // "statement" or "check"
+    QTest::newRow("damaged page met by a statement") << "page" << "statement";
+    // The settings never touch the links' pages: only the check finds them.
+    QTest::newRow("damaged page found by the background check") << "page" << "check";
+    QTest::newRow("garbage header: not a database") << "header" << "statement";
+}
+
+void TstDatabase::damagedLibraryIsNeverWrittenAgain()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, foundBy);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quill_keeper.sqlite");
+    QVERIFY(DamagedLibrary::writeLibrary(path, 500) >= 50);
+    if (damage == "page")
+        DamagedLibrary::overwritePage(path, DamagedLibrary::middleLeafPage(path, "links"));
+    else
+        DamagedLibrary::overwriteHeader(path);
+    const QByteArray before = DamagedLibrary::bytesOf(path);
+
+    AppDatabase db([path] { return path; });
+    QSignalSpy damaged(&db, &AppDatabase::damaged);
+    LinkRepositorySqlite links(db);
+    SettingsRepositorySqlite settings(db);
+    if (foundBy == "check") {
+        QCOMPARE(await(settings.getAll()).size(), 0);
+        QVERIFY(!db.isDamaged());
+        db.checkIntegrityInBackground();
+    } else {
+        QVERIFY_THROWS_EXCEPTION(LibraryDamagedError, await(links.all()));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(damaged.size(), 1, 20000);
+    QVERIFY(db.isDamaged());
+    QVERIFY2(damaged.first().first().toString().contains("damaged"), qPrintable(damaged.first().first().toString()));
+
+    // Every later job is refused before it reaches the file, reads included.
+    QVERIFY_THROWS_EXCEPTION(LibraryDamagedError, await(links.upsert(Fixtures::link("new", "c1", "New"))));
+    QVERIFY_THROWS_EXCEPTION(LibraryDamagedError, await(settings.set("theme_mode", "dark")));
+    QVERIFY_THROWS_EXCEPTION(LibraryDamagedError, await(links.deleteAll()));
+    QVERIFY_THROWS_EXCEPTION(LibraryDamagedError, await(settings.getAll()));
+    QVERIFY_THROWS_EXCEPTION(LibraryDamagedError, await(db.checkIntegrity()));
+    db.close();
+    QCOMPARE(damaged.size(), 1);
+    QVERIFY(DamagedLibrary::bytesOf(path) == before);
+    QVERIFY(!QFile::exists(path + "-journal"));
+}
+
+void TstDatabase::intactLibraryPassesTheCheck()
+{
+    // The same library undamaged: the check and every statement go through.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quill_keeper.sqlite");
+    DamagedLibrary::writeLibrary(path, 500);
+    AppDatabase db([path] { return path; });
+    QSignalSpy damaged(&db, &AppDatabase::damaged);
+    LinkRepositorySqlite links(db);
+    await(db.checkIntegrity());
+    QCOMPARE(await(links.all()).size(), 500);
+    await(links.upsert(Fixtures::link("new", "c1", "New")));
+    db.checkIntegrityInBackground();
+    db.drain();
+    QCoreApplication::processEvents();
+    QCOMPARE(damaged.size(), 0);
+    QVERIFY(!db.isDamaged());
+    QCOMPARE(await(links.all()).size(), 501);
 }
 
 void TstDatabase::instantRead_data()

@@ -178,6 +178,14 @@ QString firstExisting(const QStringList &paths)
     return QString();
 }
 
+// The system's module that refuses everything: the account check of an
+// expired or locked account answers the same way.
+QString pamDenyModule()
+{
+    return firstExisting({"/usr/lib/x86_64-linux-gnu/security/pam_deny.so", "/lib/x86_64-linux-gnu/security/pam_deny.so",
+                          "/usr/lib/security/pam_deny.so", "/lib/security/pam_deny.so"});
+}
+
 } // namespace
 
 class TstAppLock : public QObject {
@@ -471,6 +479,8 @@ QMap<QString, QString> TstAppLock::runHelper(const QString &scenario, const QStr
                 line = QStringLiteral("%1 required %2\n").arg(type, matrix);
             else if (stack == QStringLiteral("nomodule"))
                 line = QStringLiteral("%1 required %2\n").arg(type, dir.filePath("pam_gone.so"));
+            else if (stack == QStringLiteral("accountdenied") && QLatin1String(type) == QLatin1String("account"))
+                line = QStringLiteral("account required %1\n").arg(pamDenyModule());
             else
                 line = QStringLiteral("%1 required %2 passdb=%3\n").arg(type, matrix, passdb);
             f.write(line.toUtf8());
@@ -528,6 +538,10 @@ void TstAppLock::pamAuthenticate_data()
         << "quillbox-test" << "secret" << "nopassdb" << "" << "1" << "failed" << "0";
     QTest::newRow("module cannot be loaded") << "quillbox-test" << "secret" << "nomodule" << "" << "1" << "failed"
                                              << "0";
+    // The right password, but account management refuses the account
+    // (expired, locked, not allowed now).
+    QTest::newRow("account refused after the right password")
+        << "quillbox-test" << "secret" << "accountdenied" << "" << "1" << "failed" << "1";
 }
 
 void TstAppLock::pamAuthenticate()
@@ -571,8 +585,11 @@ void TstAppLock::pamUnlock_data()
         << "quillbox-test" << "secret" << "nomodule" << "" << "failed" << "1" << "1" << "0" << "true";
     QTest::newRow("unknown user stays locked")
         << "quillbox-test" << "secret" << "matrix" << "someone-else" << "failed" << "1" << "1" << "0" << "true";
-    QTest::newRow("missing service turns the lock off")
-        << "no-such-service" << "secret" << "matrix" << "" << "unavailable" << "0" << "0" << "1" << "false";
+    // No way to verify on this system: still locked, still on, nothing stored.
+    QTest::newRow("missing service stays locked")
+        << "no-such-service" << "secret" << "matrix" << "" << "unavailable" << "1" << "1" << "0" << "true";
+    QTest::newRow("account refused stays locked")
+        << "quillbox-test" << "secret" << "accountdenied" << "" << "failed" << "1" << "1" << "0" << "true";
 }
 
 void TstAppLock::pamUnlock()

@@ -31,7 +31,7 @@ private slots:
     void cleanup();
     void unlockOutcome_data();
     void unlockOutcome();
-    void noticeRaisedBeforeTheListenerExists();
+    void noVerificationNeverLiftsNorTurnsOffTheLock();
 
 private:
     AppMessages *m_messages = nullptr;
@@ -56,7 +56,8 @@ void TstAppLockNotice::unlockOutcome_data()
     QTest::addColumn<bool>("noticeShown");
     QTest::addColumn<bool>("lockedAfter");
     QTest::addColumn<QString>("storedEnabled");
-    QTest::newRow("no credential: turned off, notice") << AuthOutcome::unavailable << true << false << "false";
+    // No way to verify is no verification: the lock stays on and locked.
+    QTest::newRow("no way to verify: stays locked, no notice") << AuthOutcome::unavailable << false << true << "true";
     QTest::newRow("cancelled: stays locked, no notice") << AuthOutcome::failed << false << true << "true";
     QTest::newRow("verified: unlocked, no notice") << AuthOutcome::success << false << false << "true";
 }
@@ -104,7 +105,7 @@ void TstAppLockNotice::unlockOutcome()
     QVERIFY(!m_messages->snackbarVisible());
 }
 
-void TstAppLockNotice::noticeRaisedBeforeTheListenerExists()
+void TstAppLockNotice::noVerificationNeverLiftsNorTurnsOffTheLock()
 {
     TempLibrary lib;
     SettingsRepositorySqlite settings(*lib.db);
@@ -112,23 +113,24 @@ void TstAppLockNotice::noticeRaisedBeforeTheListenerExists()
     FakeAuthenticator device = FakeAuthenticator::withoutCredential();
     AppLockController controller(settings, device);
     await(controller.load());
-    // Unlocked on the lock screen, before the shell (and its listener) is built.
-    QCOMPARE(await(controller.unlock(AppLockTexts::unlockReason())), AuthOutcome::unavailable);
-    QVERIFY(controller.hasNotice());
-    QVERIFY(!m_messages->snackbarVisible());
-
-    auto listener = std::make_unique<AppLockNoticeListener>();
-    listener->setController(&controller);
-    QVERIFY(m_messages->snackbarVisible());
-    QCOMPARE(m_messages->snackbarText(), noticeText);
+    // Tried on the lock screen, before the shell (and its listener) is built:
+    // however often the system cannot verify, the lock neither lifts nor
+    // leaves a notice that it was turned off.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        QCOMPARE(await(controller.unlock(AppLockTexts::unlockReason())), AuthOutcome::unavailable);
+    QVERIFY(controller.isLocked());
+    QVERIFY(controller.isEnabled());
     QVERIFY(!controller.hasNotice());
-
-    // A second shell (after the first is gone) finds nothing to show.
-    m_messages->hideSnackbar();
-    listener.reset();
-    AppLockNoticeListener again;
-    again.setController(&controller);
+    AppLockNoticeListener listener;
+    listener.setController(&controller);
     QVERIFY(!m_messages->snackbarVisible());
+
+    // Once the system can verify again, the next try unlocks.
+    device.setOutcome(AuthOutcome::success);
+    QCOMPARE(await(controller.unlock(AppLockTexts::unlockReason())), AuthOutcome::success);
+    QVERIFY(!controller.isLocked());
+    QVERIFY(controller.isEnabled());
+    QCOMPARE(device.reasons().size(), 4);
 }
 
 QTEST_MAIN(TstAppLockNotice)

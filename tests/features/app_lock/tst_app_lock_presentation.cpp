@@ -31,6 +31,9 @@ Q_DECLARE_METATYPE(AuthOutcome)
 namespace {
 
 const QString failedText = QStringLiteral("Couldn't verify it's you. Try again.");
+const QString unavailableText =
+    QStringLiteral("This device can't check it's you right now, so Quillbox stays locked. Make sure your account "
+                   "has a password and can sign in, then try again.");
 const QString noCredentialText =
     QStringLiteral("App Lock was turned off because this device no longer has a screen lock set up.");
 
@@ -73,6 +76,9 @@ private slots:
 
     void promptHandsOverTheTypedTextAndEmptiesTheField();
     void promptAnswersEveryWaitingVerification();
+
+    void lockScreenStaysAndOffersAnotherTry_data();
+    void lockScreenStaysAndOffersAnotherTry();
 
 private:
     PresentationTestParts m_parts;
@@ -183,6 +189,60 @@ void TstAppLockPresentation::switchMovesOnlyAfterSuccess()
     }
     // The user is in the window already: the switch never locks it.
     QVERIFY(!controller.isLocked());
+}
+
+void TstAppLockPresentation::lockScreenStaysAndOffersAnotherTry_data()
+{
+    QTest::addColumn<AuthOutcome>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not verified") << AuthOutcome::failed << failedText;
+    QTest::newRow("no way to verify on this system") << AuthOutcome::unavailable << unavailableText;
+}
+
+void TstAppLockPresentation::lockScreenStaysAndOffersAnotherTry()
+{
+    QFETCH(AuthOutcome, outcome);
+    QFETCH(QString, message);
+    TempLibrary lib;
+    SettingsRepositorySqlite settings(*lib.db);
+    await(settings.set(QStringLiteral("app_lock_enabled"), QStringLiteral("true")));
+    FakeAuthenticator device(outcome, true);
+    AppLockController controller(settings, device);
+    await(controller.load());
+    QVERIFY(controller.isLocked());
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    EngineContext::obtain<AppLockContext>(&engine)->setServices(&controller, nullptr);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Quillbox\nItem { width: 600; height: 500\n"
+                      "  LockScreen { anchors.fill: parent } }",
+                      QUrl(QStringLiteral("qrc:/tst_app_lock_presentation/LockHost.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QObject *lockScreen = findNamed(root.get(), QStringLiteral("lockScreen"));
+    QObject *text = findNamed(root.get(), QStringLiteral("lockMessage"));
+    QObject *button = findNamed(root.get(), QStringLiteral("lockButton"));
+    QVERIFY(lockScreen && text && button);
+    auto *lock = qvariant_cast<QObject *>(lockScreen->property("controller"));
+    QVERIFY(lock);
+
+    QMetaObject::invokeMethod(lock, "prompt");
+    QVERIFY(TestAsync::waitUntil([&] { return !lock->property("prompting").toBool(); }));
+    QCOMPARE(text->property("text").toString(), message);
+    QCOMPARE(button->property("text").toString(), QStringLiteral("Try again"));
+    QVERIFY(button->property("enabled").toBool());
+    // Still locked and still on; nothing was stored.
+    QVERIFY(controller.isLocked());
+    QVERIFY(controller.isEnabled());
+    QVERIFY(!controller.hasNotice());
+    QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'app_lock_enabled'"), QString("true"));
+
+    // The next try, once the owner can be verified, unlocks.
+    device.setOutcome(AuthOutcome::success);
+    QMetaObject::invokeMethod(button, "clicked");
+    QVERIFY(TestAsync::waitUntil([&] { return !controller.isLocked(); }));
+    QCOMPARE(device.reasons().size(), 2);
 }
 
 void TstAppLockPresentation::promptHandsOverTheTypedTextAndEmptiesTheField()

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Answers every open request with the given bytes (or raises the given
@@ -106,6 +108,7 @@ private slots:
     void unreadableFileIsNamed();
     void restoreReloadsOnlyAfterSuccess();
     void oneActionAtATime();
+    void exportedFileIsOwnerOnly();
     void aDailyBackupIsRestoredByImportData();
 };
 
@@ -205,6 +208,22 @@ void TstBackupActions::oneActionAtATime()
     QFile written(*f.dialogs.saveAnswer);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().contains("\"schemaVersion\""));
+}
+
+void TstBackupActions::exportedFileIsOwnerOnly()
+{
+    // The export holds the whole library: never readable by others, even
+    // with the common umask that would allow it.
+    const mode_t before = ::umask(022);
+    Fixture f;
+    QTemporaryDir dir;
+    f.dialogs.saveAnswer = dir.filePath(QStringLiteral("export.json"));
+    TestAsync::await(f.actions.runExport());
+    ::umask(before);
+    QCOMPARE(f.shown.last(), QStringLiteral("Backup saved"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(*f.dialogs.saveAnswer).constData(), &st), 0);
+    QCOMPARE(QString::number(st.st_mode & 0777, 8), QString("600"));
 }
 
 // The automatic copy is an ordinary backup document: "Import data" opens in

@@ -98,19 +98,11 @@ QCoro::Task<AuthOutcome> AppLockController::unlock(QString reason)
         break;
     }
     case AuthOutcome::failed:
+    case AuthOutcome::unavailable:
+        // Unavailable is no verification either: a missing PAM service or a
+        // broken system setup must not be a way past the lock, nor switch
+        // it off for good. The lock screen says why and offers a new try.
         break;
-    case AuthOutcome::unavailable: {
-        // Rather than lock the user out, the lock goes off and says why.
-        const QString key = SettingsKeys::appLockEnabled;
-        const QString value = QStringLiteral("false");
-        co_await m_settings.set(key, value);
-        AppLockState next = *m_state;
-        next.enabled = false;
-        next.locked = false;
-        next.notice = AppLockNotice::disabledNoCredential;
-        setState(next);
-        break;
-    }
     }
     co_return outcome;
 }

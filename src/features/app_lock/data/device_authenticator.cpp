@@ -143,6 +143,12 @@ int runPam(const QByteArray &service, const QByteArray &user, Conversation *conv
         return rc;
     }
     rc = pam_authenticate(handle, 0);
+    // The password alone is not enough: an account that is expired, locked
+    // or not allowed in now must not unlock either. A password that has to
+    // be changed first counts as refused; the system's own sign-in is the
+    // place to change it.
+    if (rc == PAM_SUCCESS)
+        rc = pam_acct_mgmt(handle, 0);
     pam_end(handle, rc);
     return rc;
 }

@@ -76,8 +76,10 @@ Rectangle {
             }
             AppText {
                 objectName: "lockMessage"
-                text: lock.failed ? qsTranslate("AppLock", "Couldn't verify it's you. Try again.")
-                                  : qsTranslate("AppLock", "Unlock with your device's biometrics or screen lock.")
+                text: lock.unavailable
+                      ? qsTranslate("AppLock", "This device can't check it's you right now, so Quillbox stays locked. Make sure your account has a password and can sign in, then try again.")
+                      : lock.failed ? qsTranslate("AppLock", "Couldn't verify it's you. Try again.")
+                                    : qsTranslate("AppLock", "Unlock with your device's biometrics or screen lock.")
                 textStyle: Theme.bodyMedium
                 color: lock.failed ? Theme.error : Theme.textOnSurfaceVariant
                 horizontalAlignment: Text.AlignHCenter

@@ -37,16 +37,18 @@ QCoro::Task<> LockScreenController::run(QPointer<LockScreenController> self, QPo
     // The screen may have gone with the lock; then nothing is left to show.
     if (!self)
         co_return;
-    const bool failed = outcome == AuthOutcome::failed;
-    self->setFlags(false, failed);
+    const bool unavailable = outcome == AuthOutcome::unavailable;
+    const bool failed = outcome != AuthOutcome::success;
+    self->setFlags(false, failed, unavailable);
     emit self->promptFinished(failed);
 }
 
-void LockScreenController::setFlags(bool prompting, bool failed)
+void LockScreenController::setFlags(bool prompting, bool failed, bool unavailable)
 {
-    if (prompting == m_prompting && failed == m_failed)
+    if (prompting == m_prompting && failed == m_failed && unavailable == m_unavailable)
         return;
     m_prompting = prompting;
     m_failed = failed;
+    m_unavailable = unavailable;
     emit changed();
 }

@@ -1,4 +1,5 @@
 #include "features/backup/data/backup_files.h"
+#include "core/storage/private_files.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -93,7 +94,7 @@ QStringList BackupFolder::files() const
 
 QString BackupFolder::keep(const QByteArray &document, const QDateTime &localNow) const
 {
-    if (!QDir().mkpath(m_folder))
+    if (!PrivateFiles::makeFolder(m_folder))
         throw ioError(QStringLiteral("Cannot create %1").arg(m_folder));
     const QDir dir(m_folder);
     QString path;

@@ -1,4 +1,5 @@
 #include "features/backup/data/daily_backup_folder.h"
+#include "core/storage/private_files.h"
 
 #include "features/backup/data/backup_files.h"
 
@@ -70,7 +71,7 @@ QString DailyBackupFolder::write(const QByteArray &document, const QDate &day) c
 {
     if (m_folder.isEmpty())
         throw ioError(QStringLiteral("The library has no folder"));
-    if (!QDir().mkpath(m_folder))
+    if (!PrivateFiles::makeFolder(m_folder))
         throw ioError(QStringLiteral("Cannot create %1").arg(m_folder));
     const QString path = QDir(m_folder).filePath(fileNameFor(day));
     if (const QString failure = writePrivateFile(path, document); !failure.isEmpty())

@@ -1,4 +1,5 @@
 #include "features/backup/presentation/backup_actions.h"
+#include "core/storage/private_files.h"
 
 #include "core/context/engine_context.h"
 #include "core/controls/app_messages.h"
@@ -35,9 +36,9 @@ QString somethingWentWrong()
 // Writes the whole file or, on any failure, leaves what was there.
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+    // Readable by this user only: the file holds the whole library.
+    if (const QString failure = PrivateFiles::write(path, bytes); !failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
 }
 
 } // namespace

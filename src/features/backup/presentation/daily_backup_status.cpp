@@ -1,4 +1,5 @@
 #include "features/backup/presentation/daily_backup_status.h"
+#include "core/storage/private_files.h"
 
 #include "core/context/engine_context.h"
 #include "core/platform/url_launcher.h"
@@ -107,6 +108,6 @@ bool DailyBackupStatus::openFolder()
     UrlLauncher *l = launcher();
     if (!s || !l || s->folder().isEmpty())
         return false;
-    QDir().mkpath(s->folder());
+    PrivateFiles::makeFolder(s->folder());
     return l->openExternally(QUrl::fromLocalFile(s->folder()));
 }

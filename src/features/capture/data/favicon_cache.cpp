@@ -1,4 +1,5 @@
 #include "features/capture/data/favicon_cache.h"
+#include "core/storage/private_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ QString FaviconCache::fileNameFor(const QString &host)
 
 std::optional<QString> FaviconCache::fileFor(const QString &host) const
 {
-    if (!QDir().mkpath(m_folder))
+    if (!PrivateFiles::makeFolder(m_folder))
         return std::nullopt;
     return QDir(m_folder).filePath(fileNameFor(host));
 }
@@ -51,10 +52,7 @@ std::optional<QString> FaviconCache::store(const QString &host, const QByteArray
         return std::nullopt;
     // Written beside and renamed over the old file: a reader never sees half
     // an icon.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!PrivateFiles::write(*path, bytes).isEmpty())
         return std::nullopt;
     return path;
 }

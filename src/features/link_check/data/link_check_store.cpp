@@ -1,4 +1,5 @@
 #include "features/link_check/data/link_check_store.h"
+#include "core/storage/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,8 +132,6 @@ bool LinkCheckStore::save(const LinkCheckReport &report) const
 {
     if (m_path.isEmpty())
         return false;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const QByteArray bytes = toJson(report);
-    QSaveFile file(m_path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    PrivateFiles::makeFolder(QFileInfo(m_path).absolutePath());
+    return PrivateFiles::write(m_path, toJson(report)).isEmpty();
 }

@@ -1,4 +1,5 @@
 #include "features/sync/data/local_change_mark.h"
+#include "core/storage/private_files.h"
 
 #include "core/database/sqlite_connection.h"
 
@@ -80,7 +81,5 @@ std::optional<SyncMarker> SyncMarker::load(const QString &path)
 
 bool SyncMarker::save(const QString &path) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = encode();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return PrivateFiles::write(path, encode()).isEmpty();
 }

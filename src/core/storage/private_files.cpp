@@ -1,0 +1,86 @@
+#include "core/storage/private_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
+
+bool narrow(const QByteArray &path, mode_t wanted)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    // Only what this user owns is ours to narrow; group and others lose every bit.
+    if (st.st_uid != ::geteuid() || (st.st_mode & 077) == 0)
+        return true;
+    return ::chmod(path.constData(), (st.st_mode & 07777 & ~077) | wanted) == 0;
+}
+} // namespace
+
+bool PrivateFiles::makeFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // Each missing step is made 0700 by mkdir itself: the umask can only take
+    // bits away, and none of the group or other bits are asked for.
+    QString built;
+    const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        built += u'/' + part;
+        const QByteArray step = QFile::encodeName(built);
+        if (::mkdir(step.constData(), kFolderMode) != 0 && errno != EEXIST)
+            return false;
+    }
+    if (!QFileInfo(absolute).isDir())
+        return false;
+    return narrow(QFile::encodeName(absolute), kFolderMode);
+}
+
+QString PrivateFiles::prepareFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Read-only, so a library the user made read-only (or one on a read-only
+    // disk) still opens as before; only a missing file is created.
+    int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    if (fd < 0 && errno == EEXIST) // created meanwhile by the other program
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // Whatever else keeps it from being opened, the opener reports it
+        // in its own words; only a file that could not be made is ours to tell.
+        if (error == ENOENT || !QFileInfo::exists(path))
+            return QString::fromLocal8Bit(std::strerror(error));
+        return {};
+    }
+    struct stat st {};
+    // Narrowing is best effort: a disk that keeps no modes still opens.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        (void)::fchmod(fd, st.st_mode & 07777 & ~077);
+    ::close(fd);
+    return {};
+}
+
+QString PrivateFiles::write(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        // Before the first byte: the temporary file starts with the umask's
+        // mode. A disk that keeps no modes (a FAT stick) still takes the copy.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        written = file.write(bytes) == bytes.size() && file.commit();
+    }
+    return written ? QString() : file.errorString();
+}

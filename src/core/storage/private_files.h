@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files and folders readable by this user only, whatever the process umask:
+// the library, its index, icons, check results and every copy or export of
+// the library hold the user's whole collection.
+namespace PrivateFiles {
+
+// Creates `folder` and any missing parents as 0700, and narrows `folder`
+// itself to 0700 when it is wider. False when it cannot be had.
+bool makeFolder(const QString &folder);
+
+// Makes sure `path` exists as a file readable by this user only: created
+// empty as 0600 when missing (so a program that opens it later, such as
+// SQLite, inherits that mode for its own side files), narrowed to 0600 when
+// wider where the disk allows. Answers the system's reason when a missing
+// file cannot be created, or an empty text.
+QString prepareFile(const QString &path);
+
+// Writes `bytes` to `path` whole or not at all (beside it, then renamed), as
+// a 0600 file. Answers the reason on failure, or an empty text.
+QString write(const QString &path, const QByteArray &bytes);
+
+} // namespace PrivateFiles

@@ -1,0 +1,147 @@
+// Every file and folder the library keeps is readable by its owner only,
+// whatever the umask: the data folder, the library and its journal, the
+// search index, site icons, link-check results and the daily backups.
+// Folders and files that an older version left wider are narrowed.
+#include "core/database/app_database.h"
+#include "core/database/search_index.h"
+#include "core/storage/data_directory.h"
+#include "features/backup/data/daily_backup_folder.h"
+#include "features/capture/data/favicon_cache.h"
+#include "features/link_check/data/link_check_store.h"
+#include "features/links/data/link_repository_sqlite.h"
+#include "support/async_test.h"
+#include "support/temp_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+using TestAsync::await;
+
+namespace {
+// The permission bits, or -1 when the path does not exist.
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+QString octal(int mode)
+{
+    return QString::number(mode, 8);
+}
+
+#define COMPARE_MODE(path, expected) \
+    QVERIFY2(modeOf(path) == (expected), qPrintable(QStringLiteral("%1 is %2").arg(path, octal(modeOf(path)))))
+} // namespace
+
+class TstOwnerOnlyFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_umask = ::umask(022); }
+    void cleanupTestCase() { ::umask(m_umask); }
+    void cleanup() { DataDirectory::setOverride({}); }
+
+    void libraryFolderFilesAndJournal();
+    void olderWideFilesAreNarrowed();
+    void iconsResultsAndBackups();
+    void readOnlyLibraryStillOpensForReading();
+
+private:
+    mode_t m_umask = 022;
+};
+
+void TstOwnerOnlyFiles::libraryFolderFilesAndJournal()
+{
+    QTemporaryDir root;
+    // Two missing levels: both are made, both private.
+    const QString data = root.filePath("share/Quillbox");
+    DataDirectory::setOverride(data);
+    const QString file = DataDirectory::databaseFilePath();
+    COMPARE_MODE(root.filePath("share"), 0700);
+    COMPARE_MODE(data, 0700);
+
+    AppDatabase db([file] { return file; });
+    LinkRepositorySqlite links(db);
+    await(links.upsert(Fixtures::link("l1", "c1", "First")));
+    COMPARE_MODE(file, 0600);
+    COMPARE_MODE(SearchIndex::pathFor(file), 0600);
+    // The journal exists while a write is under way: look at it then.
+    int journalMode = -2;
+    await(db.write(tables(DbTable::Links), [&](SqliteConnection &c) {
+        c.exec("UPDATE links SET title = 'Second' WHERE id = 'l1'");
+        journalMode = modeOf(file + "-journal");
+    }));
+    QVERIFY2(journalMode == 0600, qPrintable(octal(journalMode)));
+    db.close();
+}
+
+void TstOwnerOnlyFiles::olderWideFilesAreNarrowed()
+{
+    QTemporaryDir root;
+    const QString data = root.filePath("data");
+    QVERIFY(QDir().mkpath(data));
+    ::chmod(QFile::encodeName(data).constData(), 0755);
+    const QString file = QDir(data).filePath(DataDirectory::databaseFileName);
+    {
+        sqlite3 *h = nullptr;
+        QCOMPARE(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
+        sqlite3_exec(h, "CREATE TABLE t (x)", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    DataDirectory::setOverride(data);
+    AppDatabase db([] { return DataDirectory::databaseFilePath(); });
+    LinkRepositorySqlite links(db);
+    QCOMPARE(await(links.all()).size(), 0);
+    COMPARE_MODE(data, 0700);
+    COMPARE_MODE(file, 0600);
+    db.close();
+}
+
+void TstOwnerOnlyFiles::iconsResultsAndBackups()
+{
+    QTemporaryDir root;
+    const FaviconCache icons(root.filePath("favicons"));
+    const std::optional<QString> icon = icons.store("example.com", QByteArray("\x89PNG\r\n\x1a\n", 8));
+    QVERIFY(icon);
+    COMPARE_MODE(icons.folder(), 0700);
+    COMPARE_MODE(*icon, 0600);
+
+    const LinkCheckStore results(root.filePath("checks/" + LinkCheckStore::fileName));
+    LinkCheckReport report;
+    report.checkedAt = Instant::fromUtc(2025, 1, 1, 0, 0, 0);
+    QVERIFY(results.save(report));
+    COMPARE_MODE(root.filePath("checks"), 0700);
+    COMPARE_MODE(results.path(), 0600);
+
+    const DailyBackupFolder backups(DailyBackupFolder::inDataFolder(root.filePath("lib")));
+    const QString copy = backups.write("{}", QDate(2025, 1, 2));
+    COMPARE_MODE(backups.folder(), 0700);
+    COMPARE_MODE(copy, 0600);
+}
+
+void TstOwnerOnlyFiles::readOnlyLibraryStillOpensForReading()
+{
+    // Making the library private must not need write access to it: one the
+    // user made read-only is still read, as before.
+    TempLibrary lib;
+    LinkRepositorySqlite links(*lib.db);
+    await(links.upsert(Fixtures::link("l1", "c1", "Kept")));
+    lib.db->close();
+    ::chmod(QFile::encodeName(lib.path()).constData(), 0444);
+    AppDatabase again([path = lib.path()] { return path; });
+    LinkRepositorySqlite reader(again);
+    QCOMPARE(await(reader.all()).size(), 1);
+    COMPARE_MODE(lib.path(), 0400);
+    again.close();
+}
+
+QTEST_GUILESS_MAIN(TstOwnerOnlyFiles)
+#include "tst_owner_only_files.moc"
