@@ -281,54 +281,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="32" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="33" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="124" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="125" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="129" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="130" />
             <source>Backup saved</source>
             <translation>تم حفظ النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="151" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="162" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="168" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="203" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="262" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="263" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -366,37 +366,54 @@
             <translation>رابط واحد</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="44" />
+            <source>1 bookmark is not a web address (such as place: or javascript:) and is skipped</source>
+            <translation>إشارة مرجعية واحدة ليست عنوان ويب (مثل place: أو javascript:) وتم تخطيها</translation>
+        </message>
+        <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="45" />
+            <source>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</source>
+            <translation>
+                <numerusform>%n إشارة مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>إشارة مرجعية واحدة ليست عنوان ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>إشارتان مرجعيتان ليستا عنوانَي ويب (مثل place: أو javascript:) وتم تخطيهما</numerusform>
+                <numerusform>%n إشارات مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>No bookmarks found in that file.</source>
             <translation>لم يُعثر على إشارات مرجعية في هذا الملف.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="46" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="57" />
             <source>There's nothing new to import from that file.</source>
             <translation>لا يوجد شيء جديد لاستيراده من هذا الملف.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="51" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="65" />
             <source>Import bookmarks?</source>
             <translation>استيراد الإشارات المرجعية؟</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="70" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="76" />
             <source>%1 and %2 will be added.</source>
             <translation>ستتم إضافة %1 و%2.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="66" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="80" />
             <source>1 existing category will be added to</source>
             <translation>ستُضاف عناصر إلى تصنيف موجود واحد</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="67" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
             <source>%n existing categories will be added to</source>
             <translation>
                 <numerusform>ستُضاف عناصر إلى %n تصنيف موجود</numerusform>
@@ -408,17 +425,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="68" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="82" />
             <source>. Nothing is replaced or deleted.</source>
             <translation>. لن يُستبدل أو يُحذف أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="72" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="86" />
             <source>1 bookmark is already saved and will be skipped</source>
             <translation>إشارة مرجعية واحدة محفوظة مسبقًا وسيتم تخطيها</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="73" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="87" />
             <source>%n bookmarks are already saved and will be skipped</source>
             <translation>
                 <numerusform>%n إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
@@ -430,17 +447,18 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="74" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="48" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
             <source>.</source>
             <translation>.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="78" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
             <source>1 bookmark sits outside any folder and will be skipped</source>
             <translation>إشارة مرجعية واحدة خارج أي مجلد وسيتم تخطيها</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="79" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
             <source>%n bookmarks sit outside any folder and will be skipped</source>
             <translation>
                 <numerusform>%n إشارة مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
@@ -452,22 +470,22 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="95" />
             <source>. Choose a category instead of the top level to keep them.</source>
             <translation>. اختر تصنيفًا بدلًا من المستوى الأعلى للاحتفاظ بها.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="104" />
             <source>Imported %1 and %2</source>
             <translation>تم استيراد %1 و%2</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="108" />
             <source>1 bookmark skipped</source>
             <translation>تم تخطي إشارة مرجعية واحدة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="109" />
             <source>%n bookmarks skipped</source>
             <translation>
                 <numerusform>تم تخطي %n إشارة مرجعية</numerusform>
@@ -525,6 +543,21 @@
                 <numerusform>%n رابطًا</numerusform>
                 <numerusform>%n رابط</numerusform>
             </translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="341" />
+            <source>That file nests its markup too deeply to be a bookmark export.</source>
+            <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="343" />
+            <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
+            <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="349" />
+            <source>That file takes too long to read as a bookmark export.</source>
+            <translation>تستغرق قراءة هذا الملف كملف تصدير للإشارات المرجعية وقتًا طويلًا جدًا.</translation>
         </message>
     </context>
     <context>
@@ -1694,17 +1727,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="85" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
             <source>No automatic backup yet</source>
             <translation>لا توجد نسخة احتياطية تلقائية بعد</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="91" />
             <source>Last automatic backup: %1</source>
             <translation>آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="97" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="100" />
             <source>The last automatic backup failed: %1</source>
             <translation>فشلت آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
@@ -1884,7 +1917,7 @@
             <translation>لا يمكن نقل المحتويات إلى أحد التصنيفات الفرعية للتصنيف الذي يجري حذفه.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="100" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>لا يمكن نقل التصنيفات إلى داخلها أو إلى تصنيفاتها الفرعية.</translation>
         </message>
@@ -1902,17 +1935,17 @@
             <translation>مفضّل</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="144" />
             <source>Open link</source>
             <translation>فتح الرابط</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="151" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="157" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="158" />
             <source>Move to Trash</source>
             <translation>نقل إلى سلة المهملات</translation>
         </message>
@@ -2106,37 +2139,37 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="23" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="24" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="277" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="258" />
             <source>Keep only the selected copy?</source>
             <translation>هل تريد الاحتفاظ بالنسخة المحددة فقط؟</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="278" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="259" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation>ستُنقل النسخ الأخرى إلى سلة المهملات. يمكنك التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="279" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="260" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="407" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="382" />
             <source>Added %1</source>
             <translation>أُضيف في %1</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="29" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="18" />
             <source>The copy to keep is no longer in your library.</source>
             <translation>لم تعد النسخة التي اخترت إبقاءها موجودة في مكتبتك.</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="35" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="24" />
             <source>The other copies are no longer in your library.</source>
             <translation>لم تعد النسخ الأخرى موجودة في مكتبتك.</translation>
         </message>
@@ -2442,22 +2475,22 @@
     <context>
         <name>LinkCheckController</name>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="29" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="30" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="140" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="119" />
             <source>All links</source>
             <translation>كل الروابط</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="334" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="311" />
             <source>Couldn't save the results</source>
             <translation>تعذّر حفظ النتائج</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="398" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="383" />
             <source>%n link(s) updated to the new address</source>
             <translation>
                 <numerusform>تم تحديث 0 رابط إلى العنوان الجديد</numerusform>
@@ -2469,17 +2502,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="429" />
             <source>Checked %1 of %2</source>
             <translation>تم فحص %1 من %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="453" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="436" />
             <source>Checked on %1</source>
             <translation>تاريخ الفحص: %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="437" />
             <source>%n link(s) fine</source>
             <translation>
                 <numerusform>لا روابط سليمة</numerusform>
@@ -2491,62 +2524,62 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="439" />
             <source>stopped after %1 of %2</source>
             <translation>توقّف الفحص بعد %1 من %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
             <source>Broken</source>
             <translation>معطّلة</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="448" />
             <source>Moved</source>
             <translation>منقولة</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="450" />
             <source>Unreachable</source>
             <translation>يتعذّر الوصول إليها</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="476" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="459" />
             <source>Moved for good (HTTP %1)</source>
             <translation>نُقل نهائيًا (HTTP %1)</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="477" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="460" />
             <source>HTTP %1</source>
             <translation>خطأ HTTP %1</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="461" />
             <source>Host not found</source>
             <translation>لم يُعثر على الخادم</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="479" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="462" />
             <source>Connection refused</source>
             <translation>رُفض الاتصال</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="480" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
             <source>No answer in time</source>
             <translation>لم يصل رد في الوقت المحدد</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="481" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="464" />
             <source>Too many redirects</source>
             <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="482" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
             <source>Redirects to an address that isn't followed</source>
             <translation>يعيد التوجيه إلى عنوان لا تتم متابعته</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="486" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
             <source>Network error</source>
             <translation>خطأ في الشبكة</translation>
         </message>
@@ -2554,17 +2587,17 @@
     <context>
         <name>LinkCheckRow</name>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="138" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="139" />
             <source>Open link</source>
             <translation>فتح الرابط</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="146" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="147" />
             <source>Use the new address</source>
             <translation>استخدام العنوان الجديد</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="153" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="154" />
             <source>Move to Trash</source>
             <translation>نقل إلى سلة المهملات</translation>
         </message>
@@ -3103,63 +3136,63 @@
             <translation>فتح مجلد النسخ الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="146" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="191" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="247" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

@@ -241,54 +241,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="32" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="33" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="124" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="125" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="129" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="130" />
             <source>Backup saved</source>
             <translation>Backup saved</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="148" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="151" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="161" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="162" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="168" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="203" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="262" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="263" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -296,7 +296,7 @@
     <context>
         <name>BookmarkImport</name>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="67" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
             <source>%n existing categories will be added to</source>
             <translation>
                 <numerusform>%n existing categories will be added to</numerusform>
@@ -304,7 +304,7 @@
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="73" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="87" />
             <source>%n bookmarks are already saved and will be skipped</source>
             <translation>
                 <numerusform>%n bookmarks are already saved and will be skipped</numerusform>
@@ -312,7 +312,7 @@
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="79" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
             <source>%n bookmarks sit outside any folder and will be skipped</source>
             <translation>
                 <numerusform>%n bookmarks sit outside any folder and will be skipped</numerusform>
@@ -320,7 +320,7 @@
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="109" />
             <source>%n bookmarks skipped</source>
             <translation>
                 <numerusform>%n bookmarks skipped</numerusform>
@@ -390,69 +390,98 @@
             <translation>1 link</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="44" />
+            <source>1 bookmark is not a web address (such as place: or javascript:) and is skipped</source>
+            <translation>1 bookmark is not a web address (such as place: or javascript:) and is skipped</translation>
+        </message>
+        <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="45" />
+            <source>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</source>
+            <translation>
+                <numerusform>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</numerusform>
+                <numerusform>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>No bookmarks found in that file.</source>
             <translation>No bookmarks found in that file.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="46" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="57" />
             <source>There's nothing new to import from that file.</source>
             <translation>There's nothing new to import from that file.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="51" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="65" />
             <source>Import bookmarks?</source>
             <translation>Import bookmarks?</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="70" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="76" />
             <source>%1 and %2 will be added.</source>
             <translation>%1 and %2 will be added.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="66" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="80" />
             <source>1 existing category will be added to</source>
             <translation>1 existing category will be added to</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="68" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="82" />
             <source>. Nothing is replaced or deleted.</source>
             <translation>. Nothing is replaced or deleted.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="72" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="86" />
             <source>1 bookmark is already saved and will be skipped</source>
             <translation>1 bookmark is already saved and will be skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="74" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="48" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
             <source>.</source>
             <translation>.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="78" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
             <source>1 bookmark sits outside any folder and will be skipped</source>
             <translation>1 bookmark sits outside any folder and will be skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="95" />
             <source>. Choose a category instead of the top level to keep them.</source>
             <translation>. Choose a category instead of the top level to keep them.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="104" />
             <source>Imported %1 and %2</source>
             <translation>Imported %1 and %2</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="108" />
             <source>1 bookmark skipped</source>
             <translation>1 bookmark skipped</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="341" />
+            <source>That file nests its markup too deeply to be a bookmark export.</source>
+            <translation>That file nests its markup too deeply to be a bookmark export.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="343" />
+            <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
+            <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="349" />
+            <source>That file takes too long to read as a bookmark export.</source>
+            <translation>That file takes too long to read as a bookmark export.</translation>
         </message>
     </context>
     <context>
@@ -1598,17 +1627,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="85" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
             <source>No automatic backup yet</source>
             <translation>No automatic backup yet</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="88" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="91" />
             <source>Last automatic backup: %1</source>
             <translation>Last automatic backup: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="97" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="100" />
             <source>The last automatic backup failed: %1</source>
             <translation>The last automatic backup failed: %1</translation>
         </message>
@@ -1780,7 +1809,7 @@
             <translation>Cannot move contents into a descendant of the category being deleted.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="100" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>Cannot move categories into themselves or their own descendants.</translation>
         </message>
@@ -1798,17 +1827,17 @@
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="143" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="144" />
             <source>Open link</source>
             <translation>Open link</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="150" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="151" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="157" />
+            <location filename="../features/organization/presentation/DuplicateCopyRow.qml" line="158" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
@@ -1982,37 +2011,37 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="23" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="24" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="277" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="258" />
             <source>Keep only the selected copy?</source>
             <translation>Keep only the selected copy?</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="278" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="259" />
             <source>The other copies move to Trash. You can undo this.</source>
             <translation>The other copies move to Trash. You can undo this.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="279" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="260" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="407" />
+            <location filename="../features/organization/presentation/duplicates_screen_controller.cpp" line="382" />
             <source>Added %1</source>
             <translation>Added %1</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="29" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="18" />
             <source>The copy to keep is no longer in your library.</source>
             <translation>The copy to keep is no longer in your library.</translation>
         </message>
         <message>
-            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="35" />
+            <location filename="../features/organization/application/duplicate_merge_service.cpp" line="24" />
             <source>The other copies are no longer in your library.</source>
             <translation>The other copies are no longer in your library.</translation>
         </message>
@@ -2318,22 +2347,22 @@
     <context>
         <name>LinkCheckController</name>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="29" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="30" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="140" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="119" />
             <source>All links</source>
             <translation>All links</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="334" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="311" />
             <source>Couldn't save the results</source>
             <translation>Couldn't save the results</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="398" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="383" />
             <source>%n link(s) updated to the new address</source>
             <translation>
                 <numerusform>%n link updated to the new address</numerusform>
@@ -2341,17 +2370,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="429" />
             <source>Checked %1 of %2</source>
             <translation>Checked %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="453" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="436" />
             <source>Checked on %1</source>
             <translation>Checked on %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="454" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="437" />
             <source>%n link(s) fine</source>
             <translation>
                 <numerusform>%n link fine</numerusform>
@@ -2359,62 +2388,62 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="456" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="439" />
             <source>stopped after %1 of %2</source>
             <translation>stopped after %1 of %2</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="446" />
             <source>Broken</source>
             <translation>Broken</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="448" />
             <source>Moved</source>
             <translation>Moved</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="467" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="450" />
             <source>Unreachable</source>
             <translation>Unreachable</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="476" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="459" />
             <source>Moved for good (HTTP %1)</source>
             <translation>Moved for good (HTTP %1)</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="477" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="460" />
             <source>HTTP %1</source>
             <translation>HTTP %1</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="478" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="461" />
             <source>Host not found</source>
             <translation>Host not found</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="479" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="462" />
             <source>Connection refused</source>
             <translation>Connection refused</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="480" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="463" />
             <source>No answer in time</source>
             <translation>No answer in time</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="481" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="464" />
             <source>Too many redirects</source>
             <translation>Too many redirects</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="482" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="465" />
             <source>Redirects to an address that isn't followed</source>
             <translation>Redirects to an address that isn't followed</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="486" />
+            <location filename="../features/link_check/presentation/link_check_controller.cpp" line="469" />
             <source>Network error</source>
             <translation>Network error</translation>
         </message>
@@ -2422,17 +2451,17 @@
     <context>
         <name>LinkCheckRow</name>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="138" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="139" />
             <source>Open link</source>
             <translation>Open link</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="146" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="147" />
             <source>Use the new address</source>
             <translation>Use the new address</translation>
         </message>
         <message>
-            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="153" />
+            <location filename="../features/link_check/presentation/LinkCheckRow.qml" line="154" />
             <source>Move to Trash</source>
             <translation>Move to Trash</translation>
         </message>
@@ -2967,63 +2996,63 @@
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="146" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="191" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="208" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="247" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

@@ -315,23 +315,27 @@ private slots:
         QCOMPARE(QString::fromUtf8(dry.out),
                  QStringLiteral("3 new categories and 6 new links will be added.\n"
                                 "1 bookmark sits outside any folder and will be skipped. Choose a category instead of "
-                                "the top level to keep them.\n"));
+                                "the top level to keep them.\n"
+                                "3 bookmarks are not web addresses (such as place: or javascript:) and are skipped.\n"));
         const Run dryJson = cli({"import-bookmarks", kBookmarks, "--dry-run", "--json"}, dir.path());
         RUN_OK(dryJson);
         const QJsonObject planned = dryJson.json().object();
         QCOMPARE(planned.value("applied").toBool(), false);
+        QCOMPARE(planned.value("notWebAddresses").toInt(), 3);
         QCOMPARE(cli({"stats", "--json"}, dir.path()).json().object().value("links").toInt(), 0);
 
         const Run apply = cli({"import-bookmarks", kBookmarks, "--top-level"}, dir.path());
         RUN_OK(apply);
-        QVERIFY2(apply.out.endsWith("Imported 3 categories and 6 links · 1 bookmark skipped\n"), apply.out.constData());
+        QVERIFY2(apply.out.endsWith("Imported 3 categories and 6 links · 4 bookmarks skipped\n"), apply.out.constData());
         const QJsonObject stats = cli({"stats", "--json"}, dir.path()).json().object();
         QCOMPARE(stats.value("categories").toInt(), planned.value("newCategories").toInt());
         QCOMPARE(stats.value("links").toInt(), planned.value("newLinks").toInt());
 
         const Run again = cli({"import-bookmarks", kBookmarks, "--top-level"}, dir.path());
         RUN_OK(again);
-        QCOMPARE(QString::fromUtf8(again.out), QStringLiteral("There's nothing new to import from that file.\n"));
+        QCOMPARE(QString::fromUtf8(again.out),
+                 QStringLiteral("There's nothing new to import from that file. 3 bookmarks are not web addresses (such "
+                                "as place: or javascript:) and are skipped.\n"));
     }
 
     void deeplyNestedBookmarkFileIsRefused()

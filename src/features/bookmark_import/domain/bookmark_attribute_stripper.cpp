@@ -2,6 +2,7 @@
 
 #include "core/utils/html_chars.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -143,7 +144,8 @@ private:
             while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>' && *m_p != '=')
                 ++m_p;
             const char *nameEnd = m_p;
-            const bool unread = anchor && !equalsLower(nameBegin, nameEnd, "href");
+            const bool unread =
+                anchor && !nameIsOneOf(nameBegin, nameEnd, {"href", "add_date", "last_modified", "icon_uri", "icon"});
             // After the name: whitespace, then "=" or another attribute.
             const char *q = m_p;
             while (q < m_end && isSpace(*q))
@@ -181,7 +183,9 @@ private:
             }
             if (unread)
                 drop(nameBegin, valueEnd);
-            else if (start && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
+            else if (anchor && equalsLower(nameBegin, nameEnd, "icon"))
+                setIconAside(valueBegin, valueEnd);
+            else if (!anchor && start && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
                 replaceWithEmptyValue(valueBegin, valueEnd);
             m_p = valueEnd;
         }
@@ -195,6 +199,28 @@ private:
         m_copied = end;
     }
 
+    // A link's icon is read, but from the original bytes: the parser sees an
+    // empty value, and where it stands is noted with the bytes it stood for.
+    // Only a value the parser would take as written is moved aside (no
+    // character references, no control or non-ASCII bytes), so that the
+    // bytes read are those the parser would have given.
+    void setIconAside(const char *valueBegin, const char *valueEnd)
+    {
+        const bool quoted = *valueBegin == '"' || *valueBegin == '\'';
+        const char *from = quoted ? valueBegin + 1 : valueBegin;
+        const char *to = quoted ? valueEnd - 1 : valueEnd;
+        if (to - from < 1)
+            return;
+        for (const char *c = from; c < to; ++c) {
+            if (*c < 0x21 || *c > 0x7e || *c == '&')
+                return;
+        }
+        m_out.append(m_copied, qsizetype(valueBegin - m_copied));
+        icons.push_back({m_out.size(), QByteArrayView(from, qsizetype(to - from))});
+        m_out.append("\"\"", 2);
+        m_copied = valueEnd;
+    }
+
     void replaceWithEmptyValue(const char *valueBegin, const char *valueEnd)
     {
         m_out.append(m_copied, qsizetype(valueBegin - m_copied));
@@ -202,6 +228,10 @@ private:
         m_copied = valueEnd;
     }
 
+public:
+    std::vector<StrippedBookmarkHtml::Icon> icons;
+
+private:
     const char *m_start;
     const char *m_p;
     const char *m_end;
@@ -211,8 +241,25 @@ private:
 
 } // namespace
 
-QByteArray withoutUnreadAttributes(QByteArrayView html)
+StrippedBookmarkHtml stripUnreadAttributes(QByteArrayView html)
 {
     Stripper stripper(html.data(), html.data() + html.size());
-    return stripper.run();
+    StrippedBookmarkHtml out;
+    out.html = stripper.run();
+    out.icons = std::move(stripper.icons);
+    return out;
+}
+
+QByteArray withoutUnreadAttributes(QByteArrayView html)
+{
+    return stripUnreadAttributes(html).html;
+}
+
+std::optional<QByteArrayView> StrippedBookmarkHtml::iconAt(qsizetype offset) const
+{
+    const auto it = std::lower_bound(icons.cbegin(), icons.cend(), offset,
+                                     [](const Icon &icon, qsizetype at) { return icon.offset < at; });
+    if (it == icons.cend() || it->offset != offset)
+        return std::nullopt;
+    return it->bytes;
 }
