@@ -260,6 +260,21 @@ QString descriptionFrom(const GumboNode *dd)
     return text;
 }
 
+// Whether a "dt" with a heading comes before `child` among the element
+// children of `parent`.
+bool headedBefore(const GumboNode *parent, const GumboNode *child)
+{
+    const GumboVector &children = parent->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+        const GumboNode *sibling = childAt(&children, i);
+        if (sibling == child)
+            return false;
+        if (isElement(sibling) && sibling->v.element.tag == GUMBO_TAG_DT && firstElementChild(sibling, GUMBO_TAG_H3))
+            return true;
+    }
+    return false;
+}
+
 class ListReader {
 public:
     explicit ListReader(IconSource icons) : m_icons(icons) {}
@@ -377,5 +392,19 @@ BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadF
     const GumboNode *list = firstDescendant(output->document, GUMBO_TAG_DL);
     if (!list)
         return {};
+    // Safari writes its top folders straight into the page, with no list
+    // around them: the first list then belongs to a heading (inside the
+    // heading's "dt", or after it), and the element holding those is the
+    // file's top level.
+    const GumboNode *entry = list;
+    const GumboNode *holder = list->parent;
+    if (holder && isElement(holder) && holder->v.element.tag == GUMBO_TAG_DT
+        && firstElementChild(holder, GUMBO_TAG_H3)) {
+        entry = holder;
+        holder = holder->parent;
+    }
+    if (holder && isElement(holder) && holder->v.element.tag != GUMBO_TAG_DL
+        && (entry != list || headedBefore(holder, list)))
+        list = holder;
     return ListReader(icons).read(list, QString(), 0);
 }
