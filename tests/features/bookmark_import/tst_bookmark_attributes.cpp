@@ -221,8 +221,18 @@ void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
         << file("<DT><A HREF=\"https://a.example/\"ICON=\"data:aaaa\"ADD_DATE=\"4\">A</A>") << 1;
     QTest::newRow("slash before the attribute")
         << file("<DT><A/ICON=\"data:aaaa\"/HREF=\"https://a.example/\">A</A>") << 1;
-    QTest::newRow("the first of two icons counts")
-        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:one\" ICON=\"data:two\">A</A>") << 1;
+    // After a repeated name the parser runs that name into the next one, so
+    // a tag with one is left as written.
+    QTest::newRow("a repeated icon leaves the link as written")
+        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:one\" ICON=\"data:two\">A</A>") << 0;
+    QTest::newRow("a repeated unread name leaves the link as written")
+        << file("<DT><A X=1 x=2 ADD_DATE=\"5\" TAGS=t HREF=\"https://a.example/\">A</A>"
+                "<DT><A HREF=\"https://b.example/\" \"=1 a \"=2 ADD_DATE=\"6\">B</A>")
+        << 0;
+    QTest::newRow("a repeated name leaves a heading's icon as it is")
+        << file("<DT><H3 X=1 X=2 ICON=\"data:h\">F</H3><DL><p></DL>") << 0;
+    QTest::newRow("names the parser may read as one leave the link as written")
+        << file("<DT><A \xff=1 \xfe=2 ADD_DATE=\"5\" TAGS=t HREF=\"https://a.example/\">A</A>") << 0;
     QTest::newRow("icon text in a link's address and text is kept")
         << file("<DT><A HREF=\"https://a.example/?ICON=%22x%22\" TITLE='ICON=\"keep\"' XICON=\"keep\" "
                 "ICONS=\"keep\" DATA-ICON=\"keep\">ICON=\"not an attribute\" &lt;a icon=\"text\"&gt;</A>")

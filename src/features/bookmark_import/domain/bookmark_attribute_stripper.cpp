@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,8 +117,16 @@ private:
         const char *nameEnd = m_p;
         if (start && nameIsOneOf(nameBegin, nameEnd, {"script", "plaintext", "svg", "math", "select", "frameset"}))
             return false;
-        const bool anchor = start && equalsLower(nameBegin, nameEnd, "a");
-        if (!attributes(start, anchor)) {
+        Mode mode = Mode::Unchanged;
+        if (start) {
+            const char *attributesBegin = m_p;
+            m_names.clear();
+            const bool whole = attributes(Mode::Scan);
+            m_p = attributesBegin;
+            if (whole && plainDistinctNames())
+                mode = equalsLower(nameBegin, nameEnd, "a") ? Mode::Link : Mode::Other;
+        }
+        if (!attributes(mode)) {
             m_p = m_end; // the input ended inside the tag: the rest belongs to it
             return true;
         }
@@ -125,10 +136,18 @@ private:
         return true;
     }
 
+    enum class Mode {
+        Scan,      // only note the names
+        Link,      // drop what is not read, move the icon aside
+        Other,     // empty the icons of another start tag
+        Unchanged, // an end tag, or a tag whose names the parser would not keep apart
+    };
+
     // From after the tag name to after its ">". False when the input ends
-    // first. On a link's start tag every attribute but href is dropped.
-    bool attributes(bool start, bool anchor)
+    // first.
+    bool attributes(Mode mode)
     {
+        const bool anchor = mode == Mode::Link;
         while (m_p < m_end) {
             // Before an attribute name.
             while (m_p < m_end && (isSpace(*m_p) || *m_p == '/'))
@@ -144,6 +163,8 @@ private:
             while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>' && *m_p != '=')
                 ++m_p;
             const char *nameEnd = m_p;
+            if (mode == Mode::Scan)
+                m_names.emplace_back(nameBegin, nameEnd);
             const bool unread =
                 anchor && !nameIsOneOf(nameBegin, nameEnd, {"href", "add_date", "last_modified", "icon_uri", "icon"});
             // After the name: whitespace, then "=" or another attribute.
@@ -185,11 +206,35 @@ private:
                 drop(nameBegin, valueEnd);
             else if (anchor && equalsLower(nameBegin, nameEnd, "icon"))
                 setIconAside(valueBegin, valueEnd);
-            else if (!anchor && start && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
+            else if (mode == Mode::Other && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
                 replaceWithEmptyValue(valueBegin, valueEnd);
             m_p = valueEnd;
         }
         return false;
+    }
+
+    // Whether the tag's attribute names, as the scan noted them, are ASCII
+    // and differ from each other. After a repeated name the parser (with no
+    // errors recorded, as every parse here runs) keeps that name in its
+    // buffer and makes it the start of the next one, so which names later
+    // attributes get depends on the repeated ones: taking any of them out, or
+    // emptying a value by its name, would change what is read. Such a tag is
+    // left exactly as written.
+    bool plainDistinctNames()
+    {
+        std::vector<std::string> lowered;
+        lowered.reserve(m_names.size());
+        for (const auto &[begin, end] : m_names) {
+            std::string name;
+            for (const char *c = begin; c < end; ++c) {
+                if (static_cast<unsigned char>(*c) >= 0x80 || *c == '\0')
+                    return false; // the parser may read two different byte runs as one name
+                name.push_back(lower(*c));
+            }
+            lowered.push_back(std::move(name));
+        }
+        std::sort(lowered.begin(), lowered.end());
+        return std::adjacent_find(lowered.cbegin(), lowered.cend()) == lowered.cend();
     }
 
     // Leaves [begin, end) out of the output.
@@ -232,6 +277,7 @@ public:
     std::vector<StrippedBookmarkHtml::Icon> icons;
 
 private:
+    std::vector<std::pair<const char *, const char *>> m_names;
     const char *m_start;
     const char *m_p;
     const char *m_end;
