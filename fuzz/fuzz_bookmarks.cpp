@@ -1,12 +1,12 @@
 // Feeds arbitrary bytes to the bookmark import the way it reads a file: as
 // UTF-8 bytes, with the attributes the reader never looks at taken out first
-// and the links' icons moved aside. Differential: the tree read that way must
-// be the one read from the bytes as given, folders, titles, addresses,
-// descriptions, dates and icons alike. Every icon kept is a checked image
-// within the icon bound, every description within its bound. Then plans an
-// import of the tree: its links' times are plausible and its icons point at
-// its links, and planning it again over the first plan's records must find
-// nothing new.
+// and the values of those it reads set aside. Differential: the tree read
+// that way must be the one read from the bytes as given, folders, titles,
+// addresses, descriptions, dates and icons alike. Every icon kept is a
+// checked image within the icon bound, every description within its bound.
+// Then plans an import of the tree: its links' times are plausible and its
+// icons point at its links, and planning it again over the first plan's
+// records must find nothing new.
 #include "features/bookmark_import/domain/bookmark_import_planner.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 #include "features/capture/domain/image_sniff.h"

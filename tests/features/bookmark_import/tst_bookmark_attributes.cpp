@@ -1,8 +1,10 @@
 // Taking the attributes an import never reads out of a bookmark export before
-// parsing: the parsed document must be the same as without it in every node,
-// text and attribute, except that links keep only the attributes read (their
-// icon value moved aside) and ICON and ICON_URI values on other start tags
-// become empty; and so the bookmark tree must be the same, icons included.
+// parsing, and setting aside the values of those it reads: the parsed
+// document must be the same as without it in every node, text and attribute,
+// except that links keep only their href (and a read attribute whose value
+// the parser would not take as written) and ICON and ICON_URI values on other
+// start tags become empty; and so the bookmark tree must be the same, dates,
+// icons and all.
 #include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
@@ -31,26 +33,38 @@ bool isIconAttribute(const char *name)
     return qstrcmp(name, "icon") == 0 || qstrcmp(name, "icon_uri") == 0;
 }
 
-bool isReadLinkAttribute(const char *name)
+bool isSetAsideName(const char *name)
 {
-    for (const char *read : {"href", "add_date", "last_modified", "icon_uri", "icon"}) {
+    for (const char *read : {"add_date", "last_modified", "icon_uri", "icon"}) {
         if (qstrcmp(name, read) == 0)
             return true;
     }
     return false;
 }
 
+// Whether the parser took the value as written: the stripping sets such
+// values of a link's read attributes aside.
+bool isPlain(const char *value)
+{
+    if (*value == '\0')
+        return false;
+    for (const char *c = value; *c; ++c) {
+        if (*c < 0x21 || *c > 0x7e || *c == '&')
+            return false;
+    }
+    return true;
+}
+
 // The attributes of an element as name=value lines; of a link, only those
-// the import reads, with an icon shown empty when `iconAside`.
-QStringList attributeLines(const GumboElement &e, bool readOnly, bool iconAside = false)
+// that stay in the markup when `stripped`.
+QStringList attributeLines(const GumboElement &e, bool stripped)
 {
     QStringList out;
     for (unsigned i = 0; i < e.attributes.length; ++i) {
         const auto *x = static_cast<const GumboAttribute *>(e.attributes.data[i]);
-        if (readOnly && !isReadLinkAttribute(x->name))
+        if (stripped && qstrcmp(x->name, "href") != 0 && !(isSetAsideName(x->name) && !isPlain(x->value)))
             continue;
-        const bool empty = iconAside && qstrcmp(x->name, "icon") == 0;
-        out << QString::fromUtf8(x->name) + u'=' + (empty ? QString() : QString::fromUtf8(x->value));
+        out << QString::fromUtf8(x->name) + u'=' + QString::fromUtf8(x->value);
     }
     return out;
 }
@@ -85,20 +99,16 @@ QString difference(const GumboNode *a, const GumboNode *b, int &emptied, const Q
                     return path + QStringLiteral(": unknown tag differs");
             }
             if (ea.tag == GUMBO_TAG_A) {
-                // Stripped to the attributes read, its icon possibly moved
-                // aside, or (past markup the scan stops at) left exactly as
-                // it was.
+                // Stripped to what stays in the markup, or (past markup the
+                // scan stops at, or with names the parser runs together)
+                // left exactly as it was.
                 const QStringList kept = attributeLines(ea, true);
                 const QStringList now = attributeLines(eb, false);
                 if (now != attributeLines(ea, false)) {
-                    if (kept == now) {
-                        emptied += int(ea.attributes.length) - int(kept.size());
-                    } else if (attributeLines(ea, true, true) == now) {
-                        emptied += int(ea.attributes.length) - int(kept.size()) + 1;
-                    } else {
+                    if (kept != now)
                         return path + QStringLiteral(": link attributes [%1] became [%2]")
                                           .arg(kept.join(u' '), now.join(u' '));
-                    }
+                    emptied += int(ea.attributes.length) - int(kept.size());
                 }
             } else if (ea.attributes.length != eb.attributes.length) {
                 return path + QStringLiteral(": %1 vs %2 attributes").arg(ea.attributes.length).arg(eb.attributes.length);
@@ -184,8 +194,8 @@ private slots:
     void sameDocumentWithoutUnreadAttributes();
     void exactBytes_data();
     void exactBytes();
-    void linkIconsMovedAside_data();
-    void linkIconsMovedAside();
+    void readValuesSetAside_data();
+    void readValuesSetAside();
 };
 
 void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
@@ -196,29 +206,28 @@ void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
     const QByteArray head = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n<DL><p>\n";
     auto file = [&](const QByteArray &body) { return head + body + "\n</DL><p>\n"; };
 
-    // Real exports (-1: some). Chromium writes no icons and only the dates,
-    // which are read: nothing changes.
+    // Real exports: every link carries ADD_DATE and the like (-1: some).
     QTest::newRow("firefox export") << readFixture("firefox_bookmarks.html") << -1;
-    QTest::newRow("chromium export") << readFixture("chromium_bookmarks.html") << 0;
-    // Two in three of its 1,000 links have an icon, moved aside.
-    QTest::newRow("large generated export") << generatedExport() << 666;
+    QTest::newRow("chromium export") << readFixture("chromium_bookmarks.html") << -1;
+    // Each of its 1,000 links has ADD_DATE; two in three have both icons.
+    QTest::newRow("large generated export") << generatedExport() << 1000 + 1332;
     QTest::newRow("'>' inside the icon value")
-        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:x>y<z\" ADD_DATE=\"1\">A</A>") << 1;
+        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:x>y<z\" ADD_DATE=\"1\">A</A>") << 2;
     QTest::newRow("double quote inside a single-quoted icon")
-        << file("<DT><A HREF=\"https://a.example/\" ICON='da\"ta>' ADD_DATE='2'>A</A>") << 1;
+        << file("<DT><A HREF=\"https://a.example/\" ICON='da\"ta>' ADD_DATE='2'>A</A>") << 2;
     QTest::newRow("single quote inside a double-quoted icon")
         << file("<DT><A ICON=\"it's\" HREF=\"https://a.example/\">A</A>") << 1;
     QTest::newRow("lower and mixed case names")
         << file("<dt><a href=\"https://a.example/\" icon=\"data:aaaa\" Icon_Uri=\"https://a.example/f.ico\">A</a>")
-        << 1;
+        << 2;
     QTest::newRow("unquoted values")
         << file("<DT><A ICON=data:abc\"def HREF=https://a.example/ ADD_DATE=3>A</A>"
                 "<DT><A HREF=https://b.example/ ICON=data:xyz>B</A>")
-        << 2;
+        << 3;
     QTest::newRow("spaces and line breaks around '='")
         << file("<DT><A HREF=\"https://a.example/\" ICON \r\n=\t \"data:aaaa\">A</A>") << 1;
     QTest::newRow("no space between attributes")
-        << file("<DT><A HREF=\"https://a.example/\"ICON=\"data:aaaa\"ADD_DATE=\"4\">A</A>") << 1;
+        << file("<DT><A HREF=\"https://a.example/\"ICON=\"data:aaaa\"ADD_DATE=\"4\">A</A>") << 2;
     QTest::newRow("slash before the attribute")
         << file("<DT><A/ICON=\"data:aaaa\"/HREF=\"https://a.example/\">A</A>") << 1;
     // After a repeated name the parser runs that name into the next one, so
@@ -239,12 +248,12 @@ void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
         << 4;
     QTest::newRow("icon-like names on other tags are kept")
         << file("<DT><H3 XICON=\"keep\" ICONS=\"keep\" DATA-ICON=\"keep\">F</H3><DL><p></DL>") << 0;
-    QTest::newRow("every link attribute not read goes")
+    QTest::newRow("every link attribute but href goes")
         << file("<DT><A HREF=\"https://a.example/\" ADD_DATE=\"1\" LAST_MODIFIED=\"2\" TAGS=\"x,y\" "
                 "SHORTCUTURL=\"s\" FOLDED>A</A>")
-        << 3;
-    QTest::newRow("read names in any case and place")
-        << file("<DT><A TAGS=1 Add_Date=1 hReF=\"https://a.example/\" SHORTCUTURL=s last_MODIFIED=2>A</A>") << 2;
+        << 5;
+    QTest::newRow("href in any case and place")
+        << file("<DT><A TAGS=1 Add_Date=1 hReF=\"https://a.example/\" SHORTCUTURL=s last_MODIFIED=2>A</A>") << 4;
     QTest::newRow("'=' and no value before '>'") << file("<DT><A HREF=\"https://a.example/\" FOLDED=>A</A>") << 1;
     QTest::newRow("folder headings keep their attributes")
         << file("<DT><H3 ADD_DATE=\"1\" PERSONAL_TOOLBAR_FOLDER=\"true\">F</H3><DL><p>"
@@ -318,7 +327,7 @@ void TstBookmarkAttributes::exactBytes_data()
     QTest::newRow("short values stay") << QByteArray("<H3 ICON=\"\" ICON_URI=ab>") << QByteArray("<H3 ICON=\"\" ICON_URI=ab>");
     // A link keeps its href and the spaces around what went.
     QTest::newRow("link, quoted") << QByteArray("<A HREF=\"h\" TAGS=\"1\" ADD_DATE=\"1\" ICON='x'>t")
-                                  << QByteArray("<A HREF=\"h\"  ADD_DATE=\"1\" ICON=\"\">t");
+                                  << QByteArray("<A HREF=\"h\"   >t");
     QTest::newRow("link, unquoted first") << QByteArray("<a tags=1 href=h>") << QByteArray("<a  href=h>");
     QTest::newRow("link, no value") << QByteArray("<A FOLDED HREF=h>") << QByteArray("<A  HREF=h>");
     QTest::newRow("link, '=' then '>'") << QByteArray("<A HREF=h X=>") << QByteArray("<A HREF=h >");
@@ -333,41 +342,53 @@ void TstBookmarkAttributes::exactBytes()
     QCOMPARE(withoutUnreadAttributes(html), expected);
 }
 
-void TstBookmarkAttributes::linkIconsMovedAside_data()
+void TstBookmarkAttributes::readValuesSetAside_data()
 {
     QTest::addColumn<QByteArray>("html");
     QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<QByteArrayList>("icons");
-    QTest::newRow("quoted, unquoted, single-quoted")
-        << QByteArray("<A ICON=\"data:a;base64,QQ==\" HREF=h><A ICON=data:b><A ICON='data:\"c'>")
-        << QByteArray("<A ICON=\"\" HREF=h><A ICON=\"\"><A ICON=\"\">")
-        << QByteArrayList{"data:a;base64,QQ==", "data:b", "data:\"c"};
+    // Per link set aside: its tag's offset, then ADD_DATE, LAST_MODIFIED,
+    // ICON_URI and ICON ("-" when not set aside).
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("every read value, quoted or not")
+        << QByteArray("<A ADD_DATE=\"1\" HREF=h LAST_MODIFIED=2 ICON_URI='https://x/f.ico' ICON=\"data:a;base64,QQ==\">")
+        << QByteArray("<A  HREF=h   >") << QStringList{"0 1 2 https://x/f.ico data:a;base64,QQ=="};
+    QTest::newRow("quotes and '>' inside values")
+        << QByteArray("<A ICON='data:\"c>' HREF=h ADD_DATE=1\"2>") << QByteArray("<A  HREF=h >")
+        << QStringList{"0 1\"2 - - data:\"c>"};
     // The parser would change these bytes (a character reference, a line
-    // break), so they stay for it to read.
+    // break, an empty value, UTF-8), so they stay for it to read.
     QTest::newRow("values the parser would change stay")
-        << QByteArray("<A ICON=\"data:a&amp;b\"><A ICON=\"data:\nx\"><A ICON=\"\"><A ICON=\"data:\xc3\xa9\">")
-        << QByteArray("<A ICON=\"data:a&amp;b\"><A ICON=\"data:\nx\"><A ICON=\"\"><A ICON=\"data:\xc3\xa9\">")
-        << QByteArrayList{};
-    QTest::newRow("only on links") << QByteArray("<H3 ICON=\"data:h\"><A ICON=\"data:a\">")
-                                   << QByteArray("<H3 ICON=\"\"><A ICON=\"\">") << QByteArrayList{"data:a"};
+        << QByteArray("<A ICON=\"data:a&amp;b\" ADD_DATE=\"1\n2\" ICON_URI=\"\" LAST_MODIFIED=\"\xc3\xa9\">")
+        << QByteArray("<A ICON=\"data:a&amp;b\" ADD_DATE=\"1\n2\" ICON_URI=\"\" LAST_MODIFIED=\"\xc3\xa9\">")
+        << QStringList{};
+    QTest::newRow("a link's offset counts what went before it")
+        << QByteArray("<A TAGS=x ADD_DATE=5 HREF=a>x</A><A SHORTCUTURL=s ICON_URI=u HREF=b>")
+        << QByteArray("<A   HREF=a>x</A><A   HREF=b>") << QStringList{"0 5 - - -", "17 - - u -"};
+    QTest::newRow("only on links") << QByteArray("<H3 ICON=\"data:h\" ADD_DATE=1><A ICON=\"data:a\">")
+                                   << QByteArray("<H3 ICON=\"\" ADD_DATE=1><A >") << QStringList{"23 - - - data:a"};
 }
 
-void TstBookmarkAttributes::linkIconsMovedAside()
+void TstBookmarkAttributes::readValuesSetAside()
 {
     QFETCH(QByteArray, html);
     QFETCH(QByteArray, expected);
-    QFETCH(QByteArrayList, icons);
+    QFETCH(QStringList, links);
     const StrippedBookmarkHtml stripped = stripUnreadAttributes(html);
     QCOMPARE(stripped.html, expected);
-    QByteArrayList found;
-    for (const StrippedBookmarkHtml::Icon &icon : stripped.icons) {
-        // Each stands where an emptied value starts, and is found from there.
-        QCOMPARE(stripped.html.mid(icon.offset, 2), QByteArray("\"\""));
-        QCOMPARE(stripped.iconAt(icon.offset), std::optional<QByteArrayView>(icon.bytes));
-        found << icon.bytes.toByteArray();
+    const auto shown = [](const std::optional<QByteArrayView> &v) {
+        return v ? QString::fromUtf8(v->toByteArray()) : QStringLiteral("-");
+    };
+    QStringList found;
+    for (const StrippedBookmarkHtml::Link &link : stripped.links) {
+        // Each is where a link's tag starts, and is found from there.
+        QCOMPARE(stripped.html.mid(link.tagOffset, 2).toLower(), QByteArray("<a"));
+        QCOMPARE(stripped.linkAt(link.tagOffset), &link);
+        found << QStringList{QString::number(link.tagOffset), shown(link.addDate), shown(link.lastModified),
+                             shown(link.iconUri), shown(link.icon)}
+                     .join(u' ');
     }
-    QCOMPARE(found, icons);
-    QVERIFY(!stripped.iconAt(0));
+    QCOMPARE(found, links);
+    QCOMPARE(stripped.linkAt(1), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstBookmarkAttributes)

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -112,6 +111,9 @@ private:
     bool tag(bool start)
     {
         const char *nameBegin = m_p;
+        m_tagStart = nameBegin - 1;
+        // Nothing of this tag has gone yet: where its "<" lands in the output.
+        m_tagOffset = m_out.size() + qsizetype(m_tagStart - m_copied);
         while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>')
             ++m_p;
         const char *nameEnd = m_p;
@@ -165,8 +167,8 @@ private:
             const char *nameEnd = m_p;
             if (mode == Mode::Scan)
                 m_names.emplace_back(nameBegin, nameEnd);
-            const bool unread =
-                anchor && !nameIsOneOf(nameBegin, nameEnd, {"href", "add_date", "last_modified", "icon_uri", "icon"});
+            const bool unread = anchor && !nameIsOneOf(nameBegin, nameEnd, {"href", "add_date", "last_modified", "icon_uri", "icon"});
+            const bool setAside = anchor && !unread && !equalsLower(nameBegin, nameEnd, "href");
             // After the name: whitespace, then "=" or another attribute.
             const char *q = m_p;
             while (q < m_end && isSpace(*q))
@@ -204,8 +206,8 @@ private:
             }
             if (unread)
                 drop(nameBegin, valueEnd);
-            else if (anchor && equalsLower(nameBegin, nameEnd, "icon"))
-                setIconAside(valueBegin, valueEnd);
+            else if (setAside)
+                setAsideIfPlain(nameBegin, nameEnd, valueBegin, valueEnd);
             else if (mode == Mode::Other && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
                 replaceWithEmptyValue(valueBegin, valueEnd);
             m_p = valueEnd;
@@ -220,21 +222,33 @@ private:
     // attributes get depends on the repeated ones: taking any of them out, or
     // emptying a value by its name, would change what is read. Such a tag is
     // left exactly as written.
-    bool plainDistinctNames()
+    bool plainDistinctNames() const
     {
-        std::vector<std::string> lowered;
-        lowered.reserve(m_names.size());
         for (const auto &[begin, end] : m_names) {
-            std::string name;
             for (const char *c = begin; c < end; ++c) {
                 if (static_cast<unsigned char>(*c) >= 0x80 || *c == '\0')
                     return false; // the parser may read two different byte runs as one name
-                name.push_back(lower(*c));
             }
-            lowered.push_back(std::move(name));
         }
-        std::sort(lowered.begin(), lowered.end());
-        return std::adjacent_find(lowered.cbegin(), lowered.cend()) == lowered.cend();
+        // A tag has a handful of attributes: comparing each pair is cheapest.
+        for (size_t i = 1; i < m_names.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (sameName(m_names[i], m_names[j]))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static bool sameName(const std::pair<const char *, const char *> &a, const std::pair<const char *, const char *> &b)
+    {
+        if (a.second - a.first != b.second - b.first)
+            return false;
+        for (const char *x = a.first, *y = b.first; x < a.second; ++x, ++y) {
+            if (lower(*x) != lower(*y))
+                return false;
+        }
+        return true;
     }
 
     // Leaves [begin, end) out of the output.
@@ -244,12 +258,10 @@ private:
         m_copied = end;
     }
 
-    // A link's icon is read, but from the original bytes: the parser sees an
-    // empty value, and where it stands is noted with the bytes it stood for.
-    // Only a value the parser would take as written is moved aside (no
-    // character references, no control or non-ASCII bytes), so that the
-    // bytes read are those the parser would have given.
-    void setIconAside(const char *valueBegin, const char *valueEnd)
+    // A link's read attribute (other than its href) goes out of the markup,
+    // its value noted against the link's tag, when the parser would take the
+    // value exactly as written; otherwise it stays for the parser to read.
+    void setAsideIfPlain(const char *nameBegin, const char *nameEnd, const char *valueBegin, const char *valueEnd)
     {
         const bool quoted = *valueBegin == '"' || *valueBegin == '\'';
         const char *from = quoted ? valueBegin + 1 : valueBegin;
@@ -260,10 +272,19 @@ private:
             if (*c < 0x21 || *c > 0x7e || *c == '&')
                 return;
         }
-        m_out.append(m_copied, qsizetype(valueBegin - m_copied));
-        icons.push_back({m_out.size(), QByteArrayView(from, qsizetype(to - from))});
-        m_out.append("\"\"", 2);
-        m_copied = valueEnd;
+        if (links.empty() || links.back().tagStart != m_tagStart)
+            links.push_back({m_tagStart, StrippedBookmarkHtml::Link{m_tagOffset, {}, {}, {}, {}}});
+        StrippedBookmarkHtml::Link &link = links.back().link;
+        const QByteArrayView value(from, qsizetype(to - from));
+        if (equalsLower(nameBegin, nameEnd, "add_date"))
+            link.addDate = value;
+        else if (equalsLower(nameBegin, nameEnd, "last_modified"))
+            link.lastModified = value;
+        else if (equalsLower(nameBegin, nameEnd, "icon_uri"))
+            link.iconUri = value;
+        else
+            link.icon = value;
+        drop(nameBegin, valueEnd);
     }
 
     void replaceWithEmptyValue(const char *valueBegin, const char *valueEnd)
@@ -274,9 +295,15 @@ private:
     }
 
 public:
-    std::vector<StrippedBookmarkHtml::Icon> icons;
+    struct NotedLink {
+        const char *tagStart;
+        StrippedBookmarkHtml::Link link;
+    };
+    std::vector<NotedLink> links;
 
 private:
+    const char *m_tagStart = nullptr;
+    qsizetype m_tagOffset = 0;
     std::vector<std::pair<const char *, const char *>> m_names;
     const char *m_start;
     const char *m_p;
@@ -292,7 +319,9 @@ StrippedBookmarkHtml stripUnreadAttributes(QByteArrayView html)
     Stripper stripper(html.data(), html.data() + html.size());
     StrippedBookmarkHtml out;
     out.html = stripper.run();
-    out.icons = std::move(stripper.icons);
+    out.links.reserve(stripper.links.size());
+    for (const Stripper::NotedLink &noted : stripper.links)
+        out.links.push_back(noted.link);
     return out;
 }
 
@@ -301,11 +330,11 @@ QByteArray withoutUnreadAttributes(QByteArrayView html)
     return stripUnreadAttributes(html).html;
 }
 
-std::optional<QByteArrayView> StrippedBookmarkHtml::iconAt(qsizetype offset) const
+const StrippedBookmarkHtml::Link *StrippedBookmarkHtml::linkAt(qsizetype tagOffset) const
 {
-    const auto it = std::lower_bound(icons.cbegin(), icons.cend(), offset,
-                                     [](const Icon &icon, qsizetype at) { return icon.offset < at; });
-    if (it == icons.cend() || it->offset != offset)
-        return std::nullopt;
-    return it->bytes;
+    const auto it = std::lower_bound(links.cbegin(), links.cend(), tagOffset,
+                                     [](const Link &link, qsizetype at) { return link.tagOffset < at; });
+    if (it == links.cend() || it->tagOffset != tagOffset)
+        return nullptr;
+    return &*it;
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <gumbo.h>
 
@@ -99,10 +100,12 @@ QString textContent(const GumboNode *element)
 // The "dl" elements inside the element that no other "dl" inside it holds,
 // in document order. Markup left open (a description, a bold heading) can
 // put a folder's list a few elements down.
-std::vector<const GumboNode *> listsWithin(const GumboNode *element)
+using Lists = QVarLengthArray<const GumboNode *, 2>;
+
+Lists listsWithin(const GumboNode *element)
 {
-    std::vector<const GumboNode *> lists;
-    std::vector<const GumboNode *> stack;
+    Lists lists;
+    QVarLengthArray<const GumboNode *, 16> stack;
     const GumboVector &top = element->v.element.children;
     for (unsigned i = top.length; i-- > 0;)
         stack.push_back(childAt(&top, i));
@@ -122,8 +125,8 @@ std::vector<const GumboNode *> listsWithin(const GumboNode *element)
     return lists;
 }
 
-// What the stripped text moved aside, and where the parsed text starts.
-struct IconSource {
+// What the stripping set aside, and where the parsed text starts.
+struct AsideSource {
     const StrippedBookmarkHtml *stripped = nullptr;
     const char *base = nullptr;
 };
@@ -133,6 +136,15 @@ QByteArrayView attributeValue(const GumboNode *element, const char *name)
 {
     const GumboAttribute *a = gumbo_get_attribute(&element->v.element.attributes, name);
     return a ? QByteArrayView(a->value).trimmed() : QByteArrayView();
+}
+
+// A link's read attribute: set aside by the stripping, or in the markup.
+QByteArrayView linkAttribute(const GumboNode *anchor, const StrippedBookmarkHtml::Link *aside,
+                             std::optional<QByteArrayView> StrippedBookmarkHtml::Link::*field, const char *name)
+{
+    if (aside && aside->*field)
+        return (aside->*field)->trimmed();
+    return attributeValue(anchor, name);
 }
 
 // ADD_DATE and LAST_MODIFIED hold seconds since 1970; some browsers write
@@ -186,9 +198,9 @@ QByteArray iconFrom(QByteArrayView uri)
 
 // Where an inline icon came from: ICON_URI when it is a web address, else the
 // page's own /favicon.ico (its scheme, host and port).
-QString iconUrlFor(const GumboNode *anchor, const QUrl &page)
+QString iconUrlFor(QByteArrayView iconUri, const QUrl &page)
 {
-    const QString given = QString::fromUtf8(attributeValue(anchor, "icon_uri"));
+    const QString given = QString::fromUtf8(iconUri);
     if (!given.isEmpty()) {
         const QUrl url(given, QUrl::TolerantMode);
         const QString scheme = url.scheme();
@@ -203,24 +215,21 @@ QString iconUrlFor(const GumboNode *anchor, const QUrl &page)
     return fallback.toString();
 }
 
-void readIcon(const GumboNode *anchor, const QUrl &page, const IconSource &source, ParsedBookmark &bookmark)
+void readIcon(const GumboNode *anchor, const StrippedBookmarkHtml::Link *aside, const QUrl &page,
+              ParsedBookmark &bookmark)
 {
-    const GumboAttribute *icon = gumbo_get_attribute(&anchor->v.element.attributes, "icon");
-    if (!icon)
+    using Link = StrippedBookmarkHtml::Link;
+    const QByteArrayView uri = linkAttribute(anchor, aside, &Link::icon, "icon");
+    if (uri.isEmpty())
         return;
-    QByteArrayView uri(icon->value);
-    if (source.stripped) {
-        if (auto aside = source.stripped->iconAt(qsizetype(icon->original_value.data - source.base)))
-            uri = *aside;
-    }
-    bookmark.icon = iconFrom(uri.trimmed());
+    bookmark.icon = iconFrom(uri);
     if (!bookmark.icon.isEmpty())
-        bookmark.iconUrl = iconUrlFor(anchor, page);
+        bookmark.iconUrl = iconUrlFor(linkAttribute(anchor, aside, &Link::iconUri, "icon_uri"), page);
 }
 
 // A web bookmark from an "a" element: an http(s) address with a host. The
 // title falls back to the host; the address is kept as written.
-std::optional<ParsedBookmark> bookmarkFrom(const GumboNode *anchor, const IconSource &icons)
+std::optional<ParsedBookmark> bookmarkFrom(const GumboNode *anchor, const AsideSource &source)
 {
     const GumboAttribute *href = gumbo_get_attribute(&anchor->v.element.attributes, "href");
     if (!href)
@@ -241,9 +250,12 @@ std::optional<ParsedBookmark> bookmarkFrom(const GumboNode *anchor, const IconSo
     if (title.isEmpty())
         title = host;
     ParsedBookmark bookmark{title, address};
-    bookmark.addedAt = dateFrom(attributeValue(anchor, "add_date"));
-    bookmark.modifiedAt = dateFrom(attributeValue(anchor, "last_modified"));
-    readIcon(anchor, url, icons, bookmark);
+    using Link = StrippedBookmarkHtml::Link;
+    const char *tag = anchor->v.element.original_tag.data;
+    const Link *aside = source.stripped && tag ? source.stripped->linkAt(qsizetype(tag - source.base)) : nullptr;
+    bookmark.addedAt = dateFrom(linkAttribute(anchor, aside, &Link::addDate, "add_date"));
+    bookmark.modifiedAt = dateFrom(linkAttribute(anchor, aside, &Link::lastModified, "last_modified"));
+    readIcon(anchor, aside, url, bookmark);
     return bookmark;
 }
 
@@ -277,7 +289,7 @@ bool headedBefore(const GumboNode *parent, const GumboNode *child)
 
 class ListReader {
 public:
-    explicit ListReader(IconSource icons) : m_icons(icons) {}
+    explicit ListReader(AsideSource aside) : m_aside(aside) {}
 
     BookmarkFolder read(const GumboNode *list, const QString &name, int depth)
     {
@@ -313,7 +325,7 @@ public:
                     addList(dl);
             } else if (tag == GUMBO_TAG_DT) {
                 described = -1;
-                const std::vector<const GumboNode *> lists = listsWithin(child);
+                const Lists lists = listsWithin(child);
                 auto next = lists.cbegin();
                 if (const GumboNode *heading = firstElementChild(child, GUMBO_TAG_H3)) {
                     const QString headingName = textContent(heading).trimmed();
@@ -324,7 +336,7 @@ public:
                     else
                         folder.folders.append(read(*next++, headingName, depth + 1));
                 } else if (const GumboNode *anchor = firstElementChild(child, GUMBO_TAG_A)) {
-                    if (auto bookmark = bookmarkFrom(anchor, m_icons)) {
+                    if (auto bookmark = bookmarkFrom(anchor, m_aside)) {
                         folder.bookmarks.append(std::move(*bookmark));
                         described = folder.bookmarks.size() - 1;
                     } else {
@@ -341,7 +353,7 @@ public:
     }
 
 private:
-    IconSource m_icons;
+    AsideSource m_aside;
 };
 
 } // namespace
@@ -381,7 +393,7 @@ BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadF
     QByteArray markup = std::move(stripped.html);
     // The parse keeps these very bytes (a move keeps the buffer), so the
     // positions gumbo reports are offsets from here.
-    const IconSource icons{stripUnreadFirst ? &stripped : nullptr, markup.constData()};
+    const AsideSource aside{stripUnreadFirst ? &stripped : nullptr, markup.constData()};
     const QDeadlineTimer deadline(limits.baseTime + limits.timePerMiB * markup.size() / (1 << 20));
     // Parse errors are never looked at (every bookmark file is invalid HTML
     // by the book), so none are recorded.
@@ -406,5 +418,5 @@ BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadF
     if (holder && isElement(holder) && holder->v.element.tag != GUMBO_TAG_DL
         && (entry != list || headedBefore(holder, list)))
         list = holder;
-    return ListReader(icons).read(list, QString(), 0);
+    return ListReader(aside).read(list, QString(), 0);
 }
