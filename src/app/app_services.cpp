@@ -103,7 +103,9 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
 
     m_urlLauncher = std::make_unique<DesktopUrlLauncher>();
     m_backup = std::make_unique<BackupService>(*m_database);
-    m_bookmarkImport = std::make_unique<BookmarkImportService>(*m_database, *m_categories, *m_links);
+    m_bookmarkImport = std::make_unique<BookmarkImportService>(*m_database, *m_categories, *m_links,
+                                                               BookmarkImportService::Clock(),
+                                                               BookmarkImportService::IdGenerator(), faviconCache());
     // A copy of the library a day, in "backups" beside the library file. Its
     // checks start once the start-up is done, so they never delay it.
     if (const QString dataFolder = DataDirectory::pathOrEmpty(); !dataFolder.isEmpty()) {

@@ -175,6 +175,7 @@ ordered_json planJson(const ImportPlan &plan, bool applied)
     j["mergedCategories"] = plan.mergedCategories;
     j["duplicates"] = plan.duplicates;
     j["unplaceable"] = plan.unplaceable;
+    j["notWebAddresses"] = plan.notWebAddresses;
     j["applied"] = applied;
     return j;
 }
@@ -312,7 +313,8 @@ QCoro::Task<> CliCommands::importBookmarks()
 
     CategoryRepositorySqlite categories(m_db);
     LinkRepositorySqlite links(m_db);
-    BookmarkImportService service(m_db, categories, links);
+    BookmarkImportService service(m_db, categories, links, {}, {},
+                                  FaviconCache(QDir(DataDirectory::path()).filePath(QStringLiteral("favicons"))));
     // Browsers write UTF-8; malformed sequences are replaced, never refused.
     auto previewTask = service.previewUtf8(std::move(bytes), destination);
     ImportPlan plan;
@@ -357,7 +359,7 @@ QCoro::Task<> CliCommands::importBookmarks()
             std::fflush(stderr);
         };
     }
-    const ImportPlan summary{{}, {}, plan.duplicates, plan.unplaceable, plan.mergedCategories};
+    const ImportPlan summary{{}, {}, plan.duplicates, plan.unplaceable, plan.mergedCategories, plan.notWebAddresses};
     const qsizetype newCategories = plan.newCategories.size();
     const qsizetype newLinks = plan.newLinks.size();
     auto applyTask = service.apply(std::move(plan), std::move(progress));

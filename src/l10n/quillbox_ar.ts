@@ -286,54 +286,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="33" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="125" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="130" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
             <source>Backup saved</source>
             <translation>تم حفظ النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="162" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="168" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="203" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="263" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -371,37 +371,54 @@
             <translation>رابط واحد</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="44" />
+            <source>1 bookmark is not a web address (such as place: or javascript:) and is skipped</source>
+            <translation>إشارة مرجعية واحدة ليست عنوان ويب (مثل place: أو javascript:) وتم تخطيها</translation>
+        </message>
+        <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="45" />
+            <source>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</source>
+            <translation>
+                <numerusform>%n إشارة مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>إشارة مرجعية واحدة ليست عنوان ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>إشارتان مرجعيتان ليستا عنوانَي ويب (مثل place: أو javascript:) وتم تخطيهما</numerusform>
+                <numerusform>%n إشارات مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+                <numerusform>%n إشارة مرجعية ليست عناوين ويب (مثل place: أو javascript:) وتم تخطيها</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>No bookmarks found in that file.</source>
             <translation>لم يُعثر على إشارات مرجعية في هذا الملف.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="46" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="57" />
             <source>There's nothing new to import from that file.</source>
             <translation>لا يوجد شيء جديد لاستيراده من هذا الملف.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="51" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="65" />
             <source>Import bookmarks?</source>
             <translation>استيراد الإشارات المرجعية؟</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="70" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="76" />
             <source>%1 and %2 will be added.</source>
             <translation>ستتم إضافة %1 و%2.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="66" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="80" />
             <source>1 existing category will be added to</source>
             <translation>ستُضاف عناصر إلى تصنيف موجود واحد</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="67" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
             <source>%n existing categories will be added to</source>
             <translation>
                 <numerusform>ستُضاف عناصر إلى %n تصنيف موجود</numerusform>
@@ -413,17 +430,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="68" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="82" />
             <source>. Nothing is replaced or deleted.</source>
             <translation>. لن يُستبدل أو يُحذف أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="72" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="86" />
             <source>1 bookmark is already saved and will be skipped</source>
             <translation>إشارة مرجعية واحدة محفوظة مسبقًا وسيتم تخطيها</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="73" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="87" />
             <source>%n bookmarks are already saved and will be skipped</source>
             <translation>
                 <numerusform>%n إشارة مرجعية محفوظة مسبقًا وسيتم تخطيها</numerusform>
@@ -435,17 +452,18 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="74" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="48" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
             <source>.</source>
             <translation>.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="78" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
             <source>1 bookmark sits outside any folder and will be skipped</source>
             <translation>إشارة مرجعية واحدة خارج أي مجلد وسيتم تخطيها</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="79" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
             <source>%n bookmarks sit outside any folder and will be skipped</source>
             <translation>
                 <numerusform>%n إشارة مرجعية خارج أي مجلد وسيتم تخطيها</numerusform>
@@ -457,22 +475,22 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="95" />
             <source>. Choose a category instead of the top level to keep them.</source>
             <translation>. اختر تصنيفًا بدلًا من المستوى الأعلى للاحتفاظ بها.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="104" />
             <source>Imported %1 and %2</source>
             <translation>تم استيراد %1 و%2</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="108" />
             <source>1 bookmark skipped</source>
             <translation>تم تخطي إشارة مرجعية واحدة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="109" />
             <source>%n bookmarks skipped</source>
             <translation>
                 <numerusform>تم تخطي %n إشارة مرجعية</numerusform>
@@ -530,6 +548,21 @@
                 <numerusform>%n رابطًا</numerusform>
                 <numerusform>%n رابط</numerusform>
             </translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <source>That file nests its markup too deeply to be a bookmark export.</source>
+            <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
+            <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <source>That file takes too long to read as a bookmark export.</source>
+            <translation>تستغرق قراءة هذا الملف كملف تصدير للإشارات المرجعية وقتًا طويلًا جدًا.</translation>
         </message>
     </context>
     <context>

@@ -246,54 +246,54 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="33" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="125" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="130" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
             <source>Backup saved</source>
             <translation>Backup saved</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="149" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="152" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="162" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="168" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="203" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="263" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -301,7 +301,7 @@
     <context>
         <name>BookmarkImport</name>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="67" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
             <source>%n existing categories will be added to</source>
             <translation>
                 <numerusform>%n existing categories will be added to</numerusform>
@@ -309,7 +309,7 @@
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="73" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="87" />
             <source>%n bookmarks are already saved and will be skipped</source>
             <translation>
                 <numerusform>%n bookmarks are already saved and will be skipped</numerusform>
@@ -317,7 +317,7 @@
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="79" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
             <source>%n bookmarks sit outside any folder and will be skipped</source>
             <translation>
                 <numerusform>%n bookmarks sit outside any folder and will be skipped</numerusform>
@@ -325,7 +325,7 @@
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="93" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="109" />
             <source>%n bookmarks skipped</source>
             <translation>
                 <numerusform>%n bookmarks skipped</numerusform>
@@ -395,69 +395,98 @@
             <translation>1 link</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="44" />
+            <source>1 bookmark is not a web address (such as place: or javascript:) and is skipped</source>
+            <translation>1 bookmark is not a web address (such as place: or javascript:) and is skipped</translation>
+        </message>
+        <message numerus="yes">
             <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="45" />
+            <source>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</source>
+            <translation>
+                <numerusform>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</numerusform>
+                <numerusform>%n bookmarks are not web addresses (such as place: or javascript:) and are skipped</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
             <source>No bookmarks found in that file.</source>
             <translation>No bookmarks found in that file.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="46" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="57" />
             <source>There's nothing new to import from that file.</source>
             <translation>There's nothing new to import from that file.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="51" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="65" />
             <source>Import bookmarks?</source>
             <translation>Import bookmarks?</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="56" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="70" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="62" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="76" />
             <source>%1 and %2 will be added.</source>
             <translation>%1 and %2 will be added.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="66" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="80" />
             <source>1 existing category will be added to</source>
             <translation>1 existing category will be added to</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="68" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="82" />
             <source>. Nothing is replaced or deleted.</source>
             <translation>. Nothing is replaced or deleted.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="72" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="86" />
             <source>1 bookmark is already saved and will be skipped</source>
             <translation>1 bookmark is already saved and will be skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="74" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="48" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
             <source>.</source>
             <translation>.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="78" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
             <source>1 bookmark sits outside any folder and will be skipped</source>
             <translation>1 bookmark sits outside any folder and will be skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="81" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="95" />
             <source>. Choose a category instead of the top level to keep them.</source>
             <translation>. Choose a category instead of the top level to keep them.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="88" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="104" />
             <source>Imported %1 and %2</source>
             <translation>Imported %1 and %2</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="92" />
+            <location filename="../features/bookmark_import/domain/bookmark_import_messages.cpp" line="108" />
             <source>1 bookmark skipped</source>
             <translation>1 bookmark skipped</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <source>That file nests its markup too deeply to be a bookmark export.</source>
+            <translation>That file nests its markup too deeply to be a bookmark export.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
+            <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <source>That file takes too long to read as a bookmark export.</source>
+            <translation>That file takes too long to read as a bookmark export.</translation>
         </message>
     </context>
     <context>

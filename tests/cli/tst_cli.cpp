@@ -6,6 +6,7 @@
 #include "core/storage/data_directory.h"
 #include "core/storage/library_lock.h"
 #include "features/backup/domain/backup_too_large_exception.h"
+#include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 #include "support/async_test.h"
 #include "support/damaged_library.h"
 #include "support/test_http_server.h"
@@ -372,23 +373,77 @@ private slots:
         QCOMPARE(QString::fromUtf8(dry.out),
                  QStringLiteral("3 new categories and 6 new links will be added.\n"
                                 "1 bookmark sits outside any folder and will be skipped. Choose a category instead of "
-                                "the top level to keep them.\n"));
+                                "the top level to keep them.\n"
+                                "3 bookmarks are not web addresses (such as place: or javascript:) and are skipped.\n"));
         const Run dryJson = cli({"import-bookmarks", kBookmarks, "--dry-run", "--json"}, dir.path());
         RUN_OK(dryJson);
         const QJsonObject planned = dryJson.json().object();
         QCOMPARE(planned.value("applied").toBool(), false);
+        QCOMPARE(planned.value("notWebAddresses").toInt(), 3);
         QCOMPARE(cli({"stats", "--json"}, dir.path()).json().object().value("links").toInt(), 0);
 
         const Run apply = cli({"import-bookmarks", kBookmarks, "--top-level"}, dir.path());
         RUN_OK(apply);
-        QVERIFY2(apply.out.endsWith("Imported 3 categories and 6 links · 1 bookmark skipped\n"), apply.out.constData());
+        QVERIFY2(apply.out.endsWith("Imported 3 categories and 6 links · 4 bookmarks skipped\n"), apply.out.constData());
         const QJsonObject stats = cli({"stats", "--json"}, dir.path()).json().object();
         QCOMPARE(stats.value("categories").toInt(), planned.value("newCategories").toInt());
         QCOMPARE(stats.value("links").toInt(), planned.value("newLinks").toInt());
 
         const Run again = cli({"import-bookmarks", kBookmarks, "--top-level"}, dir.path());
         RUN_OK(again);
-        QCOMPARE(QString::fromUtf8(again.out), QStringLiteral("There's nothing new to import from that file.\n"));
+        QCOMPARE(QString::fromUtf8(again.out),
+                 QStringLiteral("There's nothing new to import from that file. 3 bookmarks are not web addresses (such "
+                                "as place: or javascript:) and are skipped.\n"));
+    }
+
+    void importBookmarksKeepsFirefoxFoldersWithWhatTheFileSays()
+    {
+        // Firefox puts each folder's description between its heading and its
+        // list; every folder arrives, with descriptions, dates and icons.
+        QTemporaryDir dir;
+        const QString file =
+            QStringLiteral(QUILLBOX_TEST_DATA "/features/bookmark_import/data/browsers/firefox_descriptions.html");
+        const Run apply = cli({"import-bookmarks", file, "--top-level"}, dir.path());
+        RUN_OK(apply);
+        QVERIFY2(apply.out.contains("4 new categories and 6 new links will be added.\n"), apply.out.constData());
+        QVERIFY2(apply.out.contains("2 bookmarks are not web addresses (such as place: or javascript:) and are skipped."),
+                 apply.out.constData());
+        QVERIFY2(apply.out.endsWith("Imported 4 categories and 6 links · 2 bookmarks skipped\n"), apply.out.constData());
+
+        const Run list = cli({"list", "--category", "Work", "--json"}, dir.path());
+        RUN_OK(list);
+        QJsonObject intranet;
+        for (const QJsonValue &v : list.json().array()) {
+            if (v.toObject().value("url").toString() == u"https://intranet.example.com/")
+                intranet = v.toObject();
+        }
+        QCOMPARE(intranet.value("description").toString(), QStringLiteral("Timesheets & the canteen menu"));
+        QCOMPARE(intranet.value("createdAt").toString(), QStringLiteral("2023-11-14T22:13:22.000Z"));
+        QCOMPARE(intranet.value("updatedAt").toString(), QStringLiteral("2023-11-14T22:14:10.000Z"));
+        QCOMPARE(intranet.value("faviconUrl").toString(), QStringLiteral("https://intranet.example.com/static/icon.png"));
+        const QString icon = intranet.value("faviconPath").toString();
+        QCOMPARE(QFileInfo(icon).absolutePath(), QDir(dir.filePath(QStringLiteral("favicons"))).absolutePath());
+        QFile stored(icon);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(stored.readAll().startsWith("\x89PNG"));
+        RUN_OK(cli({"list", "--category", "Work/Projects"}, dir.path()));
+    }
+
+    void tooDeeplyNestedFoldersAreRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deep-folders.html"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<DL><p>");
+        for (int i = 0; i < kMaxBookmarkFolderDepth + 1; ++i)
+            f.write("<DT><H3>F</H3><DL><p><DT><A HREF=\"https://d.example/" + QByteArray::number(i) + "\">D</A>");
+        f.close();
+        const Run r = cli({"import-bookmarks", path, "--top-level"}, dir.filePath(QStringLiteral("lib")));
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains("nests its folders more than 128 levels deep. Nothing was imported."), qPrintable(diag(r)));
+        const QJsonObject stats = cli({"stats", "--json"}, dir.filePath(QStringLiteral("lib"))).json().object();
+        QCOMPARE(stats.value("links").toInt(), 0);
     }
 
     void deeplyNestedBookmarkFileIsRefused()

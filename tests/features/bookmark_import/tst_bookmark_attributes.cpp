@@ -1,8 +1,10 @@
 // Taking the attributes an import never reads out of a bookmark export before
-// parsing: the parsed document must be the same as without it in every node,
-// text and attribute, except that links keep only their href and ICON and
-// ICON_URI values on other start tags become empty; and so the bookmark tree
-// must be the same.
+// parsing, and setting aside the values of those it reads: the parsed
+// document must be the same as without it in every node, text and attribute,
+// except that links keep only their href (and a read attribute whose value
+// the parser would not take as written) and ICON and ICON_URI values on other
+// start tags become empty; and so the bookmark tree must be the same, dates,
+// icons and all.
 #include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
@@ -31,14 +33,38 @@ bool isIconAttribute(const char *name)
     return qstrcmp(name, "icon") == 0 || qstrcmp(name, "icon_uri") == 0;
 }
 
-// The attributes of an element as name=value lines; of a link, only href.
-QStringList attributeLines(const GumboElement &e, bool hrefOnly)
+bool isSetAsideName(const char *name)
+{
+    for (const char *read : {"add_date", "last_modified", "icon_uri", "icon"}) {
+        if (qstrcmp(name, read) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the parser took the value as written: the stripping sets such
+// values of a link's read attributes aside.
+bool isPlain(const char *value)
+{
+    if (*value == '\0')
+        return false;
+    for (const char *c = value; *c; ++c) {
+        if (*c < 0x21 || *c > 0x7e || *c == '&')
+            return false;
+    }
+    return true;
+}
+
+// The attributes of an element as name=value lines; of a link, only those
+// that stay in the markup when `stripped`.
+QStringList attributeLines(const GumboElement &e, bool stripped)
 {
     QStringList out;
     for (unsigned i = 0; i < e.attributes.length; ++i) {
         const auto *x = static_cast<const GumboAttribute *>(e.attributes.data[i]);
-        if (!hrefOnly || qstrcmp(x->name, "href") == 0)
-            out << QString::fromUtf8(x->name) + u'=' + QString::fromUtf8(x->value);
+        if (stripped && qstrcmp(x->name, "href") != 0 && !(isSetAsideName(x->name) && !isPlain(x->value)))
+            continue;
+        out << QString::fromUtf8(x->name) + u'=' + QString::fromUtf8(x->value);
     }
     return out;
 }
@@ -73,7 +99,8 @@ QString difference(const GumboNode *a, const GumboNode *b, int &emptied, const Q
                     return path + QStringLiteral(": unknown tag differs");
             }
             if (ea.tag == GUMBO_TAG_A) {
-                // Stripped to its href, or (past markup the scan stops at)
+                // Stripped to what stays in the markup, or (past markup the
+                // scan stops at, or with names the parser runs together)
                 // left exactly as it was.
                 const QStringList kept = attributeLines(ea, true);
                 const QStringList now = attributeLines(eb, false);
@@ -167,6 +194,8 @@ private slots:
     void sameDocumentWithoutUnreadAttributes();
     void exactBytes_data();
     void exactBytes();
+    void readValuesSetAside_data();
+    void readValuesSetAside();
 };
 
 void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
@@ -201,8 +230,18 @@ void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
         << file("<DT><A HREF=\"https://a.example/\"ICON=\"data:aaaa\"ADD_DATE=\"4\">A</A>") << 2;
     QTest::newRow("slash before the attribute")
         << file("<DT><A/ICON=\"data:aaaa\"/HREF=\"https://a.example/\">A</A>") << 1;
-    QTest::newRow("the first of two icons counts")
-        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:one\" ICON=\"data:two\">A</A>") << 1;
+    // After a repeated name the parser runs that name into the next one, so
+    // a tag with one is left as written.
+    QTest::newRow("a repeated icon leaves the link as written")
+        << file("<DT><A HREF=\"https://a.example/\" ICON=\"data:one\" ICON=\"data:two\">A</A>") << 0;
+    QTest::newRow("a repeated unread name leaves the link as written")
+        << file("<DT><A X=1 x=2 ADD_DATE=\"5\" TAGS=t HREF=\"https://a.example/\">A</A>"
+                "<DT><A HREF=\"https://b.example/\" \"=1 a \"=2 ADD_DATE=\"6\">B</A>")
+        << 0;
+    QTest::newRow("a repeated name leaves a heading's icon as it is")
+        << file("<DT><H3 X=1 X=2 ICON=\"data:h\">F</H3><DL><p></DL>") << 0;
+    QTest::newRow("names the parser may read as one leave the link as written")
+        << file("<DT><A \xff=1 \xfe=2 ADD_DATE=\"5\" TAGS=t HREF=\"https://a.example/\">A</A>") << 0;
     QTest::newRow("icon text in a link's address and text is kept")
         << file("<DT><A HREF=\"https://a.example/?ICON=%22x%22\" TITLE='ICON=\"keep\"' XICON=\"keep\" "
                 "ICONS=\"keep\" DATA-ICON=\"keep\">ICON=\"not an attribute\" &lt;a icon=\"text\"&gt;</A>")
@@ -214,7 +253,7 @@ void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
                 "SHORTCUTURL=\"s\" FOLDED>A</A>")
         << 5;
     QTest::newRow("href in any case and place")
-        << file("<DT><A ADD_DATE=1 hReF=\"https://a.example/\" LAST_MODIFIED=2>A</A>") << 2;
+        << file("<DT><A TAGS=1 Add_Date=1 hReF=\"https://a.example/\" SHORTCUTURL=s last_MODIFIED=2>A</A>") << 4;
     QTest::newRow("'=' and no value before '>'") << file("<DT><A HREF=\"https://a.example/\" FOLDED=>A</A>") << 1;
     QTest::newRow("folder headings keep their attributes")
         << file("<DT><H3 ADD_DATE=\"1\" PERSONAL_TOOLBAR_FOLDER=\"true\">F</H3><DL><p>"
@@ -223,11 +262,11 @@ void TstBookmarkAttributes::sameDocumentWithoutUnreadAttributes_data()
     // The parser copies a link left open where it reopens it; each copy
     // counts as a link of its own.
     QTest::newRow("links left open")
-        << file("<DT><A HREF=\"https://a.example/\" ADD_DATE=\"1\">A<DT><A HREF=\"https://b.example/\" "
-                "ADD_DATE=\"2\">B<p><b><A HREF=\"https://c.example/\" ADD_DATE=\"3\">C")
+        << file("<DT><A HREF=\"https://a.example/\" TAGS=\"1\">A<DT><A HREF=\"https://b.example/\" "
+                "TAGS=\"2\">B<p><b><A HREF=\"https://c.example/\" TAGS=\"3\">C")
         << 5;
     QTest::newRow("a link left open across a table")
-        << file("<DT><A HREF=\"https://a.example/\" ADD_DATE=1>A<table><tr><td><A HREF=\"https://b.example/\" "
+        << file("<DT><A HREF=\"https://a.example/\" TAGS=1>A<table><tr><td><A HREF=\"https://b.example/\" "
                 "X=1>B</td></tr></table><A HREF=\"https://c.example/\" Y=2>C")
         << 4;
     QTest::newRow("tags inside comments, title and textarea are text")
@@ -287,9 +326,9 @@ void TstBookmarkAttributes::exactBytes_data()
                                             << QByteArray("<H3 ICON_URI=\"\" HREF=h>");
     QTest::newRow("short values stay") << QByteArray("<H3 ICON=\"\" ICON_URI=ab>") << QByteArray("<H3 ICON=\"\" ICON_URI=ab>");
     // A link keeps its href and the spaces around what went.
-    QTest::newRow("link, quoted") << QByteArray("<A HREF=\"h\" ADD_DATE=\"1\" ICON='x'>t")
-                                  << QByteArray("<A HREF=\"h\"  >t");
-    QTest::newRow("link, unquoted first") << QByteArray("<a add_date=1 href=h>") << QByteArray("<a  href=h>");
+    QTest::newRow("link, quoted") << QByteArray("<A HREF=\"h\" TAGS=\"1\" ADD_DATE=\"1\" ICON='x'>t")
+                                  << QByteArray("<A HREF=\"h\"   >t");
+    QTest::newRow("link, unquoted first") << QByteArray("<a tags=1 href=h>") << QByteArray("<a  href=h>");
     QTest::newRow("link, no value") << QByteArray("<A FOLDED HREF=h>") << QByteArray("<A  HREF=h>");
     QTest::newRow("link, '=' then '>'") << QByteArray("<A HREF=h X=>") << QByteArray("<A HREF=h >");
     QTest::newRow("other tags starting with a") << QByteArray("<ABBR TITLE=\"x\"><AREA HREF=h ALT=x>")
@@ -301,6 +340,55 @@ void TstBookmarkAttributes::exactBytes()
     QFETCH(QByteArray, html);
     QFETCH(QByteArray, expected);
     QCOMPARE(withoutUnreadAttributes(html), expected);
+}
+
+void TstBookmarkAttributes::readValuesSetAside_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("expected");
+    // Per link set aside: its tag's offset, then ADD_DATE, LAST_MODIFIED,
+    // ICON_URI and ICON ("-" when not set aside).
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("every read value, quoted or not")
+        << QByteArray("<A ADD_DATE=\"1\" HREF=h LAST_MODIFIED=2 ICON_URI='https://x/f.ico' ICON=\"data:a;base64,QQ==\">")
+        << QByteArray("<A  HREF=h   >") << QStringList{"0 1 2 https://x/f.ico data:a;base64,QQ=="};
+    QTest::newRow("quotes and '>' inside values")
+        << QByteArray("<A ICON='data:\"c>' HREF=h ADD_DATE=1\"2>") << QByteArray("<A  HREF=h >")
+        << QStringList{"0 1\"2 - - data:\"c>"};
+    // The parser would change these bytes (a character reference, a line
+    // break, an empty value, UTF-8), so they stay for it to read.
+    QTest::newRow("values the parser would change stay")
+        << QByteArray("<A ICON=\"data:a&amp;b\" ADD_DATE=\"1\n2\" ICON_URI=\"\" LAST_MODIFIED=\"\xc3\xa9\">")
+        << QByteArray("<A ICON=\"data:a&amp;b\" ADD_DATE=\"1\n2\" ICON_URI=\"\" LAST_MODIFIED=\"\xc3\xa9\">")
+        << QStringList{};
+    QTest::newRow("a link's offset counts what went before it")
+        << QByteArray("<A TAGS=x ADD_DATE=5 HREF=a>x</A><A SHORTCUTURL=s ICON_URI=u HREF=b>")
+        << QByteArray("<A   HREF=a>x</A><A   HREF=b>") << QStringList{"0 5 - - -", "17 - - u -"};
+    QTest::newRow("only on links") << QByteArray("<H3 ICON=\"data:h\" ADD_DATE=1><A ICON=\"data:a\">")
+                                   << QByteArray("<H3 ICON=\"\" ADD_DATE=1><A >") << QStringList{"23 - - - data:a"};
+}
+
+void TstBookmarkAttributes::readValuesSetAside()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, expected);
+    QFETCH(QStringList, links);
+    const StrippedBookmarkHtml stripped = stripUnreadAttributes(html);
+    QCOMPARE(stripped.html, expected);
+    const auto shown = [](const std::optional<QByteArrayView> &v) {
+        return v ? QString::fromUtf8(v->toByteArray()) : QStringLiteral("-");
+    };
+    QStringList found;
+    for (const StrippedBookmarkHtml::Link &link : stripped.links) {
+        // Each is where a link's tag starts, and is found from there.
+        QCOMPARE(stripped.html.mid(link.tagOffset, 2).toLower(), QByteArray("<a"));
+        QCOMPARE(stripped.linkAt(link.tagOffset), &link);
+        found << QStringList{QString::number(link.tagOffset), shown(link.addDate), shown(link.lastModified),
+                             shown(link.iconUri), shown(link.icon)}
+                     .join(u' ');
+    }
+    QCOMPARE(found, links);
+    QCOMPARE(stripped.linkAt(1), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstBookmarkAttributes)

@@ -129,8 +129,8 @@ private slots:
         QVERIFY(second.isEmpty());
         QCOMPARE(second.duplicates, first.duplicates + first.newLinks.size());
         QCOMPARE(second.unplaceable, 0);
-        QCOMPARE(BookmarkImportMessages::emptyPlanMessage(second),
-                 QStringLiteral("There's nothing new to import from that file."));
+        QVERIFY(BookmarkImportMessages::emptyPlanMessage(second).startsWith(
+            QStringLiteral("There's nothing new to import from that file.")));
         l.apply(second); // an empty plan writes nothing
         QCOMPARE(l.allLinks(), afterFirst);
     }

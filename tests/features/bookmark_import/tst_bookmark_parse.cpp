@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("unparsable host") << "<a href='http://exa mple.com/'>Bad</a>" << "";
         QTest::newRow("empty href") << "<a href='   '>Empty</a>" << "";
         QTest::newRow("no href") << "<a name='x'>Anchor</a>" << "";
-        QTest::newRow("icon and dates ignored")
+        QTest::newRow("icon, dates and tags beside the address")
             << "<a href='https://example.com/' ADD_DATE='1690000000' LAST_MODIFIED='1690000001' "
                "ICON_URI='https://example.com/favicon.ico' ICON='data:image/png;base64,iVBORw0KGgo=' "
                "TAGS='a,b'>With icon</a>"
@@ -202,18 +202,43 @@ private slots:
         QVERIFY(root.bookmarks.isEmpty());
     }
 
+    void boundsFolderDepth_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the bound") << kMaxBookmarkFolderDepth + 1 << false;
+        QTest::newRow("one past the bound") << kMaxBookmarkFolderDepth + 2 << true;
+        QTest::newRow("far past the bound") << 300 << true;
+    }
+
     void boundsFolderDepth()
     {
-        // Nesting far beyond any real export is cut at a fixed depth; the
-        // folders above the cut keep their content.
+        // Nesting beyond any real export refuses the whole file: cutting the
+        // deep folders off would lose their bookmarks unseen.
+        QFETCH(int, levels);
+        QFETCH(bool, refused);
         QString html;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < levels; ++i)
             html += QStringLiteral("<dl><dt><a href='https://d%1.example/'>D</a><dt><h3>F%1</h3>").arg(i);
+        if (refused) {
+            try {
+                parseNetscapeBookmarks(html);
+                QFAIL("a file nested too deeply was read");
+            } catch (const BookmarkFileRefused &e) {
+                QCOMPARE(e.reason(), BookmarkFileRefused::Reason::FoldersTooDeep);
+                QCOMPARE(e.message(), QStringLiteral("That file nests its folders more than %1 levels deep. "
+                                                     "Nothing was imported.")
+                                          .arg(kMaxBookmarkFolderDepth));
+            }
+            return;
+        }
         const BookmarkFolder root = parseNetscapeBookmarks(html);
         QCOMPARE(depthOf(root), kMaxBookmarkFolderDepth);
-        QCOMPARE(root.bookmarks.size(), 1);
-        QCOMPARE(root.folders.first().name, QStringLiteral("F0"));
-        QCOMPARE(root.folders.first().bookmarks.first().url, QStringLiteral("https://d1.example/"));
+        const BookmarkFolder *deepest = &root;
+        while (!deepest->folders.isEmpty())
+            deepest = &deepest->folders.first();
+        QCOMPARE(deepest->name, QStringLiteral("F%1").arg(levels - 2));
+        QCOMPARE(deepest->bookmarks.first().url, QStringLiteral("https://d%1.example/").arg(levels - 1));
     }
 
     void repairsBrokenMarkupLikeBrowsers_data()
@@ -226,8 +251,9 @@ private slots:
         QTest::newRow("lone surrogate")
             << (QStringLiteral("<dl><dt><a href='https://a.example/'>") + QChar(0xD800) + QStringLiteral("</a></dl>"))
             << "[]\n  * ? <https://a.example/>";
-        // The unclosed heading swallows the list, so the heading has no list of its own.
-        QTest::newRow("unclosed heading") << "<dl><dt><h3>x<dl><dt><a href='https://a.example/'>a" << "[]";
+        // The unclosed heading swallows the list; it is still the heading's.
+        QTest::newRow("unclosed heading") << "<dl><dt><h3>x<dl><dt><a href='https://a.example/'>a"
+                                          << "[]\n  [x]\n    * a <https://a.example/>";
         QTest::newRow("unclosed list and anchor") << "<dl><dt><h3>x</h3><dl><dt><a href='https://a.example/'>a"
                                                   << "[]\n  [x]\n    * a <https://a.example/>";
         // Table repair moves the entry out of the list.

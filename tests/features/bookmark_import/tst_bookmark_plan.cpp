@@ -88,7 +88,7 @@ QString readFixture(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-ImportPlan counted(int categories, int links, int duplicates, int unplaceable, int merged)
+ImportPlan counted(int categories, int links, int duplicates, int unplaceable, int merged, int notWeb = 0)
 {
     ImportPlan p;
     p.newCategories.resize(categories);
@@ -96,6 +96,7 @@ ImportPlan counted(int categories, int links, int duplicates, int unplaceable, i
     p.duplicates = duplicates;
     p.unplaceable = unplaceable;
     p.mergedCategories = merged;
+    p.notWebAddresses = notWeb;
     return p;
 }
 
@@ -288,8 +289,10 @@ private slots:
         QCOMPARE(first.duplicates, 1);
         QCOMPARE(first.unplaceable, 0);
         QCOMPARE(first.mergedCategories, 1);
+        // The "Recent Tags" place: query and the translation bookmarklet.
+        QCOMPARE(first.notWebAddresses, 2);
         QCOMPARE(BookmarkImportMessages::successMessage(first),
-                 QStringLiteral("Imported 4 categories and 8 links · 1 bookmark skipped"));
+                 QStringLiteral("Imported 4 categories and 8 links · 3 bookmarks skipped"));
 
         // The same file again after the first plan was written: everything is there.
         categories += first.newCategories;
@@ -299,7 +302,8 @@ private slots:
         QCOMPARE(second.duplicates, 9);
         QCOMPARE(second.mergedCategories, 5);
         QCOMPARE(BookmarkImportMessages::emptyPlanMessage(second),
-                 QStringLiteral("There's nothing new to import from that file."));
+                 QStringLiteral("There's nothing new to import from that file. 2 bookmarks are not web addresses "
+                                "(such as place: or javascript:) and are skipped."));
     }
 
     void importsAChromiumExportAtTheTopLevel()
@@ -309,10 +313,12 @@ private slots:
         QCOMPARE(created(p), (QStringList{"n1 (top) Bookmarks bar", "n4 (n1) Dev", "n7 (n4) Reading list"}));
         QCOMPARE(p.newLinks.size(), 6);
         QCOMPARE(p.unplaceable, 1);
+        QCOMPARE(p.notWebAddresses, 3);
         QCOMPARE(BookmarkImportMessages::confirmationParagraphs(p),
                  (QStringList{"3 new categories and 6 new links will be added.",
                               "1 bookmark sits outside any folder and will be skipped. Choose a category instead of "
-                              "the top level to keep them."}));
+                              "the top level to keep them.",
+                              "3 bookmarks are not web addresses (such as place: or javascript:) and are skipped."}));
     }
 
     void emptyPlanMessages_data()
@@ -323,6 +329,14 @@ private slots:
         QTest::newRow("merged folders alone") << counted(0, 0, 0, 0, 2) << "No bookmarks found in that file.";
         QTest::newRow("all duplicates") << counted(0, 0, 3, 0, 1) << "There's nothing new to import from that file.";
         QTest::newRow("all unplaceable") << counted(0, 0, 0, 1, 0) << "There's nothing new to import from that file.";
+        QTest::newRow("only addresses that are not web addresses")
+            << counted(0, 0, 0, 0, 0, 2)
+            << "No bookmarks found in that file. 2 bookmarks are not web addresses (such as place: or javascript:) and "
+               "are skipped.";
+        QTest::newRow("duplicates and one that is not a web address")
+            << counted(0, 0, 4, 0, 0, 1)
+            << "There's nothing new to import from that file. 1 bookmark is not a web address (such as place: or "
+               "javascript:) and is skipped.";
     }
 
     void emptyPlanMessages()
@@ -346,7 +360,7 @@ private slots:
         QFETCH(QString, html);
         const ImportPlan p = planBookmarkImport(QStringLiteral("dest"), {}, {}, parseNetscapeBookmarks(html));
         QVERIFY(p.isEmpty());
-        QCOMPARE(BookmarkImportMessages::emptyPlanMessage(p), QStringLiteral("No bookmarks found in that file."));
+        QVERIFY(BookmarkImportMessages::emptyPlanMessage(p).startsWith(QStringLiteral("No bookmarks found in that file.")));
     }
 
     void confirmationParagraphs_data()
@@ -355,18 +369,22 @@ private slots:
         QTest::addColumn<QStringList>("paragraphs");
         QTest::newRow("zero forms") << counted(0, 0, 0, 0, 0)
                                     << QStringList{"No new categories and no new links will be added."};
-        QTest::newRow("one forms") << counted(1, 1, 1, 1, 1)
+        QTest::newRow("one forms") << counted(1, 1, 1, 1, 1, 1)
                                    << QStringList{"1 new category and 1 new link will be added.",
                                                   "1 existing category will be added to. Nothing is replaced or deleted.",
                                                   "1 bookmark is already saved and will be skipped.",
                                                   "1 bookmark sits outside any folder and will be skipped. Choose a "
-                                                  "category instead of the top level to keep them."};
-        QTest::newRow("other forms") << counted(2, 12, 3, 4, 5)
+                                                  "category instead of the top level to keep them.",
+                                                  "1 bookmark is not a web address (such as place: or javascript:) and "
+                                                  "is skipped."};
+        QTest::newRow("other forms") << counted(2, 12, 3, 4, 5, 6)
                                      << QStringList{"2 new categories and 12 new links will be added.",
                                                     "5 existing categories will be added to. Nothing is replaced or deleted.",
                                                     "3 bookmarks are already saved and will be skipped.",
                                                     "4 bookmarks sit outside any folder and will be skipped. Choose a "
-                                                    "category instead of the top level to keep them."};
+                                                    "category instead of the top level to keep them.",
+                                                    "6 bookmarks are not web addresses (such as place: or javascript:) "
+                                                    "and are skipped."};
         QTest::newRow("links only, some duplicates") << counted(0, 2, 2, 0, 0)
                                                      << QStringList{"No new categories and 2 new links will be added.",
                                                                     "2 bookmarks are already saved and will be skipped."};
@@ -387,8 +405,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("zero categories") << counted(0, 1, 0, 0, 0) << "Imported 0 categories and 1 link";
         QTest::newRow("one each, one skipped") << counted(1, 1, 1, 0, 0) << "Imported 1 category and 1 link · 1 bookmark skipped";
-        QTest::newRow("skipped adds both kinds") << counted(3, 0, 2, 5, 1)
-                                                 << "Imported 3 categories and 0 links · 7 bookmarks skipped";
+        QTest::newRow("skipped adds every kind") << counted(3, 0, 2, 5, 1, 4)
+                                                 << "Imported 3 categories and 0 links · 11 bookmarks skipped";
     }
 
     void successMessage()

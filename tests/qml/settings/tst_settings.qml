@@ -324,6 +324,66 @@ Item {
             waitIdle()
         }
 
+        // Firefox writes a folder's description between its heading and its
+        // list; the folder and its bookmarks arrive, each with what the file
+        // says about it, and the preview counts what is left out and why.
+        function test_bookmarkImportKeepsFirefoxFoldersWithDescriptions() {
+            const png = "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAUklEQVQ4jWNgGAWjYBSMglEwCkbBKBgFo2AUjIJR" +
+                "MApGwSgYBaNgFIyCUTAKRsEoGAWjYBSMglEwCkbBKBgFo2AUjIJRMApGwSgYBaNgFIyCUQAA1F8EEd1Q3BMAAAAASUVORK5CYII="
+            const file = TestLibrary.fileUrl("firefox.html")
+            verify(TestLibrary.writeFile(file,
+                "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n<H1>Bookmarks Menu</H1>\n<DL><p>\n" +
+                "<DT><A HREF=\"place:sort=8&amp;maxResults=10\">Most Visited</A>\n" +
+                "<DT><H3 ADD_DATE=\"1700000000\" LAST_MODIFIED=\"1700000001\">Recipes</H3>\n" +
+                "<DD>Things to cook\n<DL><p>\n" +
+                "<DT><A HREF=\"https://bread.example/\" ADD_DATE=\"1700000002\" LAST_MODIFIED=\"1700000003\" " +
+                "ICON_URI=\"https://bread.example/icon.png\" ICON=\"data:image/png;base64," + png + "\">Bread</A>\n" +
+                "<DD>Sourdough, twice a week\n" +
+                "<DT><A HREF=\"https://soup.example/\">Soup</A>\n" +
+                "</DL><p>\n</DL>\n"))
+            mouseClick(tile("bookmarksTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            host().finish(file)
+            tryVerify(pickerOpen, 3000)
+            tryVerify(() => findInWindow("pickerConfirm").enabled, 3000)
+            mouseClick(findInWindow("pickerConfirm"))
+            const request = confirm(true)
+            compare(request[2], "1 new category and 2 new links will be added.\n\n" +
+                    "1 bookmark is not a web address (such as place: or javascript:) and is skipped.")
+            tryCompare(AppMessages, "snackbarText", "Imported 1 category and 2 links · 1 bookmark skipped", 5000)
+            waitIdle()
+            const dump = TestLibrary.dump()
+            verify(dump.indexOf("|Recipes|") >= 0)
+            const bread = dump.split("\n").filter(row => row.indexOf("https://bread.example/") >= 0)
+            compare(bread.length, 1)
+            verify(bread[0].indexOf("|Sourdough, twice a week|") >= 0, bread[0])
+            verify(bread[0].indexOf("2023-11-14T22:13:22.000Z") >= 0, bread[0])
+            verify(bread[0].indexOf("https://bread.example/icon.png") >= 0, bread[0])
+            const iconPath = bread[0].split("|").filter(cell => cell.endsWith("bread.example.img"))
+            compare(iconPath.length, 1)
+            verify(TestLibrary.readFile("file://" + iconPath[0]).length > 0)
+        }
+
+        function test_bookmarkFileWithFoldersTooDeepIsRefusedWithItsReason() {
+            let html = "<DL><p>"
+            for (let i = 0; i < 130; ++i)
+                html += "<DT><H3>F</H3><DL><p><DT><A HREF=\"https://d.example/" + i + "\">D</A>"
+            const file = TestLibrary.fileUrl("deep.html")
+            verify(TestLibrary.writeFile(file, html))
+            const before = TestLibrary.dump()
+            mouseClick(tile("bookmarksTile"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            host().finish(file)
+            tryVerify(pickerOpen, 3000)
+            tryVerify(() => findInWindow("pickerConfirm").enabled, 3000)
+            mouseClick(findInWindow("pickerConfirm"))
+            tryCompare(AppMessages, "snackbarText",
+                       "That file nests its folders more than 128 levels deep. Nothing was imported.", 5000)
+            compare(confirmSpy.count, 0)
+            waitIdle()
+            compare(TestLibrary.dump(), before)
+        }
+
         // A restore brings its own theme and language: the open window takes
         // them at once, and the next restore takes them back.
         function test_restoreAppliesTheRestoredThemeAndLanguage() {

@@ -13,6 +13,7 @@
 #include "features/backup/presentation/backup_context.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
+#include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -261,6 +262,8 @@ QCoro::Task<> BackupActions::runBookmarkImport()
         }
     } catch (const ImportAbortedException &) {
         show(tr("Import cancelled. Nothing was added."));
+    } catch (const BookmarkFileRefused &refused) {
+        show(refused.message());
     } catch (const FileReadError &e) {
         show(QString::fromStdString(e.what()));
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <QCoroFuture>
+#include <QDir>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -41,15 +42,53 @@ void insertPlan(SqliteConnection &c, const ImportPlan &plan, const BookmarkImpor
         progress(total, total);
 }
 
+// Points each icon's links at the file their icon will be kept in, so that
+// the preview shows what apply writes. Without an icon folder they get none.
+void planIconFiles(ImportPlan &plan, const std::optional<FaviconCache> &cache)
+{
+    for (const ImportedIcon &icon : std::as_const(plan.icons)) {
+        const std::optional<QString> path =
+            cache ? std::optional<QString>(QDir(cache->folder()).filePath(FaviconCache::fileNameFor(icon.host)))
+                  : std::nullopt;
+        for (const qsizetype i : icon.links) {
+            Link &link = plan.newLinks[i];
+            link.faviconPath = path;
+            if (!path)
+                link.faviconUrl.reset();
+        }
+    }
+    if (!cache)
+        plan.icons.clear();
+}
+
+// Writes each icon to its host's file; the links of an icon that could not be
+// written show none, and claim no icon address either.
+ImportPlan withIconsStored(ImportPlan plan, const std::optional<FaviconCache> &cache)
+{
+    for (const ImportedIcon &icon : std::as_const(plan.icons)) {
+        if (cache && cache->store(icon.host, icon.bytes))
+            continue;
+        for (const qsizetype i : icon.links) {
+            if (i < 0 || i >= plan.newLinks.size())
+                continue;
+            plan.newLinks[i].faviconPath.reset();
+            plan.newLinks[i].faviconUrl.reset();
+        }
+    }
+    plan.icons.clear();
+    return plan;
+}
+
 } // namespace
 
 BookmarkImportService::BookmarkImportService(AppDatabase &db, CategoryRepository &categories, LinkRepository &links,
-                                             Clock clock, IdGenerator newId)
+                                             Clock clock, IdGenerator newId, std::optional<FaviconCache> icons)
     : m_db(db)
     , m_categories(categories)
     , m_links(links)
     , m_clock(clock ? std::move(clock) : Clock(systemUtcNow))
     , m_newId(newId ? std::move(newId) : IdGenerator(uuidV4))
+    , m_icons(std::move(icons))
 {
 }
 
@@ -79,8 +118,10 @@ QCoro::Task<ImportPlan> BookmarkImportService::plan(BookmarkFolder root, std::op
     LinkList links = co_await m_links.all(true);
     const Instant now = m_clock();
     auto work = [destination = std::move(destination), categories = std::move(categories), links = std::move(links),
-                 root = std::move(root), now, newId = m_newId] {
-        return planBookmarkImport(destination, categories, links, root, now, newId);
+                 root = std::move(root), now, newId = m_newId, cache = m_icons] {
+        ImportPlan plan = planBookmarkImport(destination, categories, links, root, now, newId);
+        planIconFiles(plan, cache);
+        return plan;
     };
     co_return co_await onPool(std::move(work));
 }
@@ -89,6 +130,13 @@ QCoro::Task<> BookmarkImportService::apply(ImportPlan plan, Progress progress)
 {
     if (plan.isEmpty())
         co_return;
+    if (!plan.icons.isEmpty()) {
+        // On the pool: the files are written before the rows that name them,
+        // and the window keeps drawing meanwhile.
+        auto store = [plan = std::move(plan), cache = m_icons]() mutable { return withIconsStored(std::move(plan), cache); };
+        auto storing = onPool(std::move(store));
+        plan = co_await storing;
+    }
     DbTables written = 0;
     if (!plan.newCategories.isEmpty())
         written |= tables(DbTable::Categories);

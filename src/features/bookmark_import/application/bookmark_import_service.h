@@ -4,6 +4,7 @@
 #include "core/utils/instant.h"
 #include "features/bookmark_import/domain/bookmark_folder.h"
 #include "features/bookmark_import/domain/import_plan.h"
+#include "features/capture/data/favicon_cache.h"
 #include "features/categories/data/category_repository.h"
 #include "features/links/data/link_repository.h"
 
@@ -23,8 +24,10 @@ public:
     // Told on the database worker how many of the plan's records are written.
     using Progress = std::function<void(qsizetype written, qsizetype total)>;
 
+    // `icons`: where the site icons a file holds inline are kept; without it
+    // the links are imported without them.
     BookmarkImportService(AppDatabase &db, CategoryRepository &categories, LinkRepository &links,
-                          Clock clock = {}, IdGenerator newId = {});
+                          Clock clock = {}, IdGenerator newId = {}, std::optional<FaviconCache> icons = std::nullopt);
 
     // Parses `html`, loads every category and link (trashed ones too) and plans
     // the import under `destination` (none = the top level).
@@ -32,8 +35,9 @@ public:
     // As preview, from the file's bytes as read (UTF-8; malformed sequences
     // are replaced, never refused).
     QCoro::Task<ImportPlan> previewUtf8(QByteArray html, std::optional<QString> destination);
-    // Inserts the plan's new categories, then its new links, in one
-    // transaction; an empty plan writes nothing.
+    // Stores the plan's icons in the icon folder (a link whose icon cannot be
+    // stored gets none), then inserts the plan's new categories, then its new
+    // links, in one transaction; an empty plan writes nothing.
     QCoro::Task<> apply(ImportPlan plan, Progress progress = {});
 
 private:
@@ -44,4 +48,5 @@ private:
     LinkRepository &m_links;
     Clock m_clock;
     IdGenerator m_newId;
+    std::optional<FaviconCache> m_icons;
 };

@@ -2,8 +2,11 @@
 
 #include "core/utils/html_chars.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,13 +111,24 @@ private:
     bool tag(bool start)
     {
         const char *nameBegin = m_p;
+        m_tagStart = nameBegin - 1;
+        // Nothing of this tag has gone yet: where its "<" lands in the output.
+        m_tagOffset = m_out.size() + qsizetype(m_tagStart - m_copied);
         while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>')
             ++m_p;
         const char *nameEnd = m_p;
         if (start && nameIsOneOf(nameBegin, nameEnd, {"script", "plaintext", "svg", "math", "select", "frameset"}))
             return false;
-        const bool anchor = start && equalsLower(nameBegin, nameEnd, "a");
-        if (!attributes(start, anchor)) {
+        Mode mode = Mode::Unchanged;
+        if (start) {
+            const char *attributesBegin = m_p;
+            m_names.clear();
+            const bool whole = attributes(Mode::Scan);
+            m_p = attributesBegin;
+            if (whole && plainDistinctNames())
+                mode = equalsLower(nameBegin, nameEnd, "a") ? Mode::Link : Mode::Other;
+        }
+        if (!attributes(mode)) {
             m_p = m_end; // the input ended inside the tag: the rest belongs to it
             return true;
         }
@@ -124,10 +138,18 @@ private:
         return true;
     }
 
+    enum class Mode {
+        Scan,      // only note the names
+        Link,      // drop what is not read, move the icon aside
+        Other,     // empty the icons of another start tag
+        Unchanged, // an end tag, or a tag whose names the parser would not keep apart
+    };
+
     // From after the tag name to after its ">". False when the input ends
-    // first. On a link's start tag every attribute but href is dropped.
-    bool attributes(bool start, bool anchor)
+    // first.
+    bool attributes(Mode mode)
     {
+        const bool anchor = mode == Mode::Link;
         while (m_p < m_end) {
             // Before an attribute name.
             while (m_p < m_end && (isSpace(*m_p) || *m_p == '/'))
@@ -143,7 +165,10 @@ private:
             while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>' && *m_p != '=')
                 ++m_p;
             const char *nameEnd = m_p;
-            const bool unread = anchor && !equalsLower(nameBegin, nameEnd, "href");
+            if (mode == Mode::Scan)
+                m_names.emplace_back(nameBegin, nameEnd);
+            const bool unread = anchor && !nameIsOneOf(nameBegin, nameEnd, {"href", "add_date", "last_modified", "icon_uri", "icon"});
+            const bool setAside = anchor && !unread && !equalsLower(nameBegin, nameEnd, "href");
             // After the name: whitespace, then "=" or another attribute.
             const char *q = m_p;
             while (q < m_end && isSpace(*q))
@@ -181,11 +206,49 @@ private:
             }
             if (unread)
                 drop(nameBegin, valueEnd);
-            else if (start && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
+            else if (setAside)
+                setAsideIfPlain(nameBegin, nameEnd, valueBegin, valueEnd);
+            else if (mode == Mode::Other && nameIsOneOf(nameBegin, nameEnd, {"icon", "icon_uri"}) && valueEnd - valueBegin > 2)
                 replaceWithEmptyValue(valueBegin, valueEnd);
             m_p = valueEnd;
         }
         return false;
+    }
+
+    // Whether the tag's attribute names, as the scan noted them, are ASCII
+    // and differ from each other. After a repeated name the parser (with no
+    // errors recorded, as every parse here runs) keeps that name in its
+    // buffer and makes it the start of the next one, so which names later
+    // attributes get depends on the repeated ones: taking any of them out, or
+    // emptying a value by its name, would change what is read. Such a tag is
+    // left exactly as written.
+    bool plainDistinctNames() const
+    {
+        for (const auto &[begin, end] : m_names) {
+            for (const char *c = begin; c < end; ++c) {
+                if (static_cast<unsigned char>(*c) >= 0x80 || *c == '\0')
+                    return false; // the parser may read two different byte runs as one name
+            }
+        }
+        // A tag has a handful of attributes: comparing each pair is cheapest.
+        for (size_t i = 1; i < m_names.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (sameName(m_names[i], m_names[j]))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static bool sameName(const std::pair<const char *, const char *> &a, const std::pair<const char *, const char *> &b)
+    {
+        if (a.second - a.first != b.second - b.first)
+            return false;
+        for (const char *x = a.first, *y = b.first; x < a.second; ++x, ++y) {
+            if (lower(*x) != lower(*y))
+                return false;
+        }
+        return true;
     }
 
     // Leaves [begin, end) out of the output.
@@ -195,6 +258,35 @@ private:
         m_copied = end;
     }
 
+    // A link's read attribute (other than its href) goes out of the markup,
+    // its value noted against the link's tag, when the parser would take the
+    // value exactly as written; otherwise it stays for the parser to read.
+    void setAsideIfPlain(const char *nameBegin, const char *nameEnd, const char *valueBegin, const char *valueEnd)
+    {
+        const bool quoted = *valueBegin == '"' || *valueBegin == '\'';
+        const char *from = quoted ? valueBegin + 1 : valueBegin;
+        const char *to = quoted ? valueEnd - 1 : valueEnd;
+        if (to - from < 1)
+            return;
+        for (const char *c = from; c < to; ++c) {
+            if (*c < 0x21 || *c > 0x7e || *c == '&')
+                return;
+        }
+        if (links.empty() || links.back().tagStart != m_tagStart)
+            links.push_back({m_tagStart, StrippedBookmarkHtml::Link{m_tagOffset, {}, {}, {}, {}}});
+        StrippedBookmarkHtml::Link &link = links.back().link;
+        const QByteArrayView value(from, qsizetype(to - from));
+        if (equalsLower(nameBegin, nameEnd, "add_date"))
+            link.addDate = value;
+        else if (equalsLower(nameBegin, nameEnd, "last_modified"))
+            link.lastModified = value;
+        else if (equalsLower(nameBegin, nameEnd, "icon_uri"))
+            link.iconUri = value;
+        else
+            link.icon = value;
+        drop(nameBegin, valueEnd);
+    }
+
     void replaceWithEmptyValue(const char *valueBegin, const char *valueEnd)
     {
         m_out.append(m_copied, qsizetype(valueBegin - m_copied));
@@ -202,6 +294,17 @@ private:
         m_copied = valueEnd;
     }
 
+public:
+    struct NotedLink {
+        const char *tagStart;
+        StrippedBookmarkHtml::Link link;
+    };
+    std::vector<NotedLink> links;
+
+private:
+    const char *m_tagStart = nullptr;
+    qsizetype m_tagOffset = 0;
+    std::vector<std::pair<const char *, const char *>> m_names;
     const char *m_start;
     const char *m_p;
     const char *m_end;
@@ -211,8 +314,27 @@ private:
 
 } // namespace
 
-QByteArray withoutUnreadAttributes(QByteArrayView html)
+StrippedBookmarkHtml stripUnreadAttributes(QByteArrayView html)
 {
     Stripper stripper(html.data(), html.data() + html.size());
-    return stripper.run();
+    StrippedBookmarkHtml out;
+    out.html = stripper.run();
+    out.links.reserve(stripper.links.size());
+    for (const Stripper::NotedLink &noted : stripper.links)
+        out.links.push_back(noted.link);
+    return out;
+}
+
+QByteArray withoutUnreadAttributes(QByteArrayView html)
+{
+    return stripUnreadAttributes(html).html;
+}
+
+const StrippedBookmarkHtml::Link *StrippedBookmarkHtml::linkAt(qsizetype tagOffset) const
+{
+    const auto it = std::lower_bound(links.cbegin(), links.cend(), tagOffset,
+                                     [](const Link &link, qsizetype at) { return link.tagOffset < at; });
+    if (it == links.cend() || it->tagOffset != tagOffset)
+        return nullptr;
+    return &*it;
 }

@@ -11,6 +11,9 @@ struct BookmarkFolder {
     QString name;
     QList<BookmarkFolder> folders;
     QList<ParsedBookmark> bookmarks;
+    // Bookmarks of this folder left out because their address is not a web
+    // address (place:, javascript:, file:, none at all, …).
+    int notWebAddresses = 0;
 
     friend bool operator==(const BookmarkFolder &, const BookmarkFolder &) = default;
 };

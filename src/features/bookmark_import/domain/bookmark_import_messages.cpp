@@ -37,13 +37,27 @@ QString linksCount(qsizetype n)
     return QCoreApplication::translate("BookmarkImport", "%n links", nullptr, int(n));
 }
 
+// Why bookmarks of the file are left out although they are in a folder.
+QString notWebAddressesNote(int n)
+{
+    const QString count = n == 1
+        ? QCoreApplication::translate("BookmarkImport", "1 bookmark is not a web address (such as place: or javascript:) and is skipped")
+        : QCoreApplication::translate("BookmarkImport",
+                                      "%n bookmarks are not web addresses (such as place: or javascript:) and are skipped",
+                                      nullptr, n);
+    return count + QCoreApplication::translate("BookmarkImport", ".");
+}
+
 } // namespace
 
 QString BookmarkImportMessages::emptyPlanMessage(const ImportPlan &plan)
 {
-    if (plan.duplicates + plan.unplaceable == 0)
-        return QCoreApplication::translate("BookmarkImport", "No bookmarks found in that file.");
-    return QCoreApplication::translate("BookmarkImport", "There's nothing new to import from that file.");
+    QString message = plan.duplicates + plan.unplaceable == 0
+        ? QCoreApplication::translate("BookmarkImport", "No bookmarks found in that file.")
+        : QCoreApplication::translate("BookmarkImport", "There's nothing new to import from that file.");
+    if (plan.notWebAddresses > 0)
+        message += u' ' + notWebAddressesNote(plan.notWebAddresses);
+    return message;
 }
 
 QString BookmarkImportMessages::confirmationTitle()
@@ -80,6 +94,8 @@ QStringList BookmarkImportMessages::confirmationParagraphs(const ImportPlan &pla
                                           n);
         paragraphs << count + QCoreApplication::translate("BookmarkImport", ". Choose a category instead of the top level to keep them.");
     }
+    if (plan.notWebAddresses > 0)
+        paragraphs << notWebAddressesNote(plan.notWebAddresses);
     return paragraphs;
 }
 
@@ -87,7 +103,7 @@ QString BookmarkImportMessages::successMessage(const ImportPlan &plan)
 {
     QString message = QCoreApplication::translate("BookmarkImport", "Imported %1 and %2")
                           .arg(categoriesCount(plan.newCategories.size()), linksCount(plan.newLinks.size()));
-    if (const int skipped = plan.duplicates + plan.unplaceable; skipped > 0) {
+    if (const int skipped = plan.duplicates + plan.unplaceable + plan.notWebAddresses; skipped > 0) {
         const QString part = skipped == 1
             ? QCoreApplication::translate("BookmarkImport", "1 bookmark skipped")
             : QCoreApplication::translate("BookmarkImport", "%n bookmarks skipped", nullptr, skipped);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QUrl>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -49,6 +50,7 @@ public:
 
     void walk(const BookmarkFolder &folder, const std::optional<QString> &current)
     {
+        m_plan.notWebAddresses += folder.notWebAddresses;
         for (const ParsedBookmark &bookmark : folder.bookmarks)
             place(bookmark, current);
         for (const BookmarkFolder &sub : folder.folders)
@@ -80,9 +82,38 @@ private:
         link.categoryId = *current;
         link.title = bookmark.title;
         link.url = bookmark.url;
-        link.createdAt = m_now;
-        link.updatedAt = m_now;
+        if (!bookmark.description.isEmpty())
+            link.description = bookmark.description;
+        // The file's dates when they are plausible: after 1970 and not after
+        // the import. A change never comes before the bookmark's creation.
+        link.createdAt = plausible(bookmark.addedAt) ? *bookmark.addedAt : m_now;
+        link.updatedAt = plausible(bookmark.modifiedAt) && *bookmark.modifiedAt >= link.createdAt
+            ? *bookmark.modifiedAt
+            : m_now;
+        if (!bookmark.icon.isEmpty())
+            attachIcon(bookmark, link);
         m_plan.newLinks.append(std::move(link));
+    }
+
+    bool plausible(const std::optional<Instant> &at) const
+    {
+        return at && at->micros() > 0 && *at <= m_now;
+    }
+
+    // The icon cache keeps one icon per host; the first bookmark to bring one
+    // for a host decides it, and the others of that host show it too.
+    void attachIcon(const ParsedBookmark &bookmark, Link &link)
+    {
+        const QString host = QUrl(bookmark.iconUrl).host();
+        if (host.isEmpty())
+            return;
+        auto it = m_iconOfHost.constFind(host);
+        if (it == m_iconOfHost.cend()) {
+            it = m_iconOfHost.insert(host, m_plan.icons.size());
+            m_plan.icons.append(ImportedIcon{host, bookmark.icon, {}});
+        }
+        m_plan.icons[*it].links.append(m_plan.newLinks.size());
+        link.faviconUrl = bookmark.iconUrl;
     }
 
     // A blank folder name hands the folder's content to its parent's category.
@@ -114,6 +145,7 @@ private:
     QHash<QString, QString> m_places;
     QHash<QString, QSet<QString>> m_urls;
     QSet<QString> m_merged;
+    QHash<QString, qsizetype> m_iconOfHost;
     ImportPlan m_plan;
 };
 

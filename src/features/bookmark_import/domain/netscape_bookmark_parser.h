@@ -5,13 +5,22 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <exception>
 
-// Folders nested deeper than this are left out of the tree: no browser writes
-// such files, and a bound keeps every walk over the tree shallow.
+// A file whose folders nest deeper than this is refused as a whole: no
+// browser writes such files, and a bound keeps every walk over the tree
+// shallow. Leaving the deep folders out would lose bookmarks unseen.
 inline constexpr int kMaxBookmarkFolderDepth = 128;
+
+// A bookmark's description is kept up to this many characters.
+inline constexpr qsizetype kMaxBookmarkDescriptionLength = 4096;
+
+// An inline icon larger than this (decoded) is left out, as a downloaded one
+// would be.
+inline constexpr qsizetype kMaxBookmarkIconBytes = 512 * 1024;
 
 // What a bookmark file may cost to read. Markup nested thousands of levels
 // deep makes the HTML tree builder's work grow with the square of the
@@ -27,7 +36,7 @@ struct BookmarkParseLimits {
 // A file refused by those limits. Nothing has been read from it.
 class BookmarkFileRefused : public std::exception {
 public:
-    enum class Reason { TooDeep, TooSlow };
+    enum class Reason { TooDeep, TooSlow, FoldersTooDeep };
     explicit BookmarkFileRefused(Reason reason);
     Reason reason() const noexcept { return m_reason; }
     // A one-line explanation for the user.
@@ -41,8 +50,13 @@ private:
 
 // Reads a browser bookmark export (the Netscape bookmark HTML format) with the
 // browsers' own HTML tree-building rules. Any text within the limits gives a
-// tree, possibly empty; a text beyond them throws BookmarkFileRefused. Only
-// http and https bookmarks with a host are kept.
+// tree, possibly empty; a text beyond them, or folders nested deeper than
+// kMaxBookmarkFolderDepth, throws BookmarkFileRefused. Only http and https
+// bookmarks with a host are kept; the others are counted per folder.
+//
+// A folder's list is the "dl" inside its "dt", the "dl" that follows it, or
+// (where a description follows the heading, as Firefox writes it) the "dl"
+// inside the "dd" after it. A "dd" after a bookmark is its description.
 BookmarkFolder parseNetscapeBookmarks(const QString &html);
 
 // As above, straight from the file's bytes: malformed UTF-8 is replaced by
