@@ -532,6 +532,9 @@ Item {
             tryVerify(() => screen() !== null && screen().controller.state === "groups", 5000)
             const s = screen()
             tryVerify(() => s.activeFocus, 3000)
+            // The report comes before the list has made and laid out its cards.
+            compareCards(s, ["a.example 3", "b.example 2"])
+            waitForRendering(s)
             // Tab: back, the switch, then each copy with its three actions, then the keep button.
             const a = cardWithHost(s, "a.example")
             const order = [findByName(s, "duplicatesBack"), s.withinSwitch]
