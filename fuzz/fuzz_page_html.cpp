@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the page lookup's decoding and parsing, as a
 // fetched page goes through them: the first line is the Content-Type, the
 // first byte of it (odd: cut short) says whether the body was truncated, the
-// rest is the body. A body read as text is parsed for its title and icon.
+// rest is the body. A body read as text is parsed for its title (trimmed,
+// bounded) and icon.
 #include "features/capture/domain/page_html.h"
 #include "features/capture/domain/page_text_decoding.h"
 
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<QString> title = page.siteTitle();
     if (title && (title->isEmpty() || *title != title->trimmed()))
         std::abort(); // a title is trimmed and never blank
+    if (title && (title->size() > PageHtml::maxTitleLength || title->back().isHighSurrogate()))
+        std::abort(); // bounded, and never cut inside a surrogate pair
     const QUrl base(QStringLiteral("https://www.example.com/dir/page.html?q=1#top"));
     const std::optional<QUrl> icon = page.faviconUri(base);
     if (icon && !icon->isValid())

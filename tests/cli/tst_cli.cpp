@@ -18,9 +18,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <sched.h>
 #include <sys/stat.h>
 
 namespace {
@@ -53,6 +59,20 @@ Run cli(const QStringList &args, const QString &dataDir = QString())
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+// The first CPU this process may run on (0 on most machines).
+int firstAllowedCpu()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set))
+                return cpu;
+        }
+    }
+    return 0;
 }
 
 QString diag(const Run &r)
@@ -266,6 +286,76 @@ private slots:
 
         const Run unknown = cli({"list", "--category", "Work/Nope"}, dir.path());
         QCOMPARE(unknown.code, 1);
+    }
+
+    // A lookup that ends in an abort (the page past the time limit, an icon
+    // over its size cap) must still end with the link saved: the command
+    // deletes its lookup service as soon as the lookup returns. Pinned to one
+    // CPU, where a lookup ending inside the reply's own call crashed nearly
+    // every run.
+    void addSavesTheLinkWhenTheLookupIsCutShort_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("together"); // the runs at once: each waits out the 8-second limit
+        QTest::addColumn<QString>("title");
+        QTest::newRow("page past the time limit") << "/slow" << true << "127.0.0.1";
+        QTest::newRow("icon over the cap") << "/big-icon" << false << "Big icon";
+    }
+
+    void addSavesTheLinkWhenTheLookupIsCutShort()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, together);
+        QFETCH(QString, title);
+        const QString taskset = QStandardPaths::findExecutable(QStringLiteral("taskset"));
+        QVERIFY2(!taskset.isEmpty(), "taskset (util-linux) pins the runs to one CPU");
+
+        TestHttpServer server;
+        QVERIFY(server.start());
+        TestHttpServer::Response slow{200, {{"Content-Type", "text/html"}}, "<title>Too late</title>"};
+        slow.delayMs = 30000;
+        server.route(QStringLiteral("/slow"), slow);
+        server.page(QStringLiteral("/big-icon"), "<title>Big icon</title><link rel=icon href=/big.png>");
+        server.route(QStringLiteral("/big.png"),
+                     {200, {{"Content-Type", "image/png"}}, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(600 * 1024, 'x')});
+        const QString url = server.url(path).toString();
+
+        constexpr int kRuns = 20;
+        std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        const auto finished = [&runs] {
+            return std::all_of(runs.begin(), runs.end(), [](const auto &p) { return p->state() == QProcess::NotRunning; });
+        };
+        for (int i = 0; i < kRuns; ++i) {
+            dirs.push_back(std::make_unique<QTemporaryDir>());
+            auto p = std::make_unique<QProcess>();
+            p->start(taskset, {"-c", QString::number(firstAllowedCpu()), QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli"),
+                               "--data-dir", dirs.back()->path(), "add", url, "--category", "Cut"});
+            QVERIFY(p->waitForStarted());
+            runs.push_back(std::move(p));
+            if (!together)
+                QVERIFY(TestAsync::waitUntil(finished, 60000));
+        }
+        QVERIFY(TestAsync::waitUntil(finished, 120000));
+
+        QStringList failed;
+        for (int i = 0; i < kRuns; ++i) {
+            QProcess &p = *runs[i];
+            if (p.exitStatus() != QProcess::NormalExit)
+                failed << QStringLiteral("run %1 crashed").arg(i + 1);
+            else if (p.exitCode() != 0)
+                failed << QStringLiteral("run %1: exit %2: %3").arg(i + 1).arg(p.exitCode()).arg(QString::fromUtf8(p.readAllStandardError()));
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 runs failed: ").arg(failed.size()).arg(kRuns)
+                                              + failed.join(QStringLiteral("; "))));
+        for (int i = 0; i < kRuns; ++i) {
+            const Run list = cli({"list", "--json"}, dirs[i]->path());
+            RUN_OK(list);
+            const QJsonArray links = list.json().array();
+            QCOMPARE(links.size(), 1);
+            QCOMPARE(links.at(0).toObject().value("url").toString(), url);
+            QCOMPARE(links.at(0).toObject().value("title").toString(), title);
+        }
     }
 
     void searchAndDuplicates()

@@ -28,6 +28,17 @@ private slots:
             << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- made by hand -->\n"
                           "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"x\">\n<svg>")
             << std::optional(ImageFormat::Svg);
+        // As drawing programs export it: entity declarations (each with its
+        // own ">") in the DOCTYPE's internal subset.
+        QTest::newRow("svg after a doctype with an internal subset")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                          "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n"
+                          "\t<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">\n\t<!ENTITY ns_xlink \"http://www.w3.org/1999/xlink\">\n]>\n"
+                          "<svg version=\"1.1\" xmlns=\"&ns_svg;\">")
+            << std::optional(ImageFormat::Svg);
+        QTest::newRow("html after a doctype with an internal subset")
+            << QByteArray("<!DOCTYPE html [ <!ENTITY x \"<svg>\"> ]><html>") << none;
+        QTest::newRow("doctype whose subset never closes") << QByteArray("<!DOCTYPE svg [ <!ENTITY a \"b\"> <svg>") << none;
         QTest::newRow("svgz-like name but other element") << QByteArray("<svgfoo>") << none;
         QTest::newRow("html labelled as an image") << QByteArray("<!DOCTYPE html><html><body>404</body></html>") << none;
         QTest::newRow("xml that is not svg") << QByteArray("<?xml version=\"1.0\"?><rss/>") << none;

@@ -1,12 +1,18 @@
 #include "features/capture/data/http_metadata_service.h"
+#include "features/capture/domain/page_html.h"
 #include "support/test_http_server.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkReply>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -14,9 +20,12 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
+// An icon body of `size` bytes: a PNG by its signature, the rest `fill`.
 QByteArray iconBytes(qsizetype size, char fill = 'i')
 {
-    return QByteArray(size, fill);
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1A\n", 8).left(size);
+    bytes.append(QByteArray(size - bytes.size(), fill));
+    return bytes;
 }
 
 QByteArray readFile(const QString &path)
@@ -24,6 +33,37 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Keeps the objects the main thread is delivering events to, innermost
+// last: tells whether code runs inside a call of a network reply (its
+// signals, a queued call to it), where deleting the reply or its manager
+// pulls the object out from under Qt.
+class DeliveryTrackingApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        // Other threads (the network manager's, the pool's) deliver too.
+        if (QThread::currentThread() != thread())
+            return QCoreApplication::notify(receiver, event);
+        m_receivers.push_back(receiver);
+        const bool handled = QCoreApplication::notify(receiver, event);
+        m_receivers.pop_back();
+        return handled;
+    }
+
+    // Only while every receiver on the list is still alive.
+    static bool insideANetworkReply()
+    {
+        const auto *app = static_cast<DeliveryTrackingApplication *>(QCoreApplication::instance());
+        return std::any_of(app->m_receivers.begin(), app->m_receivers.end(),
+                           [](QObject *o) { return qobject_cast<QNetworkReply *>(o) != nullptr; });
+    }
+
+private:
+    std::vector<QObject *> m_receivers;
+};
 
 } // namespace
 
@@ -188,20 +228,19 @@ private slots:
 
     void iconSize_data()
     {
-        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QByteArray>("icon");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("one byte") << qsizetype(1) << true;
-        QTest::newRow("exactly 512 KiB") << qsizetype(524288) << true;
-        QTest::newRow("one byte over 512 KiB") << qsizetype(524289) << false;
-        QTest::newRow("empty") << qsizetype(0) << false;
+        QTest::newRow("smallest image: a bare GIF signature") << QByteArray("GIF89a") << true;
+        QTest::newRow("exactly 512 KiB") << iconBytes(524288, 'z') << true;
+        QTest::newRow("one byte over 512 KiB") << iconBytes(524289, 'z') << false;
+        QTest::newRow("empty") << QByteArray() << false;
     }
 
     void iconSize()
     {
-        QFETCH(qsizetype, size);
+        QFETCH(QByteArray, icon);
         QFETCH(bool, stored);
         m_server->page(QStringLiteral("/"), "<title>Sized</title>");
-        const QByteArray icon = iconBytes(size, 'z');
         m_server->route(QStringLiteral("/favicon.ico"), {200, {{"Content-Type", "image/png"}}, icon});
 
         const LinkMetadata result = fetch(m_server->url().toString());
@@ -226,6 +265,174 @@ private slots:
         QCOMPARE(result.websiteName, std::optional<QString>("Streamed"));
         QCOMPARE(result.faviconPath, std::nullopt);
         QVERIFY(!QFile::exists(iconFileOf(QStringLiteral("127.0.0.1"))));
+    }
+
+    // The Content-Type of an icon response says nothing: only its bytes do.
+    void iconMustBeAnImageByItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("PNG labelled as HTML") << iconBytes(40) << QByteArray("text/html") << true;
+        QTest::newRow("ICO without a label") << QByteArray("\0\0\1\0\1\0\x10\x10\0\0", 10) << QByteArray() << true;
+        QTest::newRow("GIF") << QByteArray("GIF87a\x10\0\x10\0", 10) << QByteArray("image/gif") << true;
+        QTest::newRow("JPEG") << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10) << QByteArray("image/jpeg") << true;
+        QTest::newRow("WebP") << QByteArray("RIFF\x24\0\0\0WEBPVP8 ", 16) << QByteArray("image/webp") << true;
+        QTest::newRow("SVG after an XML declaration")
+            << QByteArray("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+            << QByteArray("image/svg+xml") << true;
+        QTest::newRow("HTML error page labelled as an icon")
+            << QByteArray("<!DOCTYPE html><html><body>Sorry, nothing here</body></html>") << QByteArray("image/x-icon")
+            << false;
+        QTest::newRow("JSON labelled as PNG") << QByteArray("{\"error\":\"not found\"}") << QByteArray("image/png") << false;
+        QTest::newRow("PNG signature cut short") << QByteArray("\x89PNG\r\n") << QByteArray("image/png") << false;
+    }
+
+    void iconMustBeAnImageByItsBytes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(bool, stored);
+        m_server->page(QStringLiteral("/"), "<title>Labelled</title><link rel=icon href=/icon>");
+        TestHttpServer::Response icon{200, {}, body};
+        if (!contentType.isEmpty())
+            icon.headers = {{"Content-Type", contentType}};
+        m_server->route(QStringLiteral("/icon"), icon);
+
+        const LinkMetadata result = fetch(m_server->url().toString());
+        // Not an image: as if the page had no icon, its title kept.
+        QCOMPARE(result.websiteName, std::optional<QString>("Labelled"));
+        QCOMPARE(result.faviconPath.has_value(), stored);
+        QCOMPARE(result.faviconUrl.has_value(), stored);
+        QCOMPARE(QFile::exists(iconFileOf(QStringLiteral("127.0.0.1"))), stored);
+        if (stored)
+            QCOMPARE(readFile(*result.faviconPath), body);
+    }
+
+    // A lookup cut short by an abort (the time limit, a body over its cap)
+    // ends while the reply is still inside its own call. The caller that
+    // deletes its service the moment the fetch returned, as a command does
+    // with a local one, must not delete the reply under Qt's feet.
+    void serviceDeletedAsSoonAsItsFetchEnds_data()
+    {
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<bool>("titled"); // whether the page itself was read
+        QTest::addColumn<bool>("iconStored");
+        QTest::newRow("page past the time limit") << "page-late" << false << false;
+        QTest::newRow("page body over the size cap") << "page-big" << true << true;
+        QTest::newRow("icon over the cap") << "icon-big" << true << false;
+        QTest::newRow("icon over the cap, streamed") << "icon-streamed" << true << false;
+        QTest::newRow("icon past the time limit") << "icon-late" << true << false;
+    }
+
+    void serviceDeletedAsSoonAsItsFetchEnds()
+    {
+        QFETCH(QString, cut);
+        QFETCH(bool, titled);
+        QFETCH(bool, iconStored);
+        TestHttpServer::Response page{200, {{"Content-Type", "text/html"}}, "<title>Cut short</title>"};
+        TestHttpServer::Response icon{200, {{"Content-Type", "image/png"}}, iconBytes(100)};
+        if (cut == "page-late") {
+            page.delayMs = 20000;
+        } else if (cut == "page-big") {
+            page.body += QByteArray(HttpMetadataService::maxPageBytes + 4096, ' ');
+        } else if (cut == "icon-big") {
+            icon.body = iconBytes(HttpMetadataService::maxIconBytes + 65536);
+        } else if (cut == "icon-streamed") {
+            icon.body = iconBytes(HttpMetadataService::maxIconBytes + 65536);
+            icon.sendContentLength = false;
+            icon.chunkSize = 65536;
+            icon.chunkIntervalMs = 1;
+        } else {
+            icon.delayMs = 20000;
+        }
+        m_server->route(QStringLiteral("/"), page);
+        m_server->route(QStringLiteral("/favicon.ico"), icon);
+
+        const QString url = m_server->url().toString();
+        bool endedInsideTheReply = false;
+        auto lookUpOnce = [this, url, &endedInsideTheReply]() -> QCoro::Task<LinkMetadata> {
+            auto service = std::make_unique<HttpMetadataService>(faviconFolder(), 500ms);
+            const LinkMetadata found = co_await service->fetch(url);
+            endedInsideTheReply |= DeliveryTrackingApplication::insideANetworkReply();
+            service.reset();
+            co_return found;
+        };
+        for (int run = 0; run < 3; ++run) {
+            const LinkMetadata result = QCoro::waitFor(lookUpOnce());
+            QVERIFY2(!endedInsideTheReply, "the fetch ended inside a call of its network reply");
+            QCOMPARE(result.websiteName.has_value(), titled);
+            QCOMPARE(result.faviconPath.has_value(), iconStored);
+        }
+        QCOMPARE(QFile::exists(iconFileOf(QStringLiteral("127.0.0.1"))), iconStored);
+    }
+
+    // Deleting the service ends the fetches still waiting on it (with what
+    // they had found) rather than leaving them waiting for ever.
+    void deletingTheServiceEndsItsFetches_data()
+    {
+        QTest::addColumn<QString>("waitingFor");
+        QTest::addColumn<std::optional<QString>>("title");
+        QTest::newRow("the page") << "/" << std::optional<QString>();
+        QTest::newRow("the icon") << "/favicon.ico" << std::optional<QString>("Page");
+    }
+
+    void deletingTheServiceEndsItsFetches()
+    {
+        QFETCH(QString, waitingFor);
+        QFETCH(std::optional<QString>, title);
+        TestHttpServer::Response page{200, {{"Content-Type", "text/html"}}, "<title>Page</title>"};
+        TestHttpServer::Response icon{200, {}, iconBytes(100)};
+        (waitingFor == "/" ? page : icon).delayMs = 60000;
+        m_server->route(QStringLiteral("/"), page);
+        m_server->route(QStringLiteral("/favicon.ico"), icon);
+
+        auto *service = new HttpMetadataService(faviconFolder(), 60s);
+        std::optional<LinkMetadata> result;
+        auto fetchOnce = [&]() -> QCoro::Task<> { result = co_await service->fetch(m_server->url().toString()); };
+        auto running = fetchOnce();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(waitingFor).size(), 1, 10000);
+        delete service;
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        QCOMPARE(result->websiteName, title);
+        QCOMPARE(result->faviconPath, std::nullopt);
+        QVERIFY(!QFile::exists(iconFileOf(QStringLiteral("127.0.0.1"))));
+    }
+
+    // A title from a page is cut to a bound, whichever element it came from.
+    void titlesAreBounded_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("title");
+        const qsizetype bound = PageHtml::maxTitleLength;
+        const QString a(bound, u'a');
+        QTest::newRow("title element of 100 000 characters")
+            << "<title>" + QString(100000, u'a') + "</title>" << a;
+        QTest::newRow("og:title over the bound")
+            << "<meta property=\"og:title\" content=\"" + QString(bound + 1, u'a') + "\"><title>Short</title>" << a;
+        QTest::newRow("exactly the bound, after trimming") << "<title>  " + a + "  </title>" << a;
+        // U+1F600 is two UTF-16 units, the first of them the last one kept.
+        QTest::newRow("the cut would split a surrogate pair")
+            << "<title>" + QString(bound - 1, u'a') + QString::fromUcs4(U"\U0001F600") + "tail</title>"
+            << QString(bound - 1, u'a');
+        QTest::newRow("the cut ends in white space")
+            << "<title>" + QString(bound - 10, u'a') + QString(20, u' ') + "more</title>" << QString(bound - 10, u'a');
+    }
+
+    void titlesAreBounded()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, title);
+        QCOMPARE(extractSiteTitle(html), std::optional<QString>(title));
+    }
+
+    void hugeTitleOfAFetchedPageIsCut()
+    {
+        m_server->page(QStringLiteral("/"), "<title>" + QByteArray(300000, 'w') + "</title>");
+        m_server->route(QStringLiteral("/favicon.ico"), {200, {}, iconBytes(10)});
+        const LinkMetadata result = fetch(m_server->url().toString());
+        QCOMPARE(result.websiteName, std::optional<QString>(QString(PageHtml::maxTitleLength, u'w')));
+        QVERIFY(result.faviconPath.has_value());
     }
 
     void timeLimit_data()
@@ -512,5 +719,11 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMetadataService)
+int main(int argc, char *argv[])
+{
+    DeliveryTrackingApplication app(argc, argv);
+    TstMetadataService test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_metadata_service.moc"

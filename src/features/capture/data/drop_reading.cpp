@@ -8,15 +8,51 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+namespace {
+
+// Whether a URL item or a text names a file: it starts with the file scheme.
+// X11 offers a dropped file's URI again as plain text, and some sources put
+// file: addresses in their URL formats. Read as a web link, such a text
+// becomes an address on a host called "file".
+bool namesFile(const QString &text)
+{
+    return text.trimmed().startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+}
+
+// The link of a file named by a file: address given as text: the same as the
+// file item's, nothing for an ordinary file. A list of several names none.
+std::optional<QString> urlFromFileText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.contains(u'\n') || trimmed.contains(u'\r'))
+        return std::nullopt;
+    const QUrl url(trimmed);
+    if (!url.isValid() || !url.isLocalFile())
+        return std::nullopt;
+    return urlFromDroppedFile(url.toLocalFile());
+}
+
+// A URL item or plain text: a file it names, else the web link it holds.
+std::optional<QString> urlFromText(const QString &text)
+{
+    if (namesFile(text))
+        return urlFromFileText(text);
+    if (const auto uri = uriFromSharedText(text))
+        return uriText(*uri);
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QString> urlFromDropReader(const DroppedItem &item)
 {
     if (item.uri) {
-        if (const auto uri = uriFromSharedText(*item.uri))
-            return uriText(*uri);
+        if (auto url = urlFromText(*item.uri))
+            return url;
     }
     if (item.text) {
-        if (const auto uri = uriFromSharedText(*item.text))
-            return uriText(*uri);
+        if (auto url = urlFromText(*item.text))
+            return url;
     }
     if (item.file && item.file->scheme() == QLatin1String("file"))
         return urlFromDroppedFile(item.file->toLocalFile());

@@ -7,7 +7,9 @@
 #include <optional>
 
 // The link an item of a drop holds: its URL item, else its plain text, else
-// the file it names (an Internet Shortcut file).
+// the file it names (an Internet Shortcut file). A URL item or text that is
+// a file: address names a file (X11 repeats a dropped file's URI as text):
+// it gives that file's link, never a web address made of the path.
 std::optional<QString> urlFromDropReader(const DroppedItem &item);
 
 // The link of the first item, in drop order, that holds one.

@@ -1,12 +1,13 @@
 #include "features/capture/data/http_metadata_service.h"
 
+#include "core/network/reply_finished.h"
 #include "core/utils/url_helpers.h"
 #include "features/capture/domain/capture_text.h"
+#include "features/capture/domain/image_sniff.h"
 #include "features/capture/domain/page_html.h"
 #include "features/capture/domain/page_text_decoding.h"
 
 #include <QCoroFuture>
-#include <QCoroNetworkReply>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,13 +37,6 @@ struct TransferState {
     bool timedOut = false;
 };
 
-// Aborts from the event loop rather than inside a signal of the reply, so the
-// coroutine never resumes (and ends) inside one of the reply's own callbacks.
-void abortLater(QNetworkReply *reply)
-{
-    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-}
-
 bool isRedirect(int status)
 {
     return WebFetch::isRedirect(status);
@@ -56,9 +50,33 @@ void readAvailable(QNetworkReply *reply, TransferState &state)
     if (state.body.size() > state.maxBytes) {
         state.overflow = true;
         state.body.truncate(state.maxBytes);
-        abortLater(reply);
+        // Safe inside the reply's own signal: the waiting coroutine resumes
+        // from the event loop (ReplyFinished), not from the finished signal
+        // abort() emits here.
+        reply->abort();
     }
 }
+
+// Owns one request's reply for the coroutine: deleted through the event loop
+// once the exchange is over, unless its manager (and this service with it)
+// went away first and took it along.
+class ReplyHolder {
+public:
+    explicit ReplyHolder(QNetworkReply *reply) : m_reply(reply) { }
+    ~ReplyHolder()
+    {
+        if (m_reply) {
+            m_reply->disconnect();
+            m_reply->deleteLater();
+        }
+    }
+    ReplyHolder(const ReplyHolder &) = delete;
+    ReplyHolder &operator=(const ReplyHolder &) = delete;
+    QNetworkReply *get() const { return m_reply.data(); }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+};
 
 struct ParsedPage {
     bool usable = false;
@@ -120,7 +138,11 @@ QCoro::Task<LinkMetadata> HttpMetadataService::fetchOrThrow(QString url)
         parsed.icon = html.faviconUri(base);
         return parsed;
     };
+    const QPointer<HttpMetadataService> alive(this);
     const ParsedPage parsed = co_await QtConcurrent::run(std::move(parse));
+    // The service may have been deleted while the page was parsed.
+    if (!alive)
+        co_return LinkMetadata::empty();
     if (!parsed.usable || !parsed.icon)
         co_return LinkMetadata::empty();
 
@@ -142,6 +164,10 @@ QCoro::Task<std::optional<QString>> HttpMetadataService::downloadIcon(QUrl iconU
     const std::optional<Response> icon = co_await get(iconUri, maxIconBytes, false);
     if (!icon || icon->body.isEmpty())
         co_return std::nullopt;
+    // An icon is an image by its bytes, whatever its Content-Type says: an
+    // HTML error page served with 200 (or a script) is no icon.
+    if (!sniffImageFormat(icon->body))
+        co_return std::nullopt;
     // Named after the host that served the bytes: after a redirect the icon
     // belongs to where it was found, not to the address that pointed there.
     co_return m_cache.store(icon->url.host(), icon->body);
@@ -161,12 +187,8 @@ QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::g
         request.setRawHeader("Accept", acceptedTypes);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-        QNetworkReply *reply = m_network->get(request);
-        const auto release = [](QNetworkReply *r) {
-            r->disconnect();
-            r->deleteLater();
-        };
-        const std::unique_ptr<QNetworkReply, decltype(release)> owner(reply, release);
+        const ReplyHolder held(m_network->get(request));
+        QNetworkReply *reply = held.get();
         auto state = std::make_shared<TransferState>();
         state->maxBytes = maxBytes;
         QObject::connect(reply, &QIODevice::readyRead, reply, [reply, state] { readAvailable(reply, *state); });
@@ -175,12 +197,14 @@ QCoro::Task<std::optional<HttpMetadataService::Response>> HttpMetadataService::g
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, reply, [reply, state] {
             state->timedOut = true;
-            abortLater(reply);
+            reply->abort();
         });
+        // Finished in time counts as in time, however late the coroutine resumes.
+        QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
         timer->start(std::max<qint64>(0, deadline.remainingTime()));
 
-        co_await reply;
-        timer->stop();
+        if (!co_await ReplyFinished(reply))
+            co_return std::nullopt; // deleted with the manager: this service is gone too
         readAvailable(reply, *state);
 
         if (state->timedOut)

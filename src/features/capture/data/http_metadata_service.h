@@ -12,7 +12,10 @@
 class QNetworkAccessManager;
 
 // Looks pages up over HTTP(S): one request for the page, one for its icon,
-// each limited in time; the icon goes into the favicon cache.
+// each limited in time; an icon whose bytes are an image goes into the
+// favicon cache. May be deleted at any time, also by whoever awaited a fetch
+// the moment it returns: a fetch still running then ends at once with what
+// it had found, and touches nothing of the service.
 class HttpMetadataService : public QObject, public MetadataService {
     Q_OBJECT
 public:

@@ -2,11 +2,40 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace {
 
 bool startsWith(QByteArrayView bytes, QByteArrayView prefix)
 {
     return bytes.size() >= prefix.size() && bytes.first(prefix.size()) == prefix;
+}
+
+// Where a declaration such as <!DOCTYPE ...> that `rest` starts with ends
+// (just past its ">"), or -1 when it does not end within `rest`. A DOCTYPE
+// may carry an internal subset in brackets whose entity declarations hold
+// ">" of their own (drawing programs write them), and quoted identifiers may
+// hold anything.
+qsizetype declarationEnd(QByteArrayView rest)
+{
+    char quote = 0;
+    int depth = 0;
+    for (qsizetype i = 2; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            depth = std::max(0, depth - 1);
+        } else if (c == '>' && depth == 0) {
+            return i + 1;
+        }
+    }
+    return -1;
 }
 
 // An SVG is XML whose first element is <svg>: a BOM, white space, an XML
@@ -20,9 +49,15 @@ bool looksLikeSvg(QByteArrayView bytes)
     for (;;) {
         while (!rest.isEmpty() && (rest[0] == ' ' || rest[0] == '\t' || rest[0] == '\r' || rest[0] == '\n'))
             rest = rest.sliced(1);
-        if (startsWith(rest, "<?") || startsWith(rest, "<!--") || startsWith(rest, "<!")) {
-            const QByteArrayView end = startsWith(rest, "<!--") ? QByteArrayView("-->")
-                                                               : (startsWith(rest, "<?") ? QByteArrayView("?>") : QByteArrayView(">"));
+        if (startsWith(rest, "<!") && !startsWith(rest, "<!--")) {
+            const qsizetype end = declarationEnd(rest);
+            if (end < 0)
+                return false;
+            rest = rest.sliced(end);
+            continue;
+        }
+        if (startsWith(rest, "<?") || startsWith(rest, "<!--")) {
+            const QByteArrayView end = startsWith(rest, "<!--") ? QByteArrayView("-->") : QByteArrayView("?>");
             const qsizetype at = QByteArray::fromRawData(rest.data(), rest.size()).indexOf(end.toByteArray());
             if (at < 0)
                 return false;

@@ -79,6 +79,19 @@ QString textContent(const GumboNode *element)
     return QString::fromUtf8(text);
 }
 
+// Cut to the title bound, never between the two halves of a surrogate
+// pair, and trimmed again in case the cut ends in white space.
+QString boundedTitle(QString title)
+{
+    if (title.size() <= PageHtml::maxTitleLength)
+        return title;
+    qsizetype length = PageHtml::maxTitleLength;
+    if (title.at(length - 1).isHighSurrogate())
+        --length;
+    title.truncate(length);
+    return title.trimmed();
+}
+
 } // namespace
 
 PageHtml::PageHtml(const QString &html) : PageHtml(html.toUtf8()) {}
@@ -113,7 +126,7 @@ std::optional<QString> PageHtml::siteTitle() const
         if (const auto content = attribute(ogTitle, "content")) {
             const QString trimmed = content->trimmed();
             if (!trimmed.isEmpty())
-                return trimmed;
+                return boundedTitle(trimmed);
         }
     }
 
@@ -121,7 +134,7 @@ std::optional<QString> PageHtml::siteTitle() const
     if (title) {
         const QString trimmed = textContent(title).trimmed();
         if (!trimmed.isEmpty())
-            return trimmed;
+            return boundedTitle(trimmed);
     }
     return std::nullopt;
 }

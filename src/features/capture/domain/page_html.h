@@ -22,8 +22,14 @@ public:
     // False when the parse was given up; then there is neither title nor icon.
     bool isComplete() const;
 
+    // A page's title longer than this is cut to it: a page may hold a
+    // "title" of megabytes, and the value becomes a link's title and
+    // website name.
+    static constexpr qsizetype maxTitleLength = 2048;
+
     // The trimmed content of the first meta[property="og:title"] when not
-    // blank, else the trimmed text of the first title element, else nothing.
+    // blank, else the trimmed text of the first title element, else nothing;
+    // at most maxTitleLength characters (UTF-16 units, never half a pair).
     std::optional<QString> siteTitle() const;
 
     // The first link element whose rel contains "icon" (any case) and whose
