@@ -63,6 +63,8 @@ Item {
         }
 
         function init() {
+            // A binding loop on these screens draws them from stale values.
+            failOnWarning(/Binding loop detected/)
             TestLibrary.clear()
             CategoryActions.dismissWelcome()
             AppMessages.hideSnackbar()
@@ -244,6 +246,49 @@ Item {
             compare(findByName(screen, "categoryName").text, "")
             router.pop()
         }
+        // A category screen built in Arabic, the language switched back to
+        // English from the settings, the screen shown again and the window
+        // made compact: the screen and the popups it keeps closed follow the
+        // new width.
+        function test_compactWindowAfterALanguageSwitch() {
+            const id = TestLibrary.createCategory("Work")
+            for (const name of ["Alpha", "Beta", "Gamma", "Delta", "Epsilon"])
+                TestLibrary.createLink(TestLibrary.createCategory(name, id), name, "https://" + name + ".example/")
+            for (let i = 0; i < 6; ++i)
+                TestLibrary.createLink(id, "Link " + i, "https://site" + i + ".example/")
+            router.go("/settings")
+            AppHost.localeController.setLocale("ar")
+            tryCompare(AppHost, "language", "ar")
+            router.go("/home")
+            let screen = openCategory(id)
+            tryVerify(() => findByName(screen.contents, "linksHeader").visible)
+            waitForRendering(screen)
+            router.go("/settings")
+            AppHost.localeController.setLocale("en")
+            tryCompare(AppHost, "language", "en")
+            router.go("/home/category/" + id)
+            tryVerify(() => topScreen() === screen)
+            waitForRendering(screen)
+            // The window itself, so its overlay and the popups in it follow.
+            const win = top.Window.window
+            win.width = 560
+            top.width = 560
+            waitForRendering(screen)
+            tryVerify(() => findByName(screen.contents, "subcategoryList").cards === false)
+            // The add sheet kept while closed fits the window and speaks English.
+            mouseClick(findByName(screen, "categoryAdd"))
+            const addLink = () => findByName(win.contentItem, "add_link")
+            tryVerify(() => addLink() && addLink().visible && addLink().width > 0, 5000, "the add sheet opens: " + addLink())
+            compare(addLink().Accessible.name, "Add link")
+            verify(addLink().width <= 560, "the sheet fits the window: " + addLink().width)
+            mouseClick(top, 10, 10)
+            tryVerify(() => !addLink() || !addLink().visible)
+            win.width = 1000
+            top.width = 1000
+            waitForRendering(screen)
+            router.pop()
+        }
+
         function test_headerCollapsesWithTheContent() {
             const id = TestLibrary.createCategory("Long list")
             for (let i = 0; i < 20; ++i)
