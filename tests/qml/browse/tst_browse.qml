@@ -225,6 +225,94 @@ Item {
             router.pop()
         }
 
+        // Return, Enter or Space on a button that sits in a row presses that
+        // button only; the row under it neither opens its link nor its
+        // category.
+        function test_keysOnARowButtonStayWithTheButton_data() {
+            const rows = []
+            const buttons = [
+                { row: "link", button: "copyLinkButton", effect: "copied" },
+                { row: "link", button: "linkMenuButton", effect: "menu" },
+                { row: "category", button: "categoryMenuButton", effect: "menu" },
+            ]
+            const keys = [["Return", Qt.Key_Return], ["Enter", Qt.Key_Enter], ["Space", Qt.Key_Space]]
+            for (const b of buttons)
+                for (const [name, key] of keys)
+                    rows.push({ tag: b.button + " in a " + b.row + " row, " + name, row: b.row, button: b.button,
+                                effect: b.effect, key: key })
+            return rows
+        }
+        function test_keysOnARowButtonStayWithTheButton(data) {
+            const id = TestLibrary.createCategory("Work")
+            const sub = TestLibrary.createCategory("Inner", id)
+            TestLibrary.createLink(id, "Docs", "https://docs.example/")
+            const screen = openCategory(id)
+            let row = null
+            tryVerify(() => (row = findByName(screen.contents, data.row === "link" ? "linkRow" : "categoryTile_" + sub)) !== null)
+            waitForRendering(row)
+            const button = findByName(row, data.button)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            compare(top.Window.activeFocusItem, button)
+            TestLibrary.clearOpenedUrls()
+            TestLibrary.setClipboardText("before")
+            keyClick(data.key)
+            if (data.effect === "copied") {
+                tryVerify(() => TestLibrary.clipboardText() === "https://docs.example/", 3000, "the button copies")
+            } else {
+                let menu = null
+                for (let i = 0; i < button.data.length; ++i)
+                    if (button.data[i] && button.data[i].itemAt !== undefined)
+                        menu = button.data[i]
+                tryCompare(menu, "opened", true, 3000, "the button opens its menu")
+                keyClick(Qt.Key_Escape)
+                tryCompare(menu, "visible", false)
+            }
+            TestLibrary.settle(100)
+            compare(TestLibrary.openedUrls(), [], "the row's link stayed closed")
+            compare(topScreen(), screen, "the row's category stayed closed")
+            router.pop()
+        }
+
+        // A question that confirms a destructive step starts with the
+        // keyboard on Cancel, so Return answers no.
+        function test_destructiveQuestionsStartOnCancel_data() {
+            return [
+                { tag: "delete an empty category", ask: "deleteEmpty", cancel: "confirmCancel" },
+                { tag: "delete a category that holds something", ask: "deleteFull", cancel: "deleteCancel" },
+                { tag: "empty the Trash", ask: "emptyTrash", cancel: "confirmCancel" },
+            ]
+        }
+        function test_destructiveQuestionsStartOnCancel(data) {
+            const id = TestLibrary.createCategory("Keep me")
+            if (data.ask === "deleteFull")
+                TestLibrary.createCategory("Inside", id)
+            tryCompare(home().categoriesModel, "allIds", [id])
+            let answered = null
+            let popup = null
+            if (data.ask === "emptyTrash") {
+                AppMessages.showConfirmDialog("Empty Trash?", "Everything in the Trash is deleted.", "Empty Trash",
+                                              yes => answered = yes)
+            } else {
+                findByName(home(), "categoryTile_" + id).runMenu({ id: "delete" })
+            }
+            if (data.ask === "deleteFull") {
+                tryVerify(() => CategoryFlows.deleteDialog !== null)
+                popup = CategoryFlows.deleteDialog
+            } else {
+                popup = findByName(app, "confirmDialogHost").dialog
+            }
+            tryCompare(popup, "opened", true)
+            tryVerify(() => top.Window.activeFocusItem && top.Window.activeFocusItem.objectName === data.cancel, 3000,
+                      "the focus starts on " + top.Window.activeFocusItem)
+            keyClick(Qt.Key_Return)
+            // The delete dialog goes away once answered.
+            tryVerify(() => data.ask === "deleteFull" ? CategoryFlows.deleteDialog === null : !popup.visible)
+            if (data.ask === "emptyTrash")
+                tryVerify(() => answered === false, 3000, "Return answered " + answered)
+            TestLibrary.settle(200)
+            compare(home().categoriesModel.allIds, [id], "nothing was deleted")
+        }
+
         function test_vanishedCategoryShowsEmptyStateWithoutMenu() {
             const unknown = openCategory("no-such-category")
             tryVerify(() => findByName(unknown.contents, "categoryEmpty").visible)
