@@ -469,7 +469,12 @@ Item {
             tryCompare(AppMessages, "snackbarText", "3 items moved to Trash")
             const undo = findInWindow("snackbarAction")
             tryVerify(() => undo.visible && undo.width > 0)
+            // Clicked once drawn, well inside the message's five seconds: a
+            // frame is asked for, as waiting for one that nothing brings
+            // would outlast the message.
+            top.Window.window.update()
             waitForRendering(undo)
+            verify(AppMessages.snackbarVisible)
             mouseClick(undo)
             waitFinished("undoTrash")
             tryCompare(home().categoriesModel, "allIds", ids)
