@@ -304,9 +304,16 @@ Item {
             tryCompare(popup, "opened", true)
             tryVerify(() => top.Window.activeFocusItem && top.Window.activeFocusItem.objectName === data.cancel, 3000,
                       "the focus starts on " + top.Window.activeFocusItem)
+            // Drawn and still on Cancel when the key comes.
+            top.Window.window.update()
+            waitForRendering(popup.contentItem)
+            compare(top.Window.activeFocusItem.objectName, data.cancel)
             keyClick(Qt.Key_Return)
             // The delete dialog goes away once answered.
-            tryVerify(() => data.ask === "deleteFull" ? CategoryFlows.deleteDialog === null : !popup.visible)
+            const closed = () => data.ask === "deleteFull" ? CategoryFlows.deleteDialog === null : !popup.visible
+            for (let i = 0; i < 100 && !closed(); ++i)
+                wait(50)
+            verify(closed(), "Return did not answer; the focus is on " + top.Window.activeFocusItem)
             if (data.ask === "emptyTrash")
                 tryVerify(() => answered === false, 3000, "Return answered " + answered)
             TestLibrary.settle(200)
