@@ -42,6 +42,12 @@ Item {
         width: Math.min(host.width - 48, 400)
         padding: 24
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        focus: true
+        // Every question here confirms something that cannot simply be taken
+        // back (a delete, emptying the Trash, a restore over the library):
+        // the keyboard starts on Cancel, so a Return typed on the way in
+        // answers no.
+        onOpened: cancelButton.forceActiveFocus(Qt.PopupFocusReason)
 
         function answer(yes) {
             if (answered)
@@ -83,6 +89,7 @@ Item {
             LayoutMirroring.childrenInherit: true
             Item { Layout.fillWidth: true }
             AppTextButton {
+                id: cancelButton
                 objectName: "confirmCancel"
                 text: qsTr("Cancel")
                 onClicked: dialog.answer(false)

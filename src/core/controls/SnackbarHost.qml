@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import Quillbox
 
 // Draws the window's snackbar (AppMessages) at the bottom of the window.
@@ -7,6 +8,28 @@ Item {
     id: host
     anchors.fill: parent
     z: 1000
+
+    // The last item outside the snackbar that had the keyboard.
+    property Item returnFocus: null
+    Connections {
+        target: host.Window.window
+        function onActiveFocusItemChanged() {
+            const item = host.Window.activeFocusItem
+            if (item && !host.holds(item))
+                host.returnFocus = item
+        }
+    }
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === bar)
+                return true
+        }
+        return false
+    }
+    function restoreFocus() {
+        if (returnFocus && returnFocus.visible && returnFocus.enabled)
+            returnFocus.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     Rectangle {
         id: bar
@@ -52,11 +75,22 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
             }
             AppTextButton {
+                id: actionButton
                 objectName: "snackbarAction"
                 visible: AppMessages.snackbarActionLabel !== ""
                 text: AppMessages.snackbarActionLabel
                 ink: Theme.primary
-                onClicked: AppMessages.triggerSnackbarAction()
+                // A click leaves the keyboard where it was (on the screen,
+                // whose keys keep working); Tab still reaches the button.
+                focusPolicy: Qt.TabFocus
+                onClicked: {
+                    const hadFocus = activeFocus
+                    AppMessages.triggerSnackbarAction()
+                    // The snackbar closes with its action: the keyboard goes
+                    // back to the screen rather than to nowhere.
+                    if (hadFocus)
+                        host.restoreFocus()
+                }
                 Layout.alignment: Qt.AlignVCenter
             }
         }

@@ -169,10 +169,13 @@ bool KeyboardSupport::activateOnReturn(QKeyEvent *key)
     QQuickItem *focus = m_window->activeFocusItem();
     if (!isButton(focus))
         return false;
-    // First the usual way: the button or an item around it may take Return.
+    // The button's own handler may take Return first. Only the button's: a
+    // row around it opens its link or category on Return, and a Copy or
+    // More-options button sitting in that row would open the row instead
+    // of doing its own job.
     m_delivering = true;
     key->setAccepted(false);
-    QCoreApplication::sendEvent(m_window, key);
+    QCoreApplication::sendEvent(focus, key);
     m_delivering = false;
     if (key->isAccepted() || key->isAutoRepeat())
         return true;

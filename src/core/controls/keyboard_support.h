@@ -11,11 +11,13 @@ class QQuickWindow;
 // Two window-wide keyboard habits that Qt Quick leaves out.
 //
 // Return and Enter press the focused button, as Space does: Qt Quick's
-// buttons answer Space only. The key goes to the window as usual first, so
-// a control that handles Return itself (a text field, a row, a menu) keeps
-// doing so; only a Return that nothing took and that lands on a button
-// becomes a Space press and release on it, which clicks, toggles or checks
-// it the way the button itself would.
+// buttons answer Space only. A Return that lands on a focused button is
+// that button's alone: its own key handler may take it, else it becomes a
+// Space press and release on it, which clicks, toggles or checks it the way
+// the button itself would. The items around the button never see it (a row
+// that opens on Return must not open when its Copy button is pressed).
+// Everywhere else the key goes to the window as usual, so a control that
+// handles Return itself (a text field, a row, a menu) keeps doing so.
 //
 // A popup (dialog, sheet, menu) that closes gives the focus back to the
 // control that had it when the popup took it. Qt hands it to the window's

@@ -63,6 +63,8 @@ Item {
         }
 
         function init() {
+            // A binding loop on these screens draws them from stale values.
+            failOnWarning(/Binding loop detected/)
             TestLibrary.clear()
             CategoryActions.dismissWelcome()
             AppMessages.hideSnackbar()
@@ -223,6 +225,101 @@ Item {
             router.pop()
         }
 
+        // Return, Enter or Space on a button that sits in a row presses that
+        // button only; the row under it neither opens its link nor its
+        // category.
+        function test_keysOnARowButtonStayWithTheButton_data() {
+            const rows = []
+            const buttons = [
+                { row: "link", button: "copyLinkButton", effect: "copied" },
+                { row: "link", button: "linkMenuButton", effect: "menu" },
+                { row: "category", button: "categoryMenuButton", effect: "menu" },
+            ]
+            const keys = [["Return", Qt.Key_Return], ["Enter", Qt.Key_Enter], ["Space", Qt.Key_Space]]
+            for (const b of buttons)
+                for (const [name, key] of keys)
+                    rows.push({ tag: b.button + " in a " + b.row + " row, " + name, row: b.row, button: b.button,
+                                effect: b.effect, key: key })
+            return rows
+        }
+        function test_keysOnARowButtonStayWithTheButton(data) {
+            const id = TestLibrary.createCategory("Work")
+            const sub = TestLibrary.createCategory("Inner", id)
+            TestLibrary.createLink(id, "Docs", "https://docs.example/")
+            const screen = openCategory(id)
+            let row = null
+            tryVerify(() => (row = findByName(screen.contents, data.row === "link" ? "linkRow" : "categoryTile_" + sub)) !== null)
+            waitForRendering(row)
+            const button = findByName(row, data.button)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            compare(top.Window.activeFocusItem, button)
+            TestLibrary.clearOpenedUrls()
+            TestLibrary.setClipboardText("before")
+            keyClick(data.key)
+            if (data.effect === "copied") {
+                tryVerify(() => TestLibrary.clipboardText() === "https://docs.example/", 3000, "the button copies")
+            } else {
+                let menu = null
+                for (let i = 0; i < button.data.length; ++i)
+                    if (button.data[i] && button.data[i].itemAt !== undefined)
+                        menu = button.data[i]
+                tryCompare(menu, "opened", true, 3000, "the button opens its menu")
+                keyClick(Qt.Key_Escape)
+                tryCompare(menu, "visible", false)
+            }
+            TestLibrary.settle(100)
+            compare(TestLibrary.openedUrls(), [], "the row's link stayed closed")
+            compare(topScreen(), screen, "the row's category stayed closed")
+            router.pop()
+        }
+
+        // A question that confirms a destructive step starts with the
+        // keyboard on Cancel, so Return answers no.
+        function test_destructiveQuestionsStartOnCancel_data() {
+            return [
+                { tag: "delete an empty category", ask: "deleteEmpty", cancel: "confirmCancel" },
+                { tag: "delete a category that holds something", ask: "deleteFull", cancel: "deleteCancel" },
+                { tag: "empty the Trash", ask: "emptyTrash", cancel: "confirmCancel" },
+            ]
+        }
+        function test_destructiveQuestionsStartOnCancel(data) {
+            const id = TestLibrary.createCategory("Keep me")
+            if (data.ask === "deleteFull")
+                TestLibrary.createCategory("Inside", id)
+            tryCompare(home().categoriesModel, "allIds", [id])
+            let answered = null
+            let popup = null
+            if (data.ask === "emptyTrash") {
+                AppMessages.showConfirmDialog("Empty Trash?", "Everything in the Trash is deleted.", "Empty Trash",
+                                              yes => answered = yes)
+            } else {
+                findByName(home(), "categoryTile_" + id).runMenu({ id: "delete" })
+            }
+            if (data.ask === "deleteFull") {
+                tryVerify(() => CategoryFlows.deleteDialog !== null)
+                popup = CategoryFlows.deleteDialog
+            } else {
+                popup = findByName(app, "confirmDialogHost").dialog
+            }
+            tryCompare(popup, "opened", true)
+            tryVerify(() => top.Window.activeFocusItem && top.Window.activeFocusItem.objectName === data.cancel, 3000,
+                      "the focus starts on " + top.Window.activeFocusItem)
+            // Drawn and still on Cancel when the key comes.
+            top.Window.window.update()
+            waitForRendering(popup.contentItem)
+            compare(top.Window.activeFocusItem.objectName, data.cancel)
+            keyClick(Qt.Key_Return)
+            // The delete dialog goes away once answered.
+            const closed = () => data.ask === "deleteFull" ? CategoryFlows.deleteDialog === null : !popup.visible
+            for (let i = 0; i < 100 && !closed(); ++i)
+                wait(50)
+            verify(closed(), "Return did not answer; the focus is on " + top.Window.activeFocusItem)
+            if (data.ask === "emptyTrash")
+                tryVerify(() => answered === false, 3000, "Return answered " + answered)
+            TestLibrary.settle(200)
+            compare(home().categoriesModel.allIds, [id], "nothing was deleted")
+        }
+
         function test_vanishedCategoryShowsEmptyStateWithoutMenu() {
             const unknown = openCategory("no-such-category")
             tryVerify(() => findByName(unknown.contents, "categoryEmpty").visible)
@@ -244,6 +341,49 @@ Item {
             compare(findByName(screen, "categoryName").text, "")
             router.pop()
         }
+        // A category screen built in Arabic, the language switched back to
+        // English from the settings, the screen shown again and the window
+        // made compact: the screen and the popups it keeps closed follow the
+        // new width.
+        function test_compactWindowAfterALanguageSwitch() {
+            const id = TestLibrary.createCategory("Work")
+            for (const name of ["Alpha", "Beta", "Gamma", "Delta", "Epsilon"])
+                TestLibrary.createLink(TestLibrary.createCategory(name, id), name, "https://" + name + ".example/")
+            for (let i = 0; i < 6; ++i)
+                TestLibrary.createLink(id, "Link " + i, "https://site" + i + ".example/")
+            router.go("/settings")
+            AppHost.localeController.setLocale("ar")
+            tryCompare(AppHost, "language", "ar")
+            router.go("/home")
+            let screen = openCategory(id)
+            tryVerify(() => findByName(screen.contents, "linksHeader").visible)
+            waitForRendering(screen)
+            router.go("/settings")
+            AppHost.localeController.setLocale("en")
+            tryCompare(AppHost, "language", "en")
+            router.go("/home/category/" + id)
+            tryVerify(() => topScreen() === screen)
+            waitForRendering(screen)
+            // The window itself, so its overlay and the popups in it follow.
+            const win = top.Window.window
+            win.width = 560
+            top.width = 560
+            waitForRendering(screen)
+            tryVerify(() => findByName(screen.contents, "subcategoryList").cards === false)
+            // The add sheet kept while closed fits the window and speaks English.
+            mouseClick(findByName(screen, "categoryAdd"))
+            const addLink = () => findByName(win.contentItem, "add_link")
+            tryVerify(() => addLink() && addLink().visible && addLink().width > 0, 5000, "the add sheet opens: " + addLink())
+            compare(addLink().Accessible.name, "Add link")
+            verify(addLink().width <= 560, "the sheet fits the window: " + addLink().width)
+            mouseClick(top, 10, 10)
+            tryVerify(() => !addLink() || !addLink().visible)
+            win.width = 1000
+            top.width = 1000
+            waitForRendering(screen)
+            router.pop()
+        }
+
         function test_headerCollapsesWithTheContent() {
             const id = TestLibrary.createCategory("Long list")
             for (let i = 0; i < 20; ++i)

@@ -53,6 +53,16 @@ Item {
             return panel !== null && panel.visible && panel.parent !== null && panel.parent.opacity === 1
         }
 
+        // Clicks an item of the picker once a frame has drawn it: the rows
+        // are made again for every level, and a click sent before the frame
+        // that lays them out can land on the rows being replaced.
+        function clickInPicker(name) {
+            tryVerify(() => visibleInWindow(name), 3000, name + " is not shown")
+            top.Window.window.update()
+            waitForRendering(findInWindow(name))
+            mouseClick(findInWindow(name))
+        }
+
         function stored() {
             probe.load([])
             tryVerify(() => probe.ready, 3000)
@@ -263,12 +273,12 @@ Item {
             compare(pickerRowIds(), [home, work])
             // The top level is allowed for a parent.
             verify(findInWindow("pickerConfirm").enabled)
-            mouseClick(findInWindow("pickerRow_" + work))
+            clickInPicker("pickerRow_" + work)
             tryCompare(findInWindow("pickerRows"), "count", 1)
             compare(pickerRowIds(), [notes])
             verify(pickerRowIds().indexOf(edited) < 0 && pickerRowIds().indexOf(kid) < 0)
             // Choosing Notes sets the parent.
-            mouseClick(findInWindow("pickerRow_" + notes))
+            clickInPicker("pickerRow_" + notes)
             tryVerify(() => visibleInWindow("pickerEmpty"))
             compare(findInWindow("pickerEmpty").text, "No folders inside this one")
             mouseClick(findInWindow("pickerConfirm"))
@@ -300,15 +310,15 @@ Item {
             verify(visibleInWindow("pickerInvalidNote"))
             compare(findInWindow("pickerInvalidNote").text, "This isn't a valid destination")
             verify(!findInWindow("pickerUp").enabled)
-            mouseClick(findInWindow("pickerRow_" + work))
+            clickInPicker("pickerRow_" + work)
             tryVerify(() => findInWindow("pickerConfirm").enabled)
             verify(!visibleInWindow("pickerInvalidNote"))
             // The blocked category can be walked into, not chosen.
-            mouseClick(findInWindow("pickerRow_" + inside))
+            clickInPicker("pickerRow_" + inside)
             tryVerify(() => !findInWindow("pickerConfirm").enabled)
             // The trail jumps back; "Top level" is its first segment.
             compare(findInWindow("trailSegment0").contentItem.text, "Top level")
-            mouseClick(findInWindow("trailSegment1"))
+            clickInPicker("trailSegment1")
             tryVerify(() => findInWindow("pickerConfirm").enabled)
             mouseClick(findInWindow("pickerConfirm"))
             tryVerify(() => !visibleInWindow("categoryPickerPanel"))
@@ -332,11 +342,12 @@ Item {
             compare(rows.currentItem.Accessible.name, "Beta, has folders inside")
             keyClick(Qt.Key_Return)
             tryCompare(rows, "count", 1)
-            compare(rows.currentItem.categoryId, inner)
+            // The new current row is made when the list is laid out again.
+            tryVerify(() => rows.currentItem !== null && rows.currentItem.categoryId === inner, 3000)
             // Backspace goes up again, back to the row just left.
             keyClick(Qt.Key_Backspace)
             tryCompare(rows, "count", 2)
-            compare(rows.currentItem.categoryId, b)
+            tryVerify(() => rows.currentItem !== null && rows.currentItem.categoryId === b, 3000)
             keyClick(Qt.Key_Return)
             tryCompare(rows, "count", 1)
             // Tab reaches the buttons; Return on the confirm button answers.

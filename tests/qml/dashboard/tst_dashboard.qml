@@ -75,6 +75,24 @@ Item {
                 return null
             return ["categories", "links", "favorites"].map(k => findVisible(c, "stat_" + k).count)
         }
+        // Waits until every card named in `tiles` ([card, id] pairs) shows
+        // the tile of that id and the screen has drawn a frame with them.
+        // A strip makes its tiles when the window lays it out for a frame;
+        // keys or clicks sent before that frame find no tile there (on a
+        // busy machine the frame can come well after the card's data).
+        function waitForTiles(tiles) {
+            tryVerify(() => tiles.every(([name, id]) => {
+                const c = card(name)
+                return c !== null && findVisible(c, (name === "favoritesCard" ? "favoriteRow_" : "stripTile_") + id) !== null
+            }), 5000, "the cards' tiles did not all come in: " + JSON.stringify(tiles))
+            nextFrame()
+        }
+        // A frame drawn from now on (asked for, so it comes even when
+        // nothing else changes).
+        function nextFrame() {
+            screen().Window.window.update()
+            waitForRendering(screen())
+        }
         function open(id) {
             LinkActions.openLink(TestLibrary.link(id))
             tryVerify(() => TestLibrary.link(id).openCount > 0, 3000)
@@ -217,13 +235,18 @@ Item {
             open(l)
             CategoryActions.registerOpen(c)
             openDashboard()
-            tryVerify(() => findVisible(card("recentlyOpenedCard"), "stripTile_" + l) !== null, 3000)
+            // Every card in place first: one that comes in later moves the
+            // ones below it away from the pointer.
+            waitForTiles([["recentlyOpenedCard", l], ["recentCategoriesCard", c], ["mostUsedCard", l]])
+            tryVerify(() => card("statisticsCard") !== null)
+            nextFrame()
             TestLibrary.clearOpenedUrls()
             mouseClick(findVisible(card("recentlyOpenedCard"), "stripTile_" + l))
             tryVerify(() => TestLibrary.link(l).openCount === 2, 3000)
             compare(TestLibrary.openedUrls(), ["https://maps.example/"])
 
-            tryVerify(() => findVisible(card("recentCategoriesCard"), "stripTile_" + c) !== null, 3000)
+            // The opening refreshes the strips: click what the next frame draws.
+            waitForTiles([["recentlyOpenedCard", l], ["recentCategoriesCard", c], ["mostUsedCard", l]])
             mouseClick(findVisible(card("recentCategoriesCard"), "stripTile_" + c))
             tryCompare(router, "location", "/home/category/" + c, 3000)
             // Gone to, not pushed: the home branch shows it, the dashboard's
@@ -293,7 +316,10 @@ Item {
             open(l)
             CategoryActions.registerOpen(c)
             const s = openDashboard()
-            tryVerify(() => card("recentCategoriesCard") !== null && card("favoritesCard") !== null, 3000)
+            // The walk sends its keys without a frame in between: every tile
+            // it should meet must have been made first.
+            waitForTiles([["recentlyOpenedCard", l], ["favoritesCard", l], ["recentCategoriesCard", c],
+                          ["mostUsedCard", l]])
             s.forceActiveFocus()
             const reached = []
             for (let i = 0; i < 30; ++i) {

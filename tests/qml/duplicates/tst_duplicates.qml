@@ -532,11 +532,12 @@ Item {
             tryVerify(() => screen() !== null && screen().controller.state === "groups", 5000)
             const s = screen()
             tryVerify(() => s.activeFocus, 3000)
-            // The report comes before the list has made and laid out its cards.
-            compareCards(s, ["a.example 3", "b.example 2"])
-            waitForRendering(s)
+            // The list makes its cards when it is laid out for a frame, after
+            // the groups have arrived: the walk needs the first card made.
+            let a = null
+            tryVerify(() => (a = cardWithHost(s, "a.example")) !== null && a.copyRows.count > 0, 3000,
+                      "the first group's card is not made")
             // Tab: back, the switch, then each copy with its three actions, then the keep button.
-            const a = cardWithHost(s, "a.example")
             const order = [findByName(s, "duplicatesBack"), s.withinSwitch]
             for (let i = 0; i < a.copyRows.count; ++i) {
                 const row = copyRow(a, i)

@@ -229,6 +229,9 @@ Item {
             tryCompare(s.controller, "brokenCount", 2)
             const undo = findVisible(app, "snackbarAction")
             verify(undo, "no Undo on the snackbar")
+            // A frame asked for: waiting for one that nothing brings would
+            // outlast the message and its Undo.
+            undo.Window.window.update()
             waitForRendering(undo)
             mouseClick(undo)
             tryVerify(() => !TestLibrary.link(ids.gone).deleted)

@@ -452,6 +452,45 @@ Item {
             verify(!TestLibrary.link(l2).deleted)
         }
 
+        // Undo clicked with the mouse in the result message: the screen's
+        // keys work again at once, without a click on the screen first.
+        function test_keysWorkAfterUndoWithTheMouse() {
+            const ids = [TestLibrary.createCategory("Alpha"), TestLibrary.createCategory("Beta"),
+                         TestLibrary.createCategory("Gamma")]
+            tryCompare(home().categoriesModel, "allIds", ids)
+            const selection = BulkActions.selection("home")
+            // The keys work on the screen to begin with.
+            findByName(home(), "selectionShortcuts").forceActiveFocus()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.ids, ids)
+            keyClick(Qt.Key_Delete)
+            answerConfirm(true)
+            waitFinished("trash")
+            tryCompare(AppMessages, "snackbarText", "3 items moved to Trash")
+            const undo = findInWindow("snackbarAction")
+            tryVerify(() => undo.visible && undo.width > 0)
+            // Clicked once drawn, well inside the message's five seconds: a
+            // frame is asked for, as waiting for one that nothing brings
+            // would outlast the message.
+            top.Window.window.update()
+            waitForRendering(undo)
+            verify(AppMessages.snackbarVisible)
+            mouseClick(undo)
+            waitFinished("undoTrash")
+            tryCompare(home().categoriesModel, "allIds", ids)
+            verify(!AppMessages.snackbarVisible)
+
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.ids, ids, "Ctrl+A selects all")
+            keyClick(Qt.Key_Escape)
+            compare(selection.active, false, "Escape clears the selection")
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            const asked = answerConfirm(false)
+            compare(asked.title, "Delete 3 categories?", "Delete asks to delete")
+            selection.clear()
+        }
+
         function test_deleteCategoriesNamesWhatTheyHold() {
             const a = TestLibrary.createCategory("Alpha")
             const b = TestLibrary.createCategory("Beta")

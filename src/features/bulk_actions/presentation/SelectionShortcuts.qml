@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Quillbox
 
@@ -65,8 +66,18 @@ FocusScope {
     // Opened, or back to this screen: the keys work at once, without a
     // click first. Checked once the screen is in place in its stack.
     function takeFocus() {
-        if (root.visible && !inTextField())
+        if (root.visible && !inTextField() && !inPopup())
             root.forceActiveFocus()
+    }
+    // A dialog or menu open over the screen keeps the keyboard: its Cancel
+    // must not lose the focus to the screen behind it.
+    function inPopup() {
+        const overlay = root.Overlay.overlay
+        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+            if (item === overlay)
+                return true
+        }
+        return false
     }
     // A timer rather than Qt.callLater: it dies with the screen, so it never
     // fires into a screen already closed.

@@ -23,8 +23,17 @@ GroupedLinkList {
     readonly property bool hasSubcategories: !!subcategories && subcategories.count > 0
     readonly property bool hasLinks: !!rowsModel && rowsModel.linkCount > 0
     readonly property bool noResults: !loadingAny && !failedAny && !categoryEmpty && !hasSubcategories && !hasLinks
-    // How far the content has scrolled under the header.
-    readonly property real scrolled: contentY - originY + topMargin
+    // How far the content has scrolled under the header. Kept up to date by
+    // the handlers below, not bound: the first read of a binding on contentY
+    // and topMargin settled the margin's own binding, whose handler moves
+    // contentY back to the start, inside that same read (a binding loop, and
+    // a header drawn from a stale value).
+    readonly property alias scrolled: scrollState.scrolled
+    QtObject {
+        id: scrollState
+        property real scrolled: 0
+    }
+    function updateScrolled() { scrollState.scrolled = contentY - originY + topMargin }
 
     objectName: "categoryContents"
     // Until the user scrolls, the list stays at its start while what sits
@@ -41,14 +50,25 @@ GroupedLinkList {
     }
     // Any scroll by the user (drag, flick, wheel, keys) ends the following
     // until the list is back at its start.
-    // (computed here: the `scrolled` binding may not have caught up yet)
+    // (computed here: `scrolled` may not have caught up yet)
     function atStart() { return contentY - originY + topMargin <= 0.5 }
-    onContentYChanged: if (!keeping && !moving) followStart = atStart()
+    onContentYChanged: {
+        if (!keeping && !moving)
+            followStart = atStart()
+        updateScrolled()
+    }
     onMovementStarted: followStart = false
     onMovementEnded: followStart = atStart()
-    onOriginYChanged: keepStart()
-    onTopMarginChanged: keepStart()
+    onOriginYChanged: {
+        keepStart()
+        updateScrolled()
+    }
+    onTopMarginChanged: {
+        keepStart()
+        updateScrolled()
+    }
     onContentHeightChanged: keepStart()
+    Component.onCompleted: updateScrolled()
     topMargin: topSpace
     highlightTerms: [trimmedQuery]
     selectionScope: viewKey

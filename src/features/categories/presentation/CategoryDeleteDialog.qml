@@ -27,6 +27,10 @@ Dialog {
     width: Math.min(parent ? parent.width - 48 : 440, 440)
     padding: 24
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    // "Delete everything" cannot simply be taken back: the keyboard starts
+    // on Cancel.
+    onOpened: cancelButton.forceActiveFocus(Qt.PopupFocusReason)
     onClosed: {
         choose("")
         destroy()

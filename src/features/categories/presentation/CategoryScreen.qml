@@ -132,17 +132,23 @@ Rectangle {
             spacing: 0
             LayoutMirroring.enabled: UiLanguage.rightToLeft
             LayoutMirroring.childrenInherit: true
+            // A fixed model, the labels looked up in the rows: a language
+            // switch only re-reads the labels. With the translated texts in
+            // the model, it rebuilt the rows of this closed sheet, and its
+            // layout went on placing the deleted ones the next time the
+            // window changed size.
             Repeater {
                 model: [
-                    { id: "link", label: qsTr("Add link"), icon: "link" },
-                    { id: "subcategory", label: qsTr("Add subcategory"), icon: "create_new_folder" }
+                    { id: "link", icon: "link" },
+                    { id: "subcategory", icon: "create_new_folder" }
                 ]
                 delegate: ItemDelegate {
                     required property var modelData
+                    readonly property string label: modelData.id === "link" ? qsTr("Add link") : qsTr("Add subcategory")
                     objectName: "add_" + modelData.id
                     Layout.fillWidth: true
                     implicitHeight: 56
-                    Accessible.name: modelData.label
+                    Accessible.name: label
                     onClicked: {
                         addSheet.close()
                         if (modelData.id === "link")
@@ -159,7 +165,7 @@ Rectangle {
                             Layout.leftMargin: 8
                         }
                         AppText {
-                            text: modelData.label
+                            text: label
                             textStyle: Theme.bodyLarge
                             wrapMode: Text.NoWrap
                             Layout.fillWidth: true
