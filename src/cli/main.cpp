@@ -50,8 +50,12 @@ QCoro::Task<int> runCommand(const CliArguments &args)
     } catch (const LibraryDamagedError &e) {
         // Nothing was written: the command stops at the first sign of damage.
         const QString backups = DailyBackupFolder::inDataFolder(DataDirectory::pathOrEmpty());
-        QString message = QStringLiteral("The library file is damaged; nothing was written to it (%1).")
-                              .arg(QString::fromUtf8(e.what()));
+        // The error's own text already says that the file is damaged; what
+        // follows its colon is SQLite's account of where.
+        QString detail = QString::fromUtf8(e.what());
+        if (const qsizetype colon = detail.indexOf(QLatin1String(": ")); colon >= 0)
+            detail = detail.mid(colon + 2);
+        QString message = QStringLiteral("The library file is damaged; nothing was written to it (%1).").arg(detail);
         if (!backups.isEmpty())
             message += QStringLiteral(" The automatic daily backups are in %1; \"quillbox-cli backups\" lists them.")
                            .arg(QDir::toNativeSeparators(backups));
