@@ -11,6 +11,7 @@
 #include "features/view_preferences/application/view_preferences_controller.h"
 #include "features/view_preferences/data/view_preference_repository.h"
 #include "support/async_test.h"
+#include "support/cli_run.h"
 #include "support/service_library.h"
 
 #include <QJsonArray>
@@ -65,21 +66,11 @@ struct Fixture {
     }
 };
 
-struct Cli {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Cli = CliRun;
 
 Cli cli(const QString &dataDir, const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli"), QStringList{"--data-dir", dataDir} + args);
-    if (!p.waitForStarted())
-        return {};
-    TestAsync::waitUntil([&] { return p.state() == QProcess::NotRunning; }, 120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return runCli(dataDir, args);
 }
 
 } // namespace

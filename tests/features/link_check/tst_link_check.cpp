@@ -5,6 +5,7 @@
 #include "features/link_check/application/link_check_service.h"
 #include "features/link_check/data/link_check_store.h"
 #include "support/async_test.h"
+#include "support/cli_run.h"
 #include "support/link_check_server.h"
 #include "support/service_library.h"
 
@@ -48,25 +49,11 @@ QList<LinkToCheck> numbered(const QStringList &urls)
     return links;
 }
 
-struct CliRun {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 CliRun cli(const QStringList &args, const QString &dataDir)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QUILLBOX_LINK_CHECK_TIMEOUT_MS"), QString::number(kTimeout.count()));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli"), QStringList{QStringLiteral("--data-dir"), dataDir} + args);
-    if (!p.waitForStarted())
-        return {};
-    // The server answers from this process's event loop: wait while serving it.
-    TestAsync::waitUntil([&] { return p.state() == QProcess::NotRunning; }, 120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return runCli(dataDir, args, env);
 }
 
 } // namespace
