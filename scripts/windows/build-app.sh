@@ -40,7 +40,7 @@ layout_dist() {
     --search "/usr/lib/gcc/$TRIPLE/12-posix" --search "/usr/$TRIPLE/lib" \
     --objdump "$TRIPLE-objdump" --strip "$TRIPLE-strip" \
     --plugin platforms/qwindows --plugin imageformats/qico --plugin imageformats/qjpeg \
-    --plugin imageformats/qgif --plugin tls/qschannelbackend --plugin networkinformation/qnetworklistmanager \
+    --plugin imageformats/qgif --plugin tls/qschannelbackend \
     --qml QtQuick --qml QtQml --qml QtQuick/Controls --qml QtQuick/Layouts --qml QtQuick/Window \
     --qml QtQuick/Templates --qml QtQuick/Shapes --qml QtQuick/Dialogs --qml QtQml/Models \
     --qml QtQml/WorkerScript --qml QtQuick/Controls/Basic --qml QtQuick/Controls/impl \
