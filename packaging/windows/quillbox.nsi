@@ -4,7 +4,8 @@
 ; the uninstaller in "Apps & features".
 ;
 ; makensis -DVERSION=1.0.4 -DSOURCE_DIR=dist/Quillbox -DOUTFILE=... -DICON=... quillbox.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program (and runnable where only 64-bit Windows code runs).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
@@ -23,6 +24,7 @@ VIAddVersionKey "ProductName" "${APP}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${APP} installer"
+VIAddVersionKey "LegalCopyright" "Quillbox developers"
 
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
