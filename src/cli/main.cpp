@@ -10,6 +10,7 @@
 #include "build_config.h"
 #include "features/backup/domain/backup_format_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
+#include "core/platform/console_text.h"
 #include "core/platform/process_memory.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ QCoro::Task<int> runCommand(const CliArguments &args)
 int main(int argc, char *argv[])
 {
     ProcessMemory::keepFreedMemoryForReuse();
+    ConsoleText::useUtf8();
     QCoreApplication app(argc, argv);
     // The same names as the app, so the default data folder is the app's own.
     QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));
