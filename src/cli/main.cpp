@@ -57,7 +57,7 @@ QCoro::Task<int> runCommand(const CliArguments &args)
 int main(int argc, char *argv[])
 {
     ProcessMemory::keepFreedMemoryForReuse();
-    ConsoleText::useUtf8();
+    ConsoleText::prepare();
     QCoreApplication app(argc, argv);
     // The same names as the app, so the default data folder is the app's own.
     QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));

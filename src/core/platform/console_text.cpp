@@ -1,3 +1,3 @@
 #include "core/platform/console_text.h"
 
-void ConsoleText::useUtf8() {}
+void ConsoleText::prepare() {}

@@ -1,10 +1,11 @@
 #pragma once
 
-// The text encoding of a command-line program's terminal. The programs write
-// UTF-8; a Linux terminal reads it as it is, while a Windows console shows
-// its own code page unless told otherwise.
+// The text a command-line program writes to its terminal, a pipe or a file:
+// UTF-8 with LF line ends on every platform, so scripts get the same bytes
+// from the Linux and the Windows tool.
 namespace ConsoleText {
-// Makes the console, if there is one, read and show what the program writes
-// as UTF-8 (SetConsoleOutputCP on Windows; nothing to do on Linux).
-void useUtf8();
+// Windows: the console shows UTF-8 (SetConsoleOutputCP), and standard output
+// and error are binary, so "\n" is not turned into CR LF. Nothing to do on
+// Linux.
+void prepare();
 }

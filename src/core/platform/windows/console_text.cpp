@@ -1,11 +1,15 @@
 #include "core/platform/console_text.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+
 #include <windows.h>
 
-void ConsoleText::useUtf8()
+void ConsoleText::prepare()
 {
-    // Only the console's code page changes; output to a pipe or a file was
-    // UTF-8 bytes already.
     SetConsoleOutputCP(CP_UTF8);
     SetConsoleCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
