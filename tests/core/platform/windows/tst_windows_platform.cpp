@@ -4,12 +4,14 @@
 // the app lock's closed paths.
 #include "core/platform/instance_guard.h"
 #include "core/platform/windows/windows_settings.h"
+#include "core/storage/data_directory.h"
 #include "core/storage/library_lock.h"
 #include "features/app_lock/data/device_authenticator.h"
 #include "features/sync/data/keychain_secret_store.h"
 #include "features/sync/domain/secret_store_exception.h"
 #include "support/async_test.h"
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -77,6 +79,7 @@ private slots:
     void secondClaimOfTheMutexIsRefusedUntilTheFirstEnds();
     void pipePeerOfTheSameUserIsRecognised();
     void writerLockIsExclusiveUntilReleased();
+    void libraryLivesInTheRoamingApplicationData();
 
     void credentialRoundTripUsesTheExactTarget();
     void oversizedCredentialIsRefused();
@@ -168,6 +171,17 @@ void TestWindowsPlatform::writerLockIsExclusiveUntilReleased()
     QVERIFY(LibraryLock::acquire(dir.path(), 0));
     // A folder that does not exist is an error, not "busy".
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, LibraryLock::acquire(dir.filePath("missing/folder"), 0));
+}
+
+void TestWindowsPlatform::libraryLivesInTheRoamingApplicationData()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillbox"));
+    qunsetenv("QUILLBOX_DATA_DIR");
+    const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    QVERIFY(!appData.isEmpty());
+    QCOMPARE(DataDirectory::path().toLower(), (appData + QStringLiteral("/Quillbox/Quillbox")).toLower());
+    QVERIFY(DataDirectory::databaseFilePath().endsWith(QStringLiteral("/Quillbox/Quillbox/quill_keeper.sqlite")));
 }
 
 void TestWindowsPlatform::credentialRoundTripUsesTheExactTarget()
