@@ -15,6 +15,10 @@ build_app() {
   "$ROOT/scripts/setup-deps"
   log "Quillbox for Windows in $APP_BUILD"
   export QUILLBOX_WINDOWS_PREFIX="$PREFIX"
+  # A new dependency cache (other source versions) needs a fresh configure.
+  if [ -f "$APP_BUILD/CMakeCache.txt" ] && ! grep -qx "QUILLBOX_WINDOWS_PREFIX:UNINITIALIZED=$PREFIX\|QUILLBOX_WINDOWS_PREFIX:PATH=$PREFIX\|QUILLBOX_WINDOWS_PREFIX:STRING=$PREFIX" "$APP_BUILD/CMakeCache.txt"; then
+    rm -rf "$APP_BUILD"
+  fi
   if [ ! -f "$APP_BUILD/build.ninja" ]; then
     "${NICE[@]}" cmake -S "$ROOT" -B "$APP_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
