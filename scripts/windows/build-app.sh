@@ -14,6 +14,10 @@ build_app() {
   # The build reads the icon font and the text fonts the Linux setup installs.
   "$ROOT/scripts/setup-deps"
   log "Quillbox for Windows in $APP_BUILD"
+  # Qt's own catalogs (Debian's, the same sources), where the Windows Qt
+  # looks for them: the test programs run from the build tree use them.
+  mkdir -p "$PREFIX/translations"
+  cp -u /usr/share/qt6/translations/{qt,qtbase,qtdeclarative}_{ar,en}.qm "$PREFIX/translations/" 2>/dev/null || true
   export QUILLBOX_WINDOWS_PREFIX="$PREFIX"
   # A new dependency cache (other source versions) needs a fresh configure.
   if [ -f "$APP_BUILD/CMakeCache.txt" ] && ! grep -qx "QUILLBOX_WINDOWS_PREFIX:UNINITIALIZED=$PREFIX\|QUILLBOX_WINDOWS_PREFIX:PATH=$PREFIX\|QUILLBOX_WINDOWS_PREFIX:STRING=$PREFIX" "$APP_BUILD/CMakeCache.txt"; then
