@@ -11,6 +11,7 @@
 #include "features/sync/domain/secret_store_exception.h"
 #include "support/async_test.h"
 
+#include <QCoroSignal>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -63,6 +64,20 @@ public:
 private:
     Mode m_mode;
 };
+// Answers "pw" when told to, as a person typing after a while.
+class DeferredPrompt : public QObject, public PasswordPrompt {
+    Q_OBJECT
+public:
+    QCoro::Task<std::optional<SecretBytes>> askPassword(QString, QString, bool) override
+    {
+        ++asked;
+        co_await qCoro(this, &DeferredPrompt::answer);
+        co_return SecretBytes::fromUtf8("pw", 2);
+    }
+    int asked = 0;
+signals:
+    void answer();
+};
 } // namespace
 
 class TestWindowsPlatform : public QObject {
@@ -86,6 +101,7 @@ private slots:
 
     void authenticatorFailsClosedWithoutAnAnswer_data();
     void authenticatorFailsClosedWithoutAnAnswer();
+    void answerAfterTheAuthenticatorWentAwayDoesNotVerify();
 };
 
 void TestWindowsPlatform::systemDarkFollowsAppsUseLightTheme_data()
@@ -241,6 +257,18 @@ void TestWindowsPlatform::authenticatorFailsClosedWithoutAnAnswer()
     QCOMPARE(TestAsync::await(authenticator.authenticate(QStringLiteral("Unlock Quillbox"))), AuthOutcome::failed);
     if (answering)
         QCOMPARE(answering->asked, 1);
+}
+
+void TestWindowsPlatform::answerAfterTheAuthenticatorWentAwayDoesNotVerify()
+{
+    DeferredPrompt prompt;
+    auto *authenticator = new DeviceAuthenticator;
+    authenticator->setPasswordPrompt(&prompt);
+    QCoro::Task<AuthOutcome> pending = authenticator->authenticate(QStringLiteral("Unlock Quillbox"));
+    QTRY_COMPARE_WITH_TIMEOUT(prompt.asked, 1, 10000);
+    delete authenticator;
+    emit prompt.answer();
+    QCOMPARE(TestAsync::await(std::move(pending)), AuthOutcome::failed);
 }
 
 QTEST_GUILESS_MAIN(TestWindowsPlatform)

@@ -101,13 +101,17 @@ QCoro::Task<AuthOutcome> DeviceAuthenticator::authenticate(QString reason)
         co_return AuthOutcome::unavailable;
     if (!m_prompt)
         co_return AuthOutcome::failed;
+    // Nothing of `this` is touched once the prompt was awaited: the
+    // authenticator may be gone by the time the user answers.
+    const std::shared_ptr<Shared> shared = m_shared;
+    PasswordPrompt *prompt = m_prompt;
     std::optional<SecretBytes> password;
     try {
-        password = co_await m_prompt->askPassword(reason, QStringLiteral("Password:"), false);
+        password = co_await prompt->askPassword(reason, QStringLiteral("Password:"), false);
     } catch (...) {
         co_return AuthOutcome::failed;
     }
-    if (!password || m_shared->closing)
+    if (!password || shared->closing)
         co_return AuthOutcome::failed;
     auto secret = std::make_shared<SecretBytes>(std::move(*password));
     int result = 0;
