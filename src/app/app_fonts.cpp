@@ -1,5 +1,6 @@
 #include "app/app_fonts.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -17,9 +18,11 @@ void AppFonts::registerFaces()
     static std::atomic_bool done = false;
     if (done.exchange(true))
         return;
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/material-icons-outlined.ttf"));
-    // The filled face draws the selected navigation destinations.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/material-icons.ttf"));
+    // The icon faces (the filled one draws the selected navigation
+    // destinations), and where the system lacks them (Windows) the text faces.
+    const QDir fonts(QStringLiteral(":/fonts"));
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
 void AppFonts::applyDefaultFont()

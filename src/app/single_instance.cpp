@@ -2,17 +2,15 @@
 
 #include "app/instance_message.h"
 
+#include "core/platform/instance_guard.h"
 #include "core/storage/data_directory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-
-#ifdef Q_OS_UNIX
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
+#include <QThread>
 
 namespace {
 const char activateMessage[] = "activate\n";
@@ -35,19 +33,6 @@ bool isPlainKey(const QString &key)
     }
     return true;
 }
-
-#ifdef Q_OS_UNIX
-// The peer's user, from the kernel: a socket of ours answers only its own user.
-bool peerIsSameUser(QLocalSocket *peer)
-{
-    ucred cred{};
-    socklen_t len = sizeof cred;
-    const auto fd = static_cast<int>(peer->socketDescriptor());
-    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
-}
-#else
-bool peerIsSameUser(QLocalSocket *) { return true; }
-#endif
 
 // True when a live instance accepts a connection on the socket.
 bool someoneAnswers(const QString &name)
@@ -89,6 +74,7 @@ bool SingleInstance::notifyRunningInstance(const QStringList &links)
         if (!line.isEmpty())
             socket.write(line);
     }
+    InstanceGuard::allowPeerToComeForward(socket.socketDescriptor());
     socket.write(activateMessage);
     socket.waitForBytesWritten(500);
     socket.disconnectFromServer();
@@ -102,6 +88,17 @@ bool SingleInstance::listen()
     // which would also replace a live instance's socket. A plain bind fails
     // while the file exists, and the private folder keeps other users out.
     const QString name = serverName();
+    m_claim = InstanceGuard::claimFirst(name);
+    if (!m_claim) {
+        // Another instance holds the claim and may still be starting: give
+        // it time to listen, so this start hands over instead of running.
+        QElapsedTimer waited;
+        waited.start();
+        while (!someoneAnswers(name) && waited.elapsed() < 10000)
+            QThread::msleep(100);
+        return false;
+    }
+    m_server->setSocketOptions(InstanceGuard::serverOptions());
     if (!m_server->listen(name)) {
         // Another instance that started at the same moment owns the socket:
         // leave it alone. Only a socket nobody answers on is left over from
@@ -115,7 +112,7 @@ bool SingleInstance::listen()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *peer = m_server->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            if (!peerIsSameUser(peer)) {
+            if (!InstanceGuard::peerIsSameUser(peer->socketDescriptor())) {
                 peer->abort();
                 peer->deleteLater();
                 continue;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QLocalServer;
 
 // One running Quillbox per user session. The first instance listens on a
@@ -39,4 +41,5 @@ signals:
 
 private:
     QLocalServer *m_server = nullptr;
+    std::shared_ptr<void> m_claim;
 };

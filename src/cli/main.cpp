@@ -11,6 +11,7 @@
 #include "features/backup/data/daily_backup_folder.h"
 #include "features/backup/domain/backup_format_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
+#include "core/platform/console_text.h"
 #include "core/platform/process_memory.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ QCoro::Task<int> runCommand(const CliArguments &args)
 int main(int argc, char *argv[])
 {
     ProcessMemory::keepFreedMemoryForReuse();
+    ConsoleText::prepare();
     QCoreApplication app(argc, argv);
     // The same names as the app, so the default data folder is the app's own.
     QCoreApplication::setApplicationName(QStringLiteral("Quillbox"));

@@ -2,6 +2,7 @@
 // window hidden, starts the application in it and shows it with its first
 // frame.
 #include "core/platform/desktop_preferences.h"
+#include "core/platform/window_frame.h"
 #include "core/theme/theme.h"
 #include "app/app_fonts.h"
 #include "app/app_host.h"
@@ -90,6 +91,8 @@ int main(int argc, char *argv[])
     QObject::connect(&desktopPreferences, &DesktopPreferences::reducedMotionChanged, host.theme(),
                      &Theme::setReducedMotion);
     QObject::connect(&desktopPreferences, &DesktopPreferences::textScaleChanged, host.theme(), &Theme::setTextScale);
+    QObject::connect(&desktopPreferences, &DesktopPreferences::systemDarkChanged, &host,
+                     [&host](bool dark) { host.setSystemDark(dark); });
     desktopPreferences.start();
     // The capture screen saves one link at a time: the first one given.
     if (!links.isEmpty())
@@ -138,6 +141,10 @@ int main(int argc, char *argv[])
             QGuiApplication::exit(0);
         });
     }
+    // The title bar follows the app's theme where the system draws it.
+    WindowFrame::setDark(window, host.darkTheme());
+    QObject::connect(&host, &AppHost::darkThemeChanged, window,
+                     [window, &host] { WindowFrame::setDark(window, host.darkTheme()); });
     // Minimising or hiding the window starts the app lock's timeout.
     host.setWindow(window);
     QObject::connect(&instance, &SingleInstance::linkReceived, &host, [&host](const QString &url) {

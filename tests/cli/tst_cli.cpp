@@ -98,7 +98,7 @@ private slots:
         // Neither this test nor the binary may meet a Quillbox the user runs.
         qputenv("QUILLBOX_INSTANCE_KEY", QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
         qunsetenv("QUILLBOX_DATA_DIR");
-        QVERIFY(QFile::exists(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli")));
+        QVERIFY(QFile::exists(QStringLiteral(QUILLBOX_BIN_DIR "/src/cli/quillbox-cli" QUILLBOX_EXE_SUFFIX)));
     }
 
     void userErrorsExitWithOneAndOneLine_data()

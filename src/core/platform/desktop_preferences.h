@@ -23,6 +23,12 @@ class QDBusVariant;
 // - KDE's kdeglobals, where "AnimationDurationFactor=0" in [KDE] turns
 //   animations off.
 // QT_SCALE_FACTOR needs nothing from here: it scales the whole window.
+//
+// On Windows (desktop_preferences.cpp in windows/): client-area animations
+// off means reduced motion, the Accessibility "Text size" setting is the text
+// scale, and Personalize's AppsUseLightTheme is the system's light or dark
+// mode; changes arrive with WM_SETTINGCHANGE. Linux desktops tell dark mode
+// through the palette, so systemDarkChanged is Windows' only.
 class DesktopPreferences : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +60,7 @@ public:
 signals:
     void reducedMotionChanged(bool on);
     void textScaleChanged(double factor);
+    void systemDarkChanged(bool dark);
 
 private slots:
     void portalSettingChanged(const QString &ns, const QString &key, const QDBusVariant &value);

@@ -9,6 +9,7 @@ namespace ProcessMemory {
 // glibc serves such a block with a fresh mapping, or hands freed memory back
 // to the system at once, so every refresh pays a page fault per 4 KiB. Keep
 // blocks up to 32 MiB in the heap, and up to 64 MiB of freed memory for
-// reuse, instead.
+// reuse, instead. Other C libraries (Windows' among them) keep their own
+// policy: nothing to set there.
 void keepFreedMemoryForReuse();
 }

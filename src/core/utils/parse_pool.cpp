@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <utility>
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -119,16 +121,19 @@ char *ParsePool::newSlab(std::size_t need)
     const std::size_t size = std::max(need, m_nextSlabSize);
     m_nextSlabSize = std::min(m_nextSlabSize * 2, kLargestSlabSize);
     char *slab;
+#if defined(MADV_HUGEPAGE)
     if (size % kHugePageSize == 0) {
         slab = static_cast<char *>(std::aligned_alloc(kHugePageSize, size));
         if (!slab)
             std::abort();
-#if defined(MADV_HUGEPAGE)
         // A large tree fills its slabs page by page; in huge pages that is
         // one page fault per 2 MiB rather than one per 4 KiB.
         madvise(slab, size, MADV_HUGEPAGE);
+    } else
 #endif
-    } else {
+    {
+        // Without huge pages (Windows) alignment buys nothing, and a slab
+        // from malloc is the one std::free in the destructor expects.
         slab = static_cast<char *>(allocateOrAbort(size));
     }
     m_slabs.push_back(slab);

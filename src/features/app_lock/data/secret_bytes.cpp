@@ -1,14 +1,14 @@
 #include "features/app_lock/data/secret_bytes.h"
 
+#include "core/platform/secure_memory.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <string.h>
 
 void SecretBytes::wipeMemory(void *data, std::size_t size)
 {
-    if (data && size)
-        explicit_bzero(data, size);
+    SecureMemory::wipe(data, size);
 }
 
 SecretBytes SecretBytes::fromUtf8(const char *data, std::size_t size)

@@ -1,0 +1,3 @@
+#include "core/platform/console_text.h"
+
+void ConsoleText::prepare() {}

@@ -1,0 +1,3 @@
+#include "core/platform/window_frame.h"
+
+void WindowFrame::setDark(QWindow *, bool) {}
