@@ -26,7 +26,9 @@
 #include <memory>
 #include <vector>
 
+#ifdef Q_OS_LINUX
 #include <sched.h>
+#endif
 #include <sys/stat.h>
 
 namespace {
@@ -64,6 +66,7 @@ Run cli(const QStringList &args, const QString &dataDir = QString())
 // The first CPU this process may run on (0 on most machines).
 int firstAllowedCpu()
 {
+#ifdef Q_OS_LINUX
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) {
@@ -72,6 +75,7 @@ int firstAllowedCpu()
                 return cpu;
         }
     }
+#endif
     return 0;
 }
 
@@ -308,6 +312,10 @@ private slots:
         QFETCH(bool, together);
         QFETCH(QString, title);
         const QString taskset = QStandardPaths::findExecutable(QStringLiteral("taskset"));
+#ifndef Q_OS_LINUX
+        if (taskset.isEmpty())
+            QSKIP("pinning to one CPU needs util-linux's taskset");
+#endif
         QVERIFY2(!taskset.isEmpty(), "taskset (util-linux) pins the runs to one CPU");
 
         TestHttpServer server;

@@ -12,7 +12,9 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using TestAsync::await;
 using namespace RecentSearches;
@@ -246,14 +248,22 @@ void TstSearch::hugeNestedValueLoadsAsNoSearches()
     QCOMPARE(lib.rawScalar("SELECT length(value) FROM settings_entries WHERE key = 'recent_searches'"),
              QString("40000000"));
 
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
+    // The peak of this process's memory, in MiB (unknown where the system
+    // does not tell it).
+    const auto peakMiB = []() -> long {
+#ifdef Q_OS_UNIX
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+#else
+        return -1;
+#endif
+    };
+    const long before = peakMiB();
     RecentSearchesController controller(settings);
     await(controller.load());
     QVERIFY(controller.entries().isEmpty());
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    const long grownMiB = (after.ru_maxrss - before.ru_maxrss) / 1024;
+    const long grownMiB = peakMiB() - before;
     QVERIFY2(grownMiB < 512, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grownMiB)));
 
     // The next search written replaces the damaged value.
