@@ -138,7 +138,12 @@ void TestHttpServer::respond(QTcpSocket *socket, const Request &request, std::fu
     }
 
     QPointer<QTcpSocket> guarded(socket);
-    auto send = [guarded, response, done] {
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(socket, &QTcpSocket::disconnected, this, [this, answered, path] {
+        if (!*answered)
+            m_cutOff.append(path);
+    });
+    auto send = [guarded, response, done, answered] {
         if (!guarded)
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
@@ -151,7 +156,8 @@ void TestHttpServer::respond(QTcpSocket *socket, const Request &request, std::fu
         head += "\r\n";
         guarded->write(head);
 
-        auto finish = [guarded, response, done] {
+        auto finish = [guarded, response, done, answered] {
+            *answered = true;
             if (!response.sendContentLength)
                 guarded->disconnectFromHost();
             else

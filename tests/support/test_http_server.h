@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QTcpServer>
 #include <QUrl>
 #include <functional>
@@ -50,11 +51,17 @@ public:
     // The first bytes received on each connection, whether HTTP or not.
     const QList<QByteArray> &connectionStarts() const { return m_connectionStarts; }
     QList<Request> requestsFor(const QString &path) const;
+    // The paths whose answer was still to come (its delay, the rest of its
+    // body) when the client closed the connection: requests it gave up on.
+    const QStringList &cutOff() const { return m_cutOff; }
 
 private:
     void onNewConnection();
     void respond(QTcpSocket *socket, const Request &request, std::function<void()> done);
 
+    // Before the server: its sockets, deleted with it, report their
+    // disconnection into this list.
+    QStringList m_cutOff;
     QTcpServer m_server;
     QHash<QString, Response> m_routes;
     QList<Request> m_requests;

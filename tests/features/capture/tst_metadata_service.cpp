@@ -1,10 +1,10 @@
 #include "features/capture/data/http_metadata_service.h"
 #include "features/capture/domain/page_html.h"
+#include "support/delivery_tracking_application.h"
 #include "support/test_http_server.h"
 
 #include <QCoroTask>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QThread>
 #include <QFile>
@@ -33,37 +33,6 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Keeps the objects the main thread is delivering events to, innermost
-// last: tells whether code runs inside a call of a network reply (its
-// signals, a queued call to it), where deleting the reply or its manager
-// pulls the object out from under Qt.
-class DeliveryTrackingApplication : public QCoreApplication {
-public:
-    using QCoreApplication::QCoreApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        // Other threads (the network manager's, the pool's) deliver too.
-        if (QThread::currentThread() != thread())
-            return QCoreApplication::notify(receiver, event);
-        m_receivers.push_back(receiver);
-        const bool handled = QCoreApplication::notify(receiver, event);
-        m_receivers.pop_back();
-        return handled;
-    }
-
-    // Only while every receiver on the list is still alive.
-    static bool insideANetworkReply()
-    {
-        const auto *app = static_cast<DeliveryTrackingApplication *>(QCoreApplication::instance());
-        return std::any_of(app->m_receivers.begin(), app->m_receivers.end(),
-                           [](QObject *o) { return qobject_cast<QNetworkReply *>(o) != nullptr; });
-    }
-
-private:
-    std::vector<QObject *> m_receivers;
-};
 
 } // namespace
 
@@ -460,12 +429,13 @@ private slots:
         m_server->route(QStringLiteral("/"), page);
         m_server->route(QStringLiteral("/favicon.ico"), {200, {}, iconBytes(10)});
 
-        QElapsedTimer clock;
-        clock.start();
         const LinkMetadata result = fetch(m_server->url().toString(), 500ms);
-        QVERIFY2(clock.elapsed() < 1400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(result.websiteName.has_value(), answered);
         QCOMPARE(result.faviconPath.has_value(), answered);
+        // Given up at the limit, not waited out and then ignored: the server
+        // saw the connection closed while its answer was still to come.
+        const QStringList cutOff = answered ? QStringList() : QStringList{QStringLiteral("/")};
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->cutOff(), cutOff, 10000);
     }
 
     void slowIconKeepsTheTitle()
@@ -665,10 +635,8 @@ private slots:
             html += "<div>";
         m_server->page(QStringLiteral("/"), html);
         m_server->route(QStringLiteral("/favicon.ico"), {200, {}, iconBytes(10)});
-        QElapsedTimer clock;
-        clock.start();
+        // Parsed to its end, the page would give its title and the icon.
         QCOMPARE(fetch(m_server->url().toString(), 300ms), LinkMetadata::empty());
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void addressWithoutSchemeIsAskedOverHttps()

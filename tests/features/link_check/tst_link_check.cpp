@@ -3,9 +3,11 @@
 // cancelling, which links a check covers, the stored report, and the same
 // check through the real quillbox-cli binary.
 #include "features/link_check/application/link_check_service.h"
+#include "features/link_check/data/http_link_probe.h"
 #include "features/link_check/data/link_check_store.h"
 #include "support/async_test.h"
 #include "support/cli_run.h"
+#include "support/delivery_tracking_application.h"
 #include "support/link_check_server.h"
 #include "support/service_library.h"
 
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -220,6 +223,45 @@ private slots:
         // A HEAD that answers needs no GET.
         QCOMPARE(m_server->requestCount("HEAD", QStringLiteral("/ok")), 1);
         QCOMPARE(m_server->requestCount("GET", QStringLiteral("/ok")), 0);
+    }
+
+    // A probe cut short by an abort (its time limit, a GET stopped once the
+    // headers are in) must not end inside a call of its own reply: a caller
+    // that deletes the network manager as soon as the probe returned, as a
+    // check that is over does, would delete the reply under Qt's feet.
+    void networkDeletedAsSoonAsAProbeEnds_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("gets");
+        QTest::newRow("HEAD past the time limit") << "/slow" << "unreachable" << "timeout" << 0;
+        QTest::newRow("GET stopped at its headers") << "/no-head" << "fine" << "none" << 1;
+    }
+
+    void networkDeletedAsSoonAsAProbeEnds()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, group);
+        QFETCH(QString, reason);
+        QFETCH(int, gets);
+        const QUrl url(m_server->url(path));
+        bool endedInsideTheReply = false;
+        auto probeOnce = [url, &endedInsideTheReply]() -> QCoro::Task<LinkCheckOutcome> {
+            auto network = std::make_unique<QNetworkAccessManager>();
+            const LinkCheckOutcome found = co_await HttpLinkProbe::probe(network.get(), url, 300ms);
+            endedInsideTheReply |= DeliveryTrackingApplication::insideANetworkReply();
+            network.reset();
+            co_return found;
+        };
+        for (int run = 0; run < 3; ++run) {
+            const LinkCheckOutcome outcome = TestAsync::await(probeOnce(), 30000);
+            QVERIFY2(!endedInsideTheReply, "the probe ended inside a call of its network reply");
+            QCOMPARE(LinkCheckNames::groupName(outcome.group), group);
+            QCOMPARE(LinkCheckNames::reasonName(outcome.reason), reason);
+        }
+        QCOMPARE(m_server->requestCount("HEAD", path), 3);
+        QCOMPARE(m_server->requestCount("GET", path), 3 * gets);
     }
 
     void limits_data()
@@ -486,5 +528,11 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLinkCheck)
+int main(int argc, char *argv[])
+{
+    DeliveryTrackingApplication app(argc, argv);
+    TstLinkCheck test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_link_check.moc"

@@ -1,6 +1,7 @@
 #include "features/capture/data/http_metadata_service.h"
 
 #include "core/network/reply_finished.h"
+#include "core/network/reply_holder.h"
 #include "core/utils/url_helpers.h"
 #include "features/capture/domain/capture_text.h"
 #include "features/capture/domain/image_sniff.h"
@@ -56,27 +57,6 @@ void readAvailable(QNetworkReply *reply, TransferState &state)
         reply->abort();
     }
 }
-
-// Owns one request's reply for the coroutine: deleted through the event loop
-// once the exchange is over, unless its manager (and this service with it)
-// went away first and took it along.
-class ReplyHolder {
-public:
-    explicit ReplyHolder(QNetworkReply *reply) : m_reply(reply) { }
-    ~ReplyHolder()
-    {
-        if (m_reply) {
-            m_reply->disconnect();
-            m_reply->deleteLater();
-        }
-    }
-    ReplyHolder(const ReplyHolder &) = delete;
-    ReplyHolder &operator=(const ReplyHolder &) = delete;
-    QNetworkReply *get() const { return m_reply.data(); }
-
-private:
-    QPointer<QNetworkReply> m_reply;
-};
 
 struct ParsedPage {
     bool usable = false;

@@ -1,8 +1,9 @@
 #include "features/link_check/data/http_link_probe.h"
 
+#include "core/network/reply_finished.h"
+#include "core/network/reply_holder.h"
 #include "core/network/web_fetch.h"
 
-#include <QCoroNetworkReply>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -38,20 +39,15 @@ struct HopState {
     QByteArray location;
 };
 
-// Aborts from the event loop rather than inside a signal of the reply; a
-// reply that finished meanwhile (an error status ends a GET at once) is left
-// as it is.
-void abortLater(QNetworkReply *reply)
+// Ends the exchange at once. Safe inside the reply's own signals: the waiting
+// coroutine resumes from the event loop (ReplyFinished), not from the
+// finished signal abort() emits here. A reply that already failed is on its
+// way to finishing and is left as it is: aborting it as well makes Qt report
+// the error twice.
+void stop(QNetworkReply *reply)
 {
-    QMetaObject::invokeMethod(
-        reply,
-        [reply] {
-            // A reply that already failed is on its way to finishing:
-            // aborting it again makes Qt report the error twice.
-            if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
-                reply->abort();
-        },
-        Qt::QueuedConnection);
+    if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
 }
 
 void takeHeaders(QNetworkReply *reply, HopState &state)
@@ -78,12 +74,8 @@ QCoro::Task<Exchange> exchange(QNetworkAccessManager *network, QUrl url, QByteAr
         QNetworkRequest request(url);
         request.setRawHeader("User-Agent", userAgent);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        QNetworkReply *reply = method == "HEAD" ? network->head(request) : network->get(request);
-        const auto release = [](QNetworkReply *r) {
-            r->disconnect();
-            r->deleteLater();
-        };
-        const std::unique_ptr<QNetworkReply, decltype(release)> owner(reply, release);
+        const ReplyHolder held(method == "HEAD" ? network->head(request) : network->get(request));
+        QNetworkReply *reply = held.get();
         auto state = std::make_shared<HopState>();
         // A GET ends as soon as the answer's headers are in: the body says
         // nothing more about whether the address works.
@@ -93,18 +85,23 @@ QCoro::Task<Exchange> exchange(QNetworkAccessManager *network, QUrl url, QByteAr
             // An error status ends the reply by itself; aborting it as well
             // races Qt's own error and makes it report the error twice.
             if (state->headersIn && isGet && state->status < 400)
-                abortLater(reply);
+                stop(reply);
         });
         auto *timer = new QTimer(reply);
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, reply, [reply, state] {
             state->timedOut = true;
-            abortLater(reply);
+            stop(reply);
         });
+        // Finished in time counts as in time, however late the coroutine resumes.
+        QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
         timer->start(std::max<qint64>(0, deadline.remainingTime()));
 
-        co_await reply;
-        timer->stop();
+        if (!co_await ReplyFinished(reply)) {
+            // Deleted with its manager: the check that asked is over.
+            out.ending = Ending::cancelled;
+            co_return out;
+        }
         if (!state->headersIn)
             takeHeaders(reply, *state);
 

@@ -1,6 +1,8 @@
 #include "features/sync/data/http_exchange.h"
 
-#include <QCoroNetworkReply>
+#include "core/network/reply_finished.h"
+#include "core/network/reply_holder.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -16,14 +18,13 @@ struct Transfer {
     bool tooLarge = false;
 };
 
-// Aborts from the event loop rather than inside one of the reply's own
-// signals, so the waiting coroutine never resumes inside that callback.
-void abortLater(QNetworkReply *reply)
+// Ends the exchange at once. Safe inside the reply's own signals: the waiting
+// coroutine resumes from the event loop (ReplyFinished), not from the
+// finished signal abort() emits here.
+void stop(QNetworkReply *reply)
 {
-    QMetaObject::invokeMethod(reply, [reply] {
-        if (reply->isRunning())
-            reply->abort();
-    }, Qt::QueuedConnection);
+    if (reply->isRunning())
+        reply->abort();
 }
 } // namespace
 
@@ -31,13 +32,14 @@ QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager &nam, QByteArray verb, 
                                    QByteArray body, HttpLimits limits)
 {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = nam.sendCustomRequest(request, verb, body);
+    const ReplyHolder held(nam.sendCustomRequest(request, verb, body));
+    QNetworkReply *reply = held.get();
     auto transfer = std::make_shared<Transfer>();
 
     const auto giveUp = [reply, transfer] {
         if (reply->isRunning() && !transfer->tooLarge) {
             transfer->timedOut = true;
-            abortLater(reply);
+            stop(reply);
         }
     };
     if (limits.totalMs > 0)
@@ -55,7 +57,7 @@ QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager &nam, QByteArray verb, 
     const auto overflow = [reply, transfer] {
         transfer->tooLarge = true;
         transfer->body = QByteArray();
-        abortLater(reply);
+        stop(reply);
     };
     if (maxBytes >= 0) {
         // A declared length over the limit is refused before any of it is read.
@@ -73,10 +75,13 @@ QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager &nam, QByteArray verb, 
             overflow();
     });
 
-    co_await reply;
+    const bool present = co_await ReplyFinished(reply);
     HttpResponse response;
     response.timedOut = transfer->timedOut;
     response.tooLarge = transfer->tooLarge;
+    // Deleted with its manager (the client was closed): no answer.
+    if (!present)
+        co_return response;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!response.tooLarge) {
         if (reply->isOpen())
@@ -86,7 +91,6 @@ QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager &nam, QByteArray verb, 
         else
             response.body = std::move(transfer->body);
     }
-    reply->deleteLater();
     co_return response;
 }
 
