@@ -40,25 +40,6 @@ QVariant unwrap(QVariant v)
 
 DesktopPreferences::DesktopPreferences(QObject *parent) : QObject(parent) {}
 
-std::optional<bool> DesktopPreferences::parseFlag(const QString &text)
-{
-    const QString t = text.trimmed().toLower();
-    if (t == u"1" || t == u"true" || t == u"on" || t == u"yes")
-        return true;
-    if (t == u"0" || t == u"false" || t == u"off" || t == u"no")
-        return false;
-    return std::nullopt;
-}
-
-std::optional<double> DesktopPreferences::parseScale(const QString &text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v <= 0)
-        return std::nullopt;
-    return v;
-}
-
 std::optional<bool> DesktopPreferences::reducedMotionFromGtkSettings(const QString &path)
 {
     const std::optional<QString> v = iniValue(path, QStringLiteral("Settings/gtk-enable-animations"));
