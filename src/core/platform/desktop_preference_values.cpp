@@ -2,6 +2,8 @@
 // way on every platform.
 #include "core/platform/desktop_preferences.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
 std::optional<bool> DesktopPreferences::parseFlag(const QString &text)
@@ -21,4 +23,17 @@ std::optional<double> DesktopPreferences::parseScale(const QString &text)
     if (!ok || !std::isfinite(v) || v <= 0)
         return std::nullopt;
     return v;
+}
+
+// The environment's overrides win over the desktop's own settings.
+void DesktopPreferences::readOverrides()
+{
+    if (qEnvironmentVariableIsSet("QUILLBOX_REDUCED_MOTION")) {
+        m_reducedMotion = parseFlag(qEnvironmentVariable("QUILLBOX_REDUCED_MOTION"));
+        m_motionFromEnv = m_reducedMotion.has_value();
+    }
+    if (qEnvironmentVariableIsSet("QUILLBOX_TEXT_SCALE")) {
+        m_textScale = parseScale(qEnvironmentVariable("QUILLBOX_TEXT_SCALE"));
+        m_scaleFromEnv = m_textScale.has_value();
+    }
 }

@@ -108,14 +108,7 @@ std::optional<double> DesktopPreferences::textScaleFromPortal(const QString &ns,
 
 void DesktopPreferences::start()
 {
-    if (qEnvironmentVariableIsSet("QUILLBOX_REDUCED_MOTION")) {
-        m_reducedMotion = parseFlag(qEnvironmentVariable("QUILLBOX_REDUCED_MOTION"));
-        m_motionFromEnv = m_reducedMotion.has_value();
-    }
-    if (qEnvironmentVariableIsSet("QUILLBOX_TEXT_SCALE")) {
-        m_textScale = parseScale(qEnvironmentVariable("QUILLBOX_TEXT_SCALE"));
-        m_scaleFromEnv = m_textScale.has_value();
-    }
+    readOverrides();
     if (!m_motionFromEnv) {
         m_reducedMotion =
             reducedMotionFromConfigDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

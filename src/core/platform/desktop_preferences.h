@@ -66,6 +66,7 @@ private slots:
     void portalSettingChanged(const QString &ns, const QString &key, const QDBusVariant &value);
 
 private:
+    void readOverrides();
     void readPortal(const QString &ns, const QString &key);
     void applyPortal(const QString &ns, const QString &key, const QVariant &value);
 

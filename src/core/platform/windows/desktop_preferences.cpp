@@ -72,14 +72,7 @@ void DesktopPreferences::applyPortal(const QString &, const QString &, const QVa
 
 void DesktopPreferences::start()
 {
-    if (qEnvironmentVariableIsSet("QUILLBOX_REDUCED_MOTION")) {
-        m_reducedMotion = parseFlag(qEnvironmentVariable("QUILLBOX_REDUCED_MOTION"));
-        m_motionFromEnv = m_reducedMotion.has_value();
-    }
-    if (qEnvironmentVariableIsSet("QUILLBOX_TEXT_SCALE")) {
-        m_textScale = parseScale(qEnvironmentVariable("QUILLBOX_TEXT_SCALE"));
-        m_scaleFromEnv = m_textScale.has_value();
-    }
+    readOverrides();
     auto dark = std::make_shared<std::optional<bool>>();
     auto reread = [this, dark](bool first) {
         if (!m_motionFromEnv) {
