@@ -30,6 +30,16 @@ using TestAsync::await;
 using TestAsync::waitUntil;
 
 namespace {
+
+// The application's window, loaded as the host program loads it.
+QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
+    const QList<QObject *> roots = engine.rootObjects();
+    return roots.size() == 1 ? qobject_cast<QQuickWindow *>(roots.first()) : nullptr;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -171,10 +181,7 @@ void TstBootstrap::failureScreenForNonDatabaseThenTryAgain()
     AppHost host(nullptr);
     AppHost::setInstance(&host);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
-    QCOMPARE(engine.rootObjects().size(), 1);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window = loadMainWindow(engine);
     QVERIFY(window);
     QCOMPARE(window->title(), QString("Quillbox"));
     QCOMPARE(window->width(), 1280);
@@ -221,9 +228,8 @@ void TstBootstrap::failureScreenWithoutLocation()
     AppHost host(nullptr);
     AppHost::setInstance(&host);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window = loadMainWindow(engine);
+    QVERIFY(window);
     await(host.bootstrap());
 
     QCOMPARE(host.state(), AppHost::Failed);
@@ -296,9 +302,8 @@ void TstBootstrap::eachFailureHasItsOwnText()
     AppHost host(nullptr);
     AppHost::setInstance(&host);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window = loadMainWindow(engine);
+    QVERIFY(window);
     await(host.bootstrap());
     QCOMPARE(host.state(), AppHost::Failed);
     QCOMPARE(int(host.failureKind()), kind);
@@ -333,9 +338,8 @@ void TstBootstrap::damageFoundAfterTheFirstFrameStopsTheApplication()
     AppHost host(nullptr);
     AppHost::setInstance(&host);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window = loadMainWindow(engine);
+    QVERIFY(window);
     host.setWindow(window);
     await(host.bootstrap());
     QCOMPARE(host.state(), AppHost::Running);
@@ -436,9 +440,7 @@ void TstBootstrap::searchIndexWaitsForTheFirstFrame()
     AppHost host(nullptr);
     AppHost::setInstance(&host);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window = loadMainWindow(engine);
     QVERIFY(window);
     // As the host program does: the window shows once bootstrap has put
     // content in it.
