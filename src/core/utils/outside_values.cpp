@@ -1,10 +1,10 @@
 #include "core/utils/outside_values.h"
 
-QString boundedOutsideText(QString text)
+QString boundedOutsideText(QString text, qsizetype maxLength)
 {
-    if (text.size() <= kMaxOutsideTextLength)
+    if (text.size() <= maxLength)
         return text;
-    qsizetype cut = kMaxOutsideTextLength;
+    qsizetype cut = maxLength;
     if (text.at(cut - 1).isHighSurrogate())
         --cut;
     text.truncate(cut);

@@ -13,9 +13,9 @@
 // it, and every row, search and sort would carry the rest.
 inline constexpr qsizetype kMaxOutsideTextLength = 2048;
 
-// `text` cut to kMaxOutsideTextLength code units, never between the two
-// halves of a surrogate pair.
-QString boundedOutsideText(QString text);
+// `text` cut to `maxLength` code units, never between the two halves of a
+// surrogate pair.
+QString boundedOutsideText(QString text, qsizetype maxLength = kMaxOutsideTextLength);
 
 // Open counts stay within what a JSON number carries exactly (2^53), so a
 // count survives every export and import, and adding one never overflows.

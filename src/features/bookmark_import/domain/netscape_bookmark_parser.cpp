@@ -1,6 +1,7 @@
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include "core/utils/bounded_html_parse.h"
+#include "core/utils/outside_values.h"
 #include "features/bookmark_import/domain/bookmark_attribute_stripper.h"
 
 #include "features/capture/domain/image_sniff.h"
@@ -261,15 +262,7 @@ std::optional<ParsedBookmark> bookmarkFrom(const GumboNode *anchor, const AsideS
 
 QString descriptionFrom(const GumboNode *dd)
 {
-    QString text = textContent(dd).trimmed();
-    if (text.size() > kMaxBookmarkDescriptionLength) {
-        qsizetype cut = kMaxBookmarkDescriptionLength;
-        if (text.at(cut - 1).isHighSurrogate())
-            --cut; // never half a character
-        text.truncate(cut);
-        text = text.trimmed();
-    }
-    return text;
+    return boundedOutsideText(textContent(dd).trimmed(), kMaxBookmarkDescriptionLength).trimmed();
 }
 
 // Whether a "dt" with a heading comes before `child` among the element

@@ -1,6 +1,7 @@
 #include "features/capture/domain/page_html.h"
 
 #include "core/utils/bounded_html_parse.h"
+#include "core/utils/outside_values.h"
 
 #include <gumbo.h>
 
@@ -79,17 +80,11 @@ QString textContent(const GumboNode *element)
     return QString::fromUtf8(text);
 }
 
-// Cut to the title bound, never between the two halves of a surrogate
-// pair, and trimmed again in case the cut ends in white space.
+// Cut to the title bound, and trimmed again in case the cut ends in white
+// space.
 QString boundedTitle(QString title)
 {
-    if (title.size() <= PageHtml::maxTitleLength)
-        return title;
-    qsizetype length = PageHtml::maxTitleLength;
-    if (title.at(length - 1).isHighSurrogate())
-        --length;
-    title.truncate(length);
-    return title.trimmed();
+    return boundedOutsideText(std::move(title), PageHtml::maxTitleLength).trimmed();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/outside_values.h"
+
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -25,7 +27,7 @@ public:
     // A page's title longer than this is cut to it: a page may hold a
     // "title" of megabytes, and the value becomes a link's title and
     // website name.
-    static constexpr qsizetype maxTitleLength = 2048;
+    static constexpr qsizetype maxTitleLength = kMaxOutsideTextLength;
 
     // The trimmed content of the first meta[property="og:title"] when not
     // blank, else the trimmed text of the first title element, else nothing;
