@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Quillbox
@@ -29,6 +30,15 @@ Item {
     function restoreFocus() {
         if (returnFocus && returnFocus.visible && returnFocus.enabled)
             returnFocus.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Ctrl+Z runs the message's Undo while it shows. A text field with the
+    // keyboard keeps Ctrl+Z for its own text; a modal dialog blocks it.
+    Shortcut {
+        objectName: "snackbarUndoShortcut"
+        sequence: Keymap.undo
+        enabled: AppMessages.snackbarUndoable
+        onActivated: AppMessages.undoFromKeyboard()
     }
 
     Rectangle {
@@ -83,6 +93,9 @@ Item {
                 // A click leaves the keyboard where it was (on the screen,
                 // whose keys keep working); Tab still reaches the button.
                 focusPolicy: Qt.TabFocus
+                ToolTip.visible: hovered && AppMessages.snackbarUndoable
+                ToolTip.text: Keymap.withShortcut(text, Keymap.undo)
+                ToolTip.delay: 500
                 onClicked: {
                     const hadFocus = activeFocus
                     AppMessages.triggerSnackbarAction()

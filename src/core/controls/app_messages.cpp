@@ -58,7 +58,9 @@ void AppMessages::showAppSnackBar(const QString &message, const QJSValue &option
     QString label;
     std::function<void()> action;
     int duration = 0;
+    bool undo = false;
     if (options.isObject()) {
+        undo = options.property(QStringLiteral("undo")).toBool();
         tone = toneFromText(options.property(QStringLiteral("tone")).toString());
         const QJSValue l = options.property(QStringLiteral("actionLabel"));
         if (!l.isUndefined() && !l.isNull())
@@ -71,6 +73,10 @@ void AppMessages::showAppSnackBar(const QString &message, const QJSValue &option
             duration = d.toInt();
     }
     show(message, tone, label, std::move(action), duration);
+    if (undo && !m_undoable && m_action) {
+        m_undoable = true;
+        emit snackbarChanged();
+    }
 }
 
 void AppMessages::show(const QString &message, AppMessageTone tone, const QString &actionLabel,
@@ -82,6 +88,8 @@ void AppMessages::show(const QString &message, AppMessageTone tone, const QStrin
     m_tone = tone;
     m_actionLabel = actionLabel;
     m_action = std::move(onAction);
+    // Every screen's Undo is the same word, in either language.
+    m_undoable = !actionLabel.isEmpty() && actionLabel == tr("Undo");
     m_durationMs = ::snackbarDurationMs(tone, !actionLabel.isEmpty(), durationMs);
     m_visible = true;
     ++m_serial;
@@ -98,6 +106,14 @@ void AppMessages::triggerSnackbarAction()
     hideSnackbar();
     if (action)
         action();
+}
+
+bool AppMessages::undoFromKeyboard()
+{
+    if (!snackbarUndoable())
+        return false;
+    triggerSnackbarAction();
+    return true;
 }
 
 void AppMessages::hideSnackbar()

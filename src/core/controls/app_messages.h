@@ -24,6 +24,10 @@ class AppMessages : public QObject {
     Q_PROPERTY(QString snackbarTone READ snackbarTone NOTIFY snackbarChanged)
     Q_PROPERTY(QString snackbarActionLabel READ snackbarActionLabel NOTIFY snackbarChanged)
     Q_PROPERTY(int snackbarDurationMs READ snackbarDurationMs NOTIFY snackbarChanged)
+    // The message's action is an Undo (its label is "Undo", or the caller
+    // said so): Ctrl+Z may run it. Other actions ("Open folder") never run
+    // from the undo key.
+    Q_PROPERTY(bool snackbarUndoable READ snackbarUndoable NOTIFY snackbarChanged)
     // Grows with every snackbar shown, so the view can restart its entrance.
     Q_PROPERTY(int snackbarSerial READ snackbarSerial NOTIFY snackbarChanged)
 public:
@@ -33,12 +37,14 @@ public:
     static AppMessages *instance();
 
     // options: { tone: "neutral"|"success"|"warning", actionLabel: text,
-    //            onAction: function, durationMs: number }
+    //            onAction: function, durationMs: number, undo: bool }
     Q_INVOKABLE void showAppSnackBar(const QString &message, const QJSValue &options = QJSValue());
     // C++ callers.
     void show(const QString &message, AppMessageTone tone = AppMessageTone::neutral, const QString &actionLabel = {},
               std::function<void()> onAction = {}, int durationMs = 0);
     Q_INVOKABLE void triggerSnackbarAction();
+    // Runs the message's action when it is an Undo; true when it ran.
+    Q_INVOKABLE bool undoFromKeyboard();
     Q_INVOKABLE void hideSnackbar();
 
     // Asks the window to show a confirmation dialog; `answer` is called with
@@ -56,6 +62,7 @@ public:
     QString snackbarActionLabel() const { return m_actionLabel; }
     int snackbarDurationMs() const { return m_durationMs; }
     int snackbarSerial() const { return m_serial; }
+    bool snackbarUndoable() const { return m_visible && m_undoable && m_action; }
     int remainingMs() const { return m_timer.isActive() ? m_timer.remainingTime() : 0; }
 
     static AppMessageTone toneFromText(const QString &tone);
@@ -69,6 +76,7 @@ private:
     AppMessageTone m_tone = AppMessageTone::neutral;
     QString m_actionLabel;
     std::function<void()> m_action;
+    bool m_undoable = false;
     int m_durationMs = 0;
     int m_serial = 0;
     bool m_visible = false;
