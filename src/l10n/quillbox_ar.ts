@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
     <context>
+        <name>AddButton</name>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="17" />
+            <source>Add a link or category</source>
+            <translation>إضافة رابط أو تصنيف</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="50" />
+            <source>Choose a category</source>
+            <translation>اختر تصنيفًا</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="51" />
+            <source>Select this folder</source>
+            <translation>تحديد هذا المجلد</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="88" />
+            <source>New link</source>
+            <translation>رابط جديد</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="90" />
+            <source>Paste link from clipboard</source>
+            <translation>لصق الرابط من الحافظة</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="92" />
+            <source>The clipboard holds no link</source>
+            <translation>لا يوجد رابط في الحافظة</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="93" />
+            <source>New category</source>
+            <translation>تصنيف جديد</translation>
+        </message>
+    </context>
+    <context>
         <name>AppLocalizations</name>
         <message numerus="yes">
             <location filename="../core/l10n/app_localizations.cpp" line="14" />
@@ -272,6 +310,14 @@
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="109" />
             <source>Lock after</source>
             <translation>القفل بعد</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppMessages</name>
+        <message>
+            <location filename="../core/controls/app_messages.cpp" line="92" />
+            <source>Undo</source>
+            <translation>تراجع</translation>
         </message>
     </context>
     <context>
@@ -550,17 +596,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>تستغرق قراءة هذا الملف كملف تصدير للإشارات المرجعية وقتًا طويلًا جدًا.</translation>
         </message>
@@ -745,12 +791,12 @@
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="192" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="199" />
             <source>Title can't be empty</source>
             <translation>لا يمكن أن يكون العنوان فارغًا</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="248" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="255" />
             <source>Name can't be empty</source>
             <translation>لا يمكن أن يكون الاسم فارغًا</translation>
         </message>
@@ -758,83 +804,88 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="90" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <source>Saved to %1</source>
+            <translation>حُفظ في %1</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="102" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
             <source>Choose a category</source>
             <translation>اختر تصنيفًا</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="91" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
             <source>Select this folder</source>
             <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="158" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="377" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="170" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="389" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="162" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="174" />
             <source>Save link</source>
             <translation>حفظ الرابط</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="166" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="178" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="215" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="227" />
             <source>Title</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="247" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="259" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Category</source>
             <translation>التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="264" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="276" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Change</source>
             <translation>تغيير</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="280" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="303" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="292" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="315" />
             <source>Create a new category</source>
             <translation>إنشاء تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="326" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="366" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="338" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="358" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="370" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="383" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="395" />
             <source>Add anyway</source>
             <translation>إضافة رغم ذلك</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="416" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="428" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="429" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="441" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="440" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="452" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
@@ -842,22 +893,22 @@
     <context>
         <name>CategoryActions</name>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="35" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="38" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="46" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="49" />
             <source>Category moved to Trash</source>
             <translation>نُقل التصنيف إلى سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="47" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="50" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="276" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="288" />
             <source>No link found on the clipboard</source>
             <translation>لا يوجد رابط في الحافظة</translation>
         </message>
@@ -865,37 +916,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>هذا التصنيف فارغ</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>أضف رابطًا أو تصنيفًا فرعيًا بالزر +.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>ابحث في هذا التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>التصنيفات الفرعية</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
@@ -908,17 +959,17 @@
             <translation>حذف التصنيف؟</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>نقل المحتويات…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>حذف الكل</translation>
         </message>
@@ -1645,24 +1696,6 @@
         </message>
     </context>
     <context>
-        <name>CategoryScreen</name>
-        <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
-            <source>Create</source>
-            <translation>إنشاء</translation>
-        </message>
-        <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
-            <source>Add link</source>
-            <translation>إضافة رابط</translation>
-        </message>
-        <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
-            <source>Add subcategory</source>
-            <translation>إضافة تصنيف فرعي</translation>
-        </message>
-    </context>
-    <context>
         <name>CategorySuggestionChips</name>
         <message>
             <location filename="../features/organization/presentation/CategorySuggestionChips.qml" line="30" />
@@ -1673,37 +1706,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="82" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="75" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="83" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="76" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="84" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="208" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="216" />
             <source>Pinned</source>
             <translation>مثبّت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="225" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="233" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -1711,7 +1744,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -2256,33 +2289,33 @@
     <context>
         <name>FavoritesScreen</name>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="86" />
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="190" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="59" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="157" />
             <source>Favorites</source>
             <translation>المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="131" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="98" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="138" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="105" />
             <source>No favorites yet</source>
             <translation>لا توجد روابط مفضّلة بعد</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="139" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="106" />
             <source>Tap the star on any link to add it here.</source>
             <translation>انقر على النجمة في أي رابط لإضافته هنا.</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="158" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="125" />
             <source>Search favorites</source>
             <translation>ابحث في المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="171" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="138" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
@@ -2342,36 +2375,31 @@
     <context>
         <name>HomeScreen</name>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="105" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="63" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="109" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="128" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="150" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="132" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="154" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="183" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="187" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="192" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="196" />
             <source>No categories yet</source>
             <translation>لا توجد تصنيفات بعد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
             <source>Tap + to create your first category.</source>
             <translation>انقر على + لإنشاء تصنيفك الأول.</translation>
-        </message>
-        <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
-            <source>New category</source>
-            <translation>تصنيف جديد</translation>
         </message>
     </context>
     <context>
@@ -2825,7 +2853,7 @@
         <name>LinkTile</name>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="250" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="265" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
@@ -2865,7 +2893,7 @@
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="284" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="299" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -3509,33 +3537,33 @@
             <translation>يُحذف في %1</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="76" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="148" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="52" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="117" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="39" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="93" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="62" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="15" />
             <source>Empty Trash</source>
             <translation>إفراغ سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="112" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="81" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="37" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="131" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="100" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="16" />
             <source>Trash is empty</source>
             <translation>سلة المهملات فارغة</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="132" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="101" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="17" />
             <source>Deleted categories and links stay here for 30 days.</source>
             <translation>تبقى التصنيفات والروابط المحذوفة هنا لمدة 30 يومًا.</translation>
@@ -3554,7 +3582,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="33" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="306" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="275" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation>حذف نهائيًا</translation>
@@ -3572,19 +3600,19 @@
             <translation>ستُحذف كل العناصر في سلة المهملات نهائيًا. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="194" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="163" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="35" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="195" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="164" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="36" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="296" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="265" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="30" />
             <source>Restore</source>
             <translation>استعادة</translation>
@@ -3598,7 +3626,7 @@
     <context>
         <name>UsageListScreen</name>
         <message>
-            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="100" />
+            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="72" />
             <source>Nothing to show yet</source>
             <translation>لا يوجد ما يُعرض بعد</translation>
         </message>

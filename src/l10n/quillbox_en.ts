@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
     <context>
+        <name>AddButton</name>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="17" />
+            <source>Add a link or category</source>
+            <translation>Add a link or category</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="50" />
+            <source>Choose a category</source>
+            <translation>Choose a category</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="51" />
+            <source>Select this folder</source>
+            <translation>Select this folder</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="88" />
+            <source>New link</source>
+            <translation>New link</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="90" />
+            <source>Paste link from clipboard</source>
+            <translation>Paste link from clipboard</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="92" />
+            <source>The clipboard holds no link</source>
+            <translation>The clipboard holds no link</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/AddButton.qml" line="93" />
+            <source>New category</source>
+            <translation>New category</translation>
+        </message>
+    </context>
+    <context>
         <name>AppLocalizations</name>
         <message numerus="yes">
             <location filename="../core/l10n/app_localizations.cpp" line="14" />
@@ -232,6 +270,14 @@
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="109" />
             <source>Lock after</source>
             <translation>Lock after</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppMessages</name>
+        <message>
+            <location filename="../core/controls/app_messages.cpp" line="92" />
+            <source>Undo</source>
+            <translation>Undo</translation>
         </message>
     </context>
     <context>
@@ -474,17 +520,17 @@
             <translation>1 bookmark skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>That file nests its markup too deeply to be a bookmark export.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>That file takes too long to read as a bookmark export.</translation>
         </message>
@@ -645,12 +691,12 @@
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="192" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="199" />
             <source>Title can't be empty</source>
             <translation>Title can't be empty</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="248" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="255" />
             <source>Name can't be empty</source>
             <translation>Name can't be empty</translation>
         </message>
@@ -658,83 +704,88 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="90" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="254" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <source>Saved to %1</source>
+            <translation>Saved to %1</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="102" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
             <source>Choose a category</source>
             <translation>Choose a category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="91" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="158" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="377" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="170" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="389" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="162" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="174" />
             <source>Save link</source>
             <translation>Save link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="166" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="178" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="215" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="227" />
             <source>Title</source>
             <translation>Title</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="247" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="259" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Category</source>
             <translation>Category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="264" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="276" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Change</source>
             <translation>Change</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="280" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="303" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="292" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="315" />
             <source>Create a new category</source>
             <translation>Create a new category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="326" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="366" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="338" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="358" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="370" />
             <source>Duplicate link</source>
             <translation>Duplicate link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="383" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="395" />
             <source>Add anyway</source>
             <translation>Add anyway</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="416" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="428" />
             <source>New category</source>
             <translation>New category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="429" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="441" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="440" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="452" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
@@ -742,22 +793,22 @@
     <context>
         <name>CategoryActions</name>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="35" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="38" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="46" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="49" />
             <source>Category moved to Trash</source>
             <translation>Category moved to Trash</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="47" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="50" />
             <source>Undo</source>
             <translation>Undo</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_actions.cpp" line="276" />
+            <location filename="../features/categories/presentation/category_actions.cpp" line="288" />
             <source>No link found on the clipboard</source>
             <translation>No link found on the clipboard</translation>
         </message>
@@ -765,37 +816,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>This category is empty</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>Add a link or a subcategory with the + button.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>Search in this category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>Subcategories</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
@@ -808,17 +859,17 @@
             <translation>Delete category?</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>Move contents…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>Delete everything</translation>
         </message>
@@ -1545,24 +1596,6 @@
         </message>
     </context>
     <context>
-        <name>CategoryScreen</name>
-        <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
-            <source>Create</source>
-            <translation>Create</translation>
-        </message>
-        <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
-            <source>Add link</source>
-            <translation>Add link</translation>
-        </message>
-        <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
-            <source>Add subcategory</source>
-            <translation>Add subcategory</translation>
-        </message>
-    </context>
-    <context>
         <name>CategorySuggestionChips</name>
         <message>
             <location filename="../features/organization/presentation/CategorySuggestionChips.qml" line="30" />
@@ -1573,37 +1606,37 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
             <source>Unpin</source>
             <translation>Unpin</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
             <source>Pin to top</source>
             <translation>Pin to top</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="82" />
             <source>Edit</source>
             <translation>Edit</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="75" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="83" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="76" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="84" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="208" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="216" />
             <source>Pinned</source>
             <translation>Pinned</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="225" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="233" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
@@ -1611,7 +1644,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -2128,33 +2161,33 @@
     <context>
         <name>FavoritesScreen</name>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="86" />
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="190" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="59" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="157" />
             <source>Favorites</source>
             <translation>Favorites</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="131" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="98" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="138" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="105" />
             <source>No favorites yet</source>
             <translation>No favorites yet</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="139" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="106" />
             <source>Tap the star on any link to add it here.</source>
             <translation>Tap the star on any link to add it here.</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="158" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="125" />
             <source>Search favorites</source>
             <translation>Search favorites</translation>
         </message>
         <message>
-            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="171" />
+            <location filename="../features/favorites/presentation/FavoritesScreen.qml" line="138" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
@@ -2214,36 +2247,31 @@
     <context>
         <name>HomeScreen</name>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="105" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="63" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="109" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="128" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="150" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="132" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="154" />
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="183" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="187" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="192" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="196" />
             <source>No categories yet</source>
             <translation>No categories yet</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
             <source>Tap + to create your first category.</source>
             <translation>Tap + to create your first category.</translation>
-        </message>
-        <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
-            <source>New category</source>
-            <translation>New category</translation>
         </message>
     </context>
     <context>
@@ -2685,7 +2713,7 @@
         <name>LinkTile</name>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="250" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="265" />
             <source>Favorite</source>
             <translation>Favorite</translation>
         </message>
@@ -2725,7 +2753,7 @@
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="284" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="299" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
@@ -3365,33 +3393,33 @@
             <translation>Deletes on %1</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="76" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="148" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="52" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="117" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="39" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="93" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="62" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="15" />
             <source>Empty Trash</source>
             <translation>Empty Trash</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="112" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="81" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="37" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="131" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="100" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="16" />
             <source>Trash is empty</source>
             <translation>Trash is empty</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="132" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="101" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="17" />
             <source>Deleted categories and links stay here for 30 days.</source>
             <translation>Deleted categories and links stay here for 30 days.</translation>
@@ -3410,7 +3438,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="33" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="306" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="275" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation>Delete permanently</translation>
@@ -3428,19 +3456,19 @@
             <translation>All items in Trash will be permanently deleted. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="194" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="163" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="35" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="195" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="164" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="36" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="296" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="265" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="30" />
             <source>Restore</source>
             <translation>Restore</translation>
@@ -3454,7 +3482,7 @@
     <context>
         <name>UsageListScreen</name>
         <message>
-            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="100" />
+            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="72" />
             <source>Nothing to show yet</source>
             <translation>Nothing to show yet</translation>
         </message>

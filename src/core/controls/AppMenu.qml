@@ -1,13 +1,20 @@
 import QtQuick
 import QtQml.Models
 import QtQuick.Controls
+import QtQuick.Layouts
 import Quillbox
 
-// A popup menu of items { id, label, icon?, destructive? }; choosing one
-// emits `chosen` with the item.
+// A popup menu of items { id, label, icon?, destructive?, shortcut?,
+// enabled?, reason? }; choosing one emits `chosen` with the item. `shortcut`
+// is shown at the end of the entry (Keymap.nativeText); an entry with
+// enabled: false (or its id in disabledIds) shows its `reason` under the
+// label, and screen readers hear it as the entry's description.
 Menu {
     id: menu
     property var items: []
+    // Ids of the items that cannot be chosen now; kept apart from `items`
+    // so that a change redraws no entry (and keeps the keyboard where it is).
+    property var disabledIds: []
     signal chosen(var item)
     modal: true
     dim: false
@@ -35,31 +42,60 @@ Menu {
         delegate: MenuItem {
             id: item
             required property var modelData
+            objectName: "menuItem_" + (modelData.id || "")
+            readonly property string shortcutText: modelData.shortcut || ""
+            readonly property string reason: enabled ? "" : (modelData.reason || "")
             text: modelData.label
+            enabled: modelData.enabled !== false && menu.disabledIds.indexOf(modelData.id) < 0
             Accessible.name: text
+            Accessible.description: reason
             onTriggered: menu.chosen(modelData)
-            contentItem: Row {
+            contentItem: RowLayout {
                 spacing: 12
                 // Menus live in the window's overlay, outside the mirrored content.
                 LayoutMirroring.enabled: UiLanguage.rightToLeft
                 LayoutMirroring.childrenInherit: true
+                opacity: item.enabled ? 1 : 0.38
                 Icon {
                     visible: !!item.modelData.icon
                     name: item.modelData.icon || ""
                     size: 20
                     color: item.modelData.destructive ? Theme.error : Theme.textOnSurfaceVariant
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Column {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    AppText {
+                        text: item.text
+                        textStyle: Theme.bodyLarge
+                        color: item.modelData.destructive ? Theme.error : Theme.textOnSurface
+                        wrapMode: Text.NoWrap
+                    }
+                    AppText {
+                        objectName: "menuItemReason"
+                        visible: item.reason !== ""
+                        text: item.reason
+                        textStyle: Theme.bodySmall
+                        color: Theme.textOnSurfaceVariant
+                        wrapMode: Text.NoWrap
+                    }
                 }
                 AppText {
-                    text: item.text
-                    textStyle: Theme.bodyLarge
-                    color: item.modelData.destructive ? Theme.error : Theme.textOnSurface
+                    objectName: "menuItemShortcut"
+                    visible: item.shortcutText !== ""
+                    text: item.shortcutText
+                    textStyle: Theme.bodyMedium
+                    color: Theme.textOnSurfaceVariant
                     wrapMode: Text.NoWrap
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Apart from the label by more than the row's spacing.
+                    Layout.minimumWidth: implicitWidth + 12
+                    horizontalAlignment: Text.AlignRight
+                    Layout.alignment: Qt.AlignVCenter
                 }
             }
             background: Item {
-                implicitHeight: 48
+                implicitHeight: item.reason !== "" ? 56 : 48
                 Rectangle {
                     anchors.fill: parent
                     color: Theme.textOnSurface

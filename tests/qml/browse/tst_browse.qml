@@ -119,7 +119,7 @@ Item {
             compare(findByName(empty, "emptyTitle").text, "No categories yet")
             verify(!findByName(home(), "homeList").visible)
             // The add button's tooltip names what it does.
-            compare(findByName(home(), "homeAdd").tooltip, "New category")
+            compare(findByName(home(), "homeAdd").tooltip, "Add a link or category")
         }
 
         function test_openingRegistersOnce() {
@@ -370,14 +370,17 @@ Item {
             top.width = 560
             waitForRendering(screen)
             tryVerify(() => findByName(screen.contents, "subcategoryList").cards === false)
-            // The add sheet kept while closed fits the window and speaks English.
-            mouseClick(findByName(screen, "categoryAdd"))
-            const addLink = () => findByName(win.contentItem, "add_link")
-            tryVerify(() => addLink() && addLink().visible && addLink().width > 0, 5000, "the add sheet opens: " + addLink())
-            compare(addLink().Accessible.name, "Add link")
-            verify(addLink().width <= 560, "the sheet fits the window: " + addLink().width)
+            // The add menu kept while closed fits the window and speaks English.
+            const add = findByName(screen, "categoryAdd")
+            mouseClick(add)
+            tryVerify(() => add.menu.opened, 5000, "the add menu opens")
+            const addLink = add.menu.itemAt(0)
+            compare(addLink.Accessible.name, "New link")
+            const inWindow = addLink.mapToItem(win.contentItem, 0, 0)
+            verify(inWindow.x >= 0 && inWindow.x + addLink.width <= 560,
+                   "the menu fits the window: " + inWindow.x + " + " + addLink.width)
             mouseClick(top, 10, 10)
-            tryVerify(() => !addLink() || !addLink().visible)
+            tryVerify(() => !add.menu.visible)
             win.width = 1000
             top.width = 1000
             waitForRendering(screen)

@@ -19,6 +19,10 @@ Rectangle {
     property alias contents: contents
     color: Theme.groupedCanvas
 
+    // Ctrl+V, Ctrl+N and Ctrl+Shift+N, from wherever the keyboard is on
+    // the screen (the filter field keeps its own Ctrl+V).
+    Keys.onPressed: event => addButton.handleKey(event)
+
     // Counted once per showing, for the recent categories.
     Component.onCompleted: CategoryActions.registerOpen(categoryId)
 
@@ -90,93 +94,13 @@ Rectangle {
             }
 
             AddButton {
+                id: addButton
                 objectName: "categoryAdd"
                 visible: !root.selecting
-                tooltip: qsTr("Create")
+                categoryId: root.categoryId
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 16
-                onClicked: addSheet.open()
-                onPressAndHold: CategoryActions.quickAddFromClipboard(root.categoryId)
-            }
-        }
-    }
-
-    Popup {
-        id: addSheet
-        objectName: "categoryAddSheet"
-        parent: Overlay.overlay
-        modal: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        width: Math.min(parent ? parent.width : 640, 640)
-        x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? parent.height - height : 0
-        padding: 8
-        topPadding: 28
-        bottomPadding: 16
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
-        background: Rectangle {
-            radius: 28
-            color: Theme.surfaceContainerLow
-            Rectangle {
-                width: 32; height: 4; radius: 2
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 12
-                color: Theme.textOnSurfaceVariant
-                opacity: 0.4
-            }
-            // Square bottom corners: the sheet sits on the window's edge.
-            Rectangle { width: parent.width; height: 28; anchors.bottom: parent.bottom; color: parent.color }
-        }
-        contentItem: ColumnLayout {
-            spacing: 0
-            LayoutMirroring.enabled: UiLanguage.rightToLeft
-            LayoutMirroring.childrenInherit: true
-            // A fixed model, the labels looked up in the rows: a language
-            // switch only re-reads the labels. With the translated texts in
-            // the model, it rebuilt the rows of this closed sheet, and its
-            // layout went on placing the deleted ones the next time the
-            // window changed size.
-            Repeater {
-                model: [
-                    { id: "link", icon: "link" },
-                    { id: "subcategory", icon: "create_new_folder" }
-                ]
-                delegate: ItemDelegate {
-                    required property var modelData
-                    readonly property string label: modelData.id === "link" ? qsTr("Add link") : qsTr("Add subcategory")
-                    objectName: "add_" + modelData.id
-                    Layout.fillWidth: true
-                    implicitHeight: 56
-                    Accessible.name: label
-                    onClicked: {
-                        addSheet.close()
-                        if (modelData.id === "link")
-                            Navigation.pushNamed("linkForm", {}, { categoryId: root.categoryId })
-                        else
-                            Navigation.pushNamed("categoryForm", {}, { parentId: root.categoryId })
-                    }
-                    contentItem: RowLayout {
-                        spacing: 16
-                        Icon {
-                            name: modelData.icon
-                            size: 24
-                            color: Theme.textOnSurfaceVariant
-                            Layout.leftMargin: 8
-                        }
-                        AppText {
-                            text: label
-                            textStyle: Theme.bodyLarge
-                            wrapMode: Text.NoWrap
-                            Layout.fillWidth: true
-                        }
-                    }
-                    background: Rectangle {
-                        radius: 12
-                        color: Theme.textOnSurface
-                        opacity: parent.down ? 0.10 : parent.hovered ? 0.08 : 0
-                    }
-                }
             }
         }
     }

@@ -61,8 +61,16 @@ Item {
     readonly property string keyboardListRole: "category"
     ListArrowKeys { id: arrowKeys; item: root; role: "category"; columns: root.columns }
     Keys.onPressed: event => {
-        if (!contextRegion.handleKey(event))
+        if (!editKey(event) && !contextRegion.handleKey(event))
             arrowKeys.handleKey(event)
+    }
+    // F2 edits the row, as its menu's Edit does.
+    function editKey(event) {
+        if (selectionActive || categoryId === "" || !Keymap.matches(Keymap.editRow, event.key, event.modifiers))
+            return false
+        runMenu({ id: "edit" })
+        event.accepted = true
+        return true
     }
     Keys.onReturnPressed: event => clickWith(event.modifiers)
     Keys.onEnterPressed: event => clickWith(event.modifiers)
@@ -71,7 +79,7 @@ Item {
     function menuItems() {
         return [
             { id: "pin", label: category.pinned ? qsTr("Unpin") : qsTr("Pin to top"), icon: "push_pin" },
-            { id: "edit", label: qsTr("Edit"), icon: "edit" },
+            { id: "edit", label: qsTr("Edit"), icon: "edit", shortcut: Keymap.nativeText(Keymap.editRow) },
             { id: "move", label: qsTr("Move"), icon: "drive_file_move" },
             { id: "delete", label: qsTr("Delete"), icon: "delete_outline", destructive: true }
         ]

@@ -19,6 +19,10 @@ Rectangle {
                                        && CategoryActions.welcomeDue(!categories.loading && !categories.failed,
                                                                      categories.count)
 
+    // Ctrl+V, Ctrl+N and Ctrl+Shift+N, from wherever the keyboard is on
+    // the screen (a text field keeps its own Ctrl+V).
+    Keys.onPressed: event => addButton.handleKey(event)
+
     CategoryRowsModel {
         id: categories
         objectName: "homeCategories"
@@ -212,14 +216,12 @@ Rectangle {
             }
 
             AddButton {
+                id: addButton
                 objectName: "homeAdd"
                 visible: !root.selecting
-                tooltip: qsTr("New category")
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 16
-                onClicked: Navigation.pushNamed("categoryForm", {}, {})
-                onPressAndHold: CategoryActions.quickAddFromClipboard("")
             }
         }
     }

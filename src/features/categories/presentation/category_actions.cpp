@@ -6,11 +6,14 @@
 #include "core/l10n/app_localizations.h"
 #include "core/platform/clipboard_text.h"
 #include "features/capture/application/quick_add_from_clipboard.h"
+#include "features/capture/domain/capture_text.h"
 #include "features/categories/application/category_service.h"
 #include "features/categories/presentation/categories_context.h"
 #include "features/first_run/application/first_run_controller.h"
 #include "features/bulk_actions/application/selection_controllers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
 
@@ -65,7 +68,16 @@ CategoryActions::CategoryActions(QQmlEngine *engine)
 {
     if (m_context)
         connect(m_context, &CategoriesContext::changed, this, &CategoryActions::attach);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &CategoryActions::clipboardChanged);
     attach();
+}
+
+bool CategoryActions::clipboardHasLink() const
+{
+    SystemClipboardText clipboard;
+    const std::optional<QString> text = clipboard.read();
+    return text && uriFromSharedText(*text).has_value();
 }
 
 CategoryActions *CategoryActions::create(QQmlEngine *engine, QJSEngine *)

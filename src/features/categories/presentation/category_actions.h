@@ -25,6 +25,9 @@ class CategoryActions : public QObject {
     // Whether the first-run welcome was dismissed; a flag still loading
     // counts as dismissed so the welcome never flashes up.
     Q_PROPERTY(bool welcomeDismissed READ welcomeDismissed NOTIFY welcomeChanged)
+    // Whether the clipboard holds a link the quick add would capture; read
+    // again whenever the clipboard changes.
+    Q_PROPERTY(bool clipboardHasLink READ clipboardHasLink NOTIFY clipboardChanged)
 public:
     // Not default-constructible: Qt 6.4 would otherwise build it without the
     // engine whose services it uses.
@@ -32,6 +35,7 @@ public:
     static CategoryActions *create(QQmlEngine *engine, QJSEngine *);
 
     bool welcomeDismissed() const;
+    bool clipboardHasLink() const;
     // The welcome replaces the home list only over a loaded, empty top level.
     Q_INVOKABLE bool welcomeDue(bool topLevelLoaded, int topLevelCount) const;
     // The welcome's "skip": not shown again on this library.
@@ -65,6 +69,7 @@ public:
 
 signals:
     void welcomeChanged();
+    void clipboardChanged();
 
 private:
     // The engine's services, or null while no library is open.

@@ -91,9 +91,10 @@ Item {
               icon: favorite ? "star" : "star_border" },
             { id: "share", label: qsTr("Share"), icon: "share" },
             { id: "quickEdit", label: qsTr("Quick edit"), icon: "edit_note" },
-            { id: "edit", label: qsTr("Edit"), icon: "edit" },
+            { id: "edit", label: qsTr("Edit"), icon: "edit", shortcut: Keymap.nativeText(Keymap.editRow) },
             { id: "move", label: qsTr("Move"), icon: "drive_file_move" },
-            { id: "delete", label: qsTr("Delete"), icon: "delete_outline", destructive: true }
+            { id: "delete", label: qsTr("Delete"), icon: "delete_outline", destructive: true,
+              shortcut: Keymap.nativeText(Keymap.deleteRow) }
         ]
     }
     function runMenuItem(item) {
@@ -112,8 +113,22 @@ Item {
     readonly property string keyboardListRole: "link"
     ListArrowKeys { id: arrowKeys; item: root; role: "link" }
     Keys.onPressed: event => {
-        if (!contextRegion.handleKey(event))
+        if (!rowKeys(event) && !contextRegion.handleKey(event))
             arrowKeys.handleKey(event)
+    }
+    // Delete and F2 do the menu's Delete (with its Undo) and Edit. While a
+    // selection is made, Delete is the selection's, further up.
+    function rowKeys(event) {
+        if (selectionActive || blocked || linkId === "")
+            return false
+        if (Keymap.matches(Keymap.deleteRow, event.key, event.modifiers))
+            runMenuItem({ id: "delete" })
+        else if (Keymap.matches(Keymap.editRow, event.key, event.modifiers))
+            runMenuItem({ id: "edit" })
+        else
+            return false
+        event.accepted = true
+        return true
     }
     Keys.onReturnPressed: event => clickWith(event.modifiers)
     Keys.onEnterPressed: event => clickWith(event.modifiers)
