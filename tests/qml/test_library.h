@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QObject>
+#include <QTcpServer>
 
 #include <functional>
 #include <memory>
@@ -175,7 +176,9 @@ public:
         return out;
     }
     // A page server on 127.0.0.1 for screens that look pages up: "/page" is
-    // titled "Local Page" and has an icon; "/slow-page" is the same, late. Answers the address of `path`.
+    // titled "Local Page" and has an icon; "/slow-page" is the same, late;
+    // "/missing" answers 404, "/slow-missing" too, after 800 ms. Answers the
+    // address of `path`.
     Q_INVOKABLE QString serverUrl(const QString &path)
     {
         if (!m_server) {
@@ -198,8 +201,28 @@ public:
             slow.body = "<html><head><title>Local Page</title><link rel=\"icon\" href=\"/icon.png\"></head></html>";
             slow.delayMs = 800;
             m_server->route(QStringLiteral("/slow-page"), slow);
+            // A page that is not there, as sites answer it: 404 with a titled page.
+            TestHttpServer::Response missing;
+            missing.status = 404;
+            missing.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            missing.body = "<html><head><title>404 Not Found</title></head><body>Not here</body></html>";
+            m_server->route(QStringLiteral("/missing"), missing);
+            TestHttpServer::Response slowMissing = missing;
+            slowMissing.delayMs = 800;
+            m_server->route(QStringLiteral("/slow-missing"), slowMissing);
         }
         return m_server->url(path).toString();
+    }
+    // An address on 127.0.0.1 where nothing listens: the port was free a
+    // moment ago and is closed again.
+    Q_INVOKABLE QString closedPortUrl(const QString &path)
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return {};
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
     }
     // Writes a small PNG at `relativePath` inside the data folder (the icon
     // folder is "favicons") and answers its absolute path.

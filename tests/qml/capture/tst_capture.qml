@@ -51,9 +51,11 @@ Item {
                     return s.data[i]
             return null
         }
+        // Replaces the field's text: a lookup that found no title may have
+        // put the host there already.
         function typeInto(item, text) {
             mouseClick(item)
-            keyClick(Qt.Key_End)
+            keySequence(StandardKey.SelectAll)
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
         }
@@ -76,6 +78,9 @@ Item {
             tryVerify(() => screen() !== null && screen().controller.hasUrl, 3000)
         }
         function categoryName() { return inScreen("captureCategoryName").text }
+        // The page lookup is over (a host that does not resolve fails at its
+        // own pace, and its host then fills the title).
+        function lookedUp() { tryCompare(screen().controller, "loading", false, 10000) }
 
         function initTestCase() {
             tryCompare(router, "location", "/home", 5000)
@@ -114,7 +119,9 @@ Item {
             compare(marked, 1)
 
             mouseClick(inScreen("captureSave"))
-            tryCompare(router, "currentName", "home", 3000)
+            // Back on the category the capture came from, told where it went.
+            tryCompare(router, "location", "/home/category/" + reading, 3000)
+            compare(AppMessages.snackbarText, "Saved to Reading")
             const saved = TestLibrary.linksIn(reading)
             compare(saved.length, 1)
             compare(saved[0].url, address)
@@ -170,7 +177,7 @@ Item {
             captureInto(reading, address)
             typeInto(findByName(inScreen("captureTitle"), "captureTitleInput"), "Quick")
             keyClick(Qt.Key_Return)
-            tryCompare(router, "currentName", "home", 3000)
+            tryCompare(router, "currentName", "category", 3000)
             // The late answer changes nothing.
             TestLibrary.settle(1200)
             const saved = TestLibrary.linksIn(reading)
@@ -180,9 +187,96 @@ Item {
             compare(saved[0].faviconPath, undefined)
         }
 
+        // A page that is not there or a server that cannot be reached gives
+        // no title: the host stands in, so Save works without typing.
+        function test_anUnansweredPageLeavesTheHostAsTitle_data() {
+            return [
+                { tag: "404", address: () => TestLibrary.serverUrl("/missing") },
+                { tag: "closed port", address: () => TestLibrary.closedPortUrl("/page") },
+            ]
+        }
+        function test_anUnansweredPageLeavesTheHostAsTitle(data) {
+            const reading = TestLibrary.createCategory("Reading")
+            const address = data.address()
+            verify(address !== "")
+            captureInto(reading, address)
+            tryCompare(screen().controller, "loading", false, 10000)
+            const title = findByName(inScreen("captureTitle"), "captureTitleInput")
+            compare(title.text, "127.0.0.1")
+            compare(screen().controller.title, "127.0.0.1")
+            verify(inScreen("captureSave").enabled)
+            mouseClick(inScreen("captureSave"))
+            tryCompare(router, "location", "/home/category/" + reading, 3000)
+            const saved = TestLibrary.linksIn(reading)
+            compare(saved.length, 1)
+            compare(saved[0].title, "127.0.0.1")
+            compare(saved[0].url, address)
+            compare(saved[0].websiteName, undefined)
+        }
+
+        // A title the user typed or emptied is theirs: a failed lookup that
+        // answers later leaves it.
+        function test_aTypedTitleOutlivesAFailedLookup() {
+            const reading = TestLibrary.createCategory("Reading")
+            captureInto(reading, TestLibrary.serverUrl("/slow-missing"))
+            const title = findByName(inScreen("captureTitle"), "captureTitleInput")
+            tryVerify(() => title.activeFocus, 2000)
+            verify(screen().controller.loading)
+            typeInto(title, "Mine")
+            lookedUp()
+            compare(title.text, "Mine")
+            // Emptied before the answer: it stays empty.
+            router.go("/home")
+            tryCompare(router, "currentName", "home", 3000)
+            captureInto(reading, TestLibrary.serverUrl("/slow-missing?again"))
+            verify(screen().controller.loading)
+            const again = findByName(inScreen("captureTitle"), "captureTitleInput")
+            tryVerify(() => again.activeFocus, 2000)
+            typeInto(again, "x")
+            keyClick(Qt.Key_Backspace)
+            lookedUp()
+            compare(screen().controller.title, "")
+        }
+
+        // From home (a drop) the link is saved where the user chose, and the
+        // message names that category; home stays.
+        function test_savedFromHomeSaysWhere() {
+            const site = TestLibrary.createCategory("Site")
+            const address = TestLibrary.serverUrl("/page")
+            TestLibrary.createLink(site, "Earlier", address + "?earlier")
+            drop(address)
+            tryVerify(() => categoryName() === "Site", 3000)
+            tryCompare(findByName(inScreen("captureTitle"), "captureTitleInput"), "text", "Local Page", 5000)
+            mouseClick(inScreen("captureSave"))
+            tryCompare(router, "currentName", "home", 3000)
+            compare(AppMessages.snackbarText, "Saved to Site")
+            compare(AppMessages.snackbarTone, "success")
+            compare(TestLibrary.linksIn(site).length, 2)
+        }
+
+        // Chosen elsewhere on the way: the message names where it went, and
+        // the category the capture came from is shown again.
+        function test_savedElsewhereFromACategory() {
+            const reading = TestLibrary.createCategory("Reading")
+            const other = TestLibrary.createCategory("Cooking")
+            captureInto(reading, TestLibrary.serverUrl("/page"))
+            screen().controller.selectCategory(other)
+            tryVerify(() => categoryName() === "Cooking", 3000)
+            tryCompare(findByName(inScreen("captureTitle"), "captureTitleInput"), "text", "Local Page", 5000)
+            keySequence("Ctrl+S")
+            tryCompare(router, "location", "/home/category/" + reading, 3000)
+            compare(AppMessages.snackbarText, "Saved to Cooking")
+            compare(TestLibrary.linksIn(other).length, 1)
+            compare(TestLibrary.linksIn(reading).length, 0)
+        }
+
         function test_emptyTitleIsRefusedUnderTheField() {
             const reading = TestLibrary.createCategory("Reading")
             captureInto(reading, "https://untitled.example/")
+            // The host stands in once the lookup fails; the user empties it.
+            tryCompare(screen().controller, "loading", false, 10000)
+            clearField(findByName(inScreen("captureTitle"), "captureTitleInput"))
+            compare(screen().controller.title, "")
             mouseClick(inScreen("captureSave"))
             compare(findByName(inScreen("captureTitle"), "captureTitleError").text, "Title can't be empty")
             compare(router.currentName, "capture")
@@ -192,6 +286,7 @@ Item {
         function test_aCategoryGoneMeanwhileKeepsTheScreen() {
             const reading = TestLibrary.createCategory("Reading")
             captureInto(reading, "https://gone.example/")
+            lookedUp()
             typeInto(findByName(inScreen("captureTitle"), "captureTitleInput"), "Kept")
             let trashed = false
             CategoryActions.deleteToTrash(reading, ok => trashed = ok)
@@ -209,6 +304,7 @@ Item {
             const other = TestLibrary.createCategory("Other")
             TestLibrary.createLink(reading, "First", "https://dup.example/page/")
             captureInto(reading, "https://DUP.example/page")
+            lookedUp()
             tryVerify(() => inScreen("captureDuplicateBanner").visible, 3000)
             compare(inScreen("captureDuplicateBanner").message,
                     "A link with this URL already exists in this category. Add it anyway?")
@@ -231,7 +327,7 @@ Item {
             mouseClick(inScreen("captureSave"))
             tryVerify(() => question.opened, 3000)
             mouseClick(findByName(question.footer, "captureDuplicateAddAnyway"))
-            tryCompare(router, "currentName", "home", 3000)
+            tryCompare(router, "currentName", "category", 3000)
             compare(TestLibrary.linksIn(reading).length, 2)
         }
 
@@ -297,7 +393,8 @@ Item {
             // Saved; the second capture follows on the same screen.
             tryCompare(screen().controller, "url", "https://second.example/", 3000)
             compare(router.currentName, "capture")
-            compare(findByName(inScreen("captureTitle"), "captureTitleInput").text, "")
+            // The first one's title does not carry over.
+            verify(findByName(inScreen("captureTitle"), "captureTitleInput").text !== "First")
             tryCompare(pending, "hasPending", false, 3000)
             keyClick(Qt.Key_Escape)
             tryCompare(router, "currentName", "home", 3000)

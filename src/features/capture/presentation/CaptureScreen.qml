@@ -6,8 +6,9 @@ import Quillbox
 // The full-window screen where a link that came from outside is saved: its
 // address, a title looked up on the page, the category (proposed from the
 // suggestions unless the capture named one), a warning when the category
-// already holds the address, and one "Save". Saving or cancelling goes home,
-// or straight on to a capture that arrived meanwhile.
+// already holds the address, and one "Save". Saving goes back to the
+// category whose screen made the capture, else home; cancelling goes home;
+// either goes straight on to a capture that arrived meanwhile.
 Rectangle {
     id: root
     objectName: "captureScreen"
@@ -21,7 +22,7 @@ Rectangle {
 
     CaptureController {
         id: capture
-        onSaved: root.finish()
+        onSaved: root.saved()
         onFailed: message => AppMessages.showAppSnackBar(message)
         onDuplicateQuestion: duplicateDialog.open()
         onCategoryCreated: quickSheet.close()
@@ -73,8 +74,16 @@ Rectangle {
 
     // Leaving by Alt+Left or the Back key cancels, as Escape does.
     function leave() { finish() }
-    // Saved or cancelled: the next waiting capture, if one came, else home.
-    function finish() {
+    // Saved: the message says where to; a capture made on a category's
+    // screen goes back to that screen.
+    function saved() {
+        if (chosen.name !== "")
+            AppMessages.showAppSnackBar(qsTr("Saved to %1").arg(chosen.name), { tone: "success" })
+        finish(capture.originCategoryId)
+    }
+    // Saved or cancelled: the next waiting capture, if one came, else the
+    // category given, else home.
+    function finish(returnTo) {
         capture.close()
         duplicateDialog.close()
         quickSheet.close()
@@ -82,7 +91,10 @@ Rectangle {
             begin()
             return
         }
-        Navigation.goNamed("home")
+        if (returnTo)
+            Navigation.goNamed("category", { id: returnTo })
+        else
+            Navigation.goNamed("home")
     }
 
     function chooseCategory() {

@@ -178,8 +178,15 @@ void CaptureController::applyResult(const LinkMetadata &result)
         m_metadata = result;
         emit metadataChanged();
     }
-    if (!m_titleTouched && result.websiteName && !result.websiteName->isEmpty() && m_title != *result.websiteName) {
-        m_title = *result.websiteName;
+    if (m_titleTouched)
+        return;
+    // A page that has no title, answers an error or cannot be reached
+    // leaves its host as the title, as quillbox-cli does, so Save works
+    // without typing one.
+    const bool named = result.websiteName && !result.websiteName->trimmed().isEmpty();
+    const QString proposed = named ? *result.websiteName : m_title.isEmpty() ? linkHost(url()) : m_title;
+    if (m_title != proposed) {
+        m_title = proposed;
         emit titleChanged();
     }
 }

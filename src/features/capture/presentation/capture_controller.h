@@ -28,6 +28,9 @@ class CaptureController : public QObject {
     // The address as shown: an IDNA host in its Unicode form.
     Q_PROPERTY(QString displayUrl READ displayUrl NOTIFY started)
     Q_PROPERTY(bool hasUrl READ hasUrl NOTIFY started)
+    // The category whose screen made the capture (its clipboard quick add),
+    // or empty: after saving, that screen is shown again.
+    Q_PROPERTY(QString originCategoryId READ originCategoryId NOTIFY started)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString categoryId READ categoryId NOTIFY categoryChanged)
     Q_PROPERTY(bool categoryChosen READ categoryChosen NOTIFY categoryChanged)
@@ -72,6 +75,10 @@ public:
     QString url() const { return m_capture ? m_capture->url : QString(); }
     QString displayUrl() const;
     bool hasUrl() const { return m_capture && !m_capture->url.isEmpty(); }
+    QString originCategoryId() const
+    {
+        return m_capture && m_capture->preferredCategoryId ? *m_capture->preferredCategoryId : QString();
+    }
     QString title() const { return m_title; }
     QString categoryId() const { return m_categoryId; }
     bool categoryChosen() const { return m_categoryChosen; }

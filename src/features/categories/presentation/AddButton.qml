@@ -20,7 +20,7 @@ AbstractButton {
     implicitHeight: 56
     focusPolicy: Qt.StrongFocus
     Accessible.name: tooltip
-    Accessible.role: Accessible.ButtonMenu
+    Accessible.role: Accessible.Button
     // A screen reader's "activate" is a click (Qt Quick 6.4 only signals it).
     Accessible.onPressAction: clicked()
     // Not over the menu it opened.
