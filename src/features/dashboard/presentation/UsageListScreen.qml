@@ -39,44 +39,16 @@ Rectangle {
 
     Keys.onEscapePressed: leave()
 
-    Rectangle {
+    ScreenTitleBar {
         id: titleBar
         objectName: "usageListTitleBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 64
-        z: 2
-        color: list.visible && list.contentY > list.originY ? Theme.surfaceContainer : Theme.groupedCanvas
-
-        RowIconButton {
-            id: backButton
-            objectName: "backButton"
-            anchors.left: parent.left
-            anchors.leftMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "arrow_back"
-            mirrorIconInRtl: true
-            // Qt's own wording for Back, from Qt's catalog.
-            readonly property string qtContext: "QShortcut"
-            tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
-            onClicked: root.leave()
-        }
-        AppText {
-            objectName: "usageListTitle"
-            anchors.left: backButton.right
-            anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.title
-            textStyle: Theme.titleLarge
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            wrapMode: Text.NoWrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
+        title: root.title
+        titleObjectName: "usageListTitle"
+        scrolled: list.visible && list.contentY > list.originY
+        onBack: root.leave()
     }
 
     Item {

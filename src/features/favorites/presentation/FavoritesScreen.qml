@@ -50,64 +50,31 @@ Rectangle {
             anchors.fill: parent
             scopeKey: root.scopeKey
 
-            Rectangle {
+            ScreenTitleBar {
                 id: titleBar
                 objectName: "favoritesTitleBar"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                height: 64
-                z: 2
-                color: list.visible && list.contentY > list.originY ? Theme.surfaceContainer : Theme.groupedCanvas
-
-                Item {
-                    anchors.fill: parent
-                    visible: !root.selecting
-                    RowIconButton {
-                        id: backButton
-                        objectName: "backButton"
-                        anchors.left: parent.left
-                        anchors.leftMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        iconName: "arrow_back"
-                        mirrorIconInRtl: true
-                        // Qt's own wording for Back, from Qt's catalog.
-                        readonly property string qtContext: "QShortcut"
-                        tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
-                        onClicked: root.leave()
-                    }
-                    AppText {
-                        objectName: "favoritesTitle"
-                        anchors.left: backButton.right
-                        anchors.leftMargin: 8
-                        anchors.right: viewOptions.left
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Favorites")
-                        textStyle: Theme.titleLarge
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
-                        wrapMode: Text.NoWrap
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
-                    ViewOptionsButton {
-                        id: viewOptions
-                        objectName: "favoritesViewOptions"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        viewKey: root.scopeKey
-                        allowGrouping: true
-                    }
+                title: qsTr("Favorites")
+                titleObjectName: "favoritesTitle"
+                scrolled: list.visible && list.contentY > list.originY
+                // The selection's bar takes the place of Back, title and actions.
+                covered: root.selecting
+                onBack: root.leave()
+                ViewOptionsButton {
+                    id: viewOptions
+                    objectName: "favoritesViewOptions"
+                    viewKey: root.scopeKey
+                    allowGrouping: true
                 }
-
-                SelectionAppBar {
-                    visible: root.selecting
-                    anchors.fill: parent
-                    scopeKey: root.scopeKey
-                    selectAllIds: favorites.allIds
-                }
+            }
+            SelectionAppBar {
+                visible: root.selecting
+                anchors.fill: titleBar
+                z: 3
+                scopeKey: root.scopeKey
+                selectAllIds: favorites.allIds
             }
 
             Item {

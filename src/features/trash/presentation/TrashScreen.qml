@@ -43,50 +43,19 @@ Rectangle {
     Keys.onEscapePressed: leave()
 
     // Title bar: Back, the title and "Empty Trash" while there is something to empty.
-    Rectangle {
+    ScreenTitleBar {
         id: titleBar
         objectName: "trashTitleBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 64
-        z: 2
-        color: list.visible && list.contentY > list.originY ? Theme.surfaceContainer : Theme.groupedCanvas
-
-        RowIconButton {
-            id: backButton
-            objectName: "backButton"
-            anchors.left: parent.left
-            anchors.leftMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "arrow_back"
-            mirrorIconInRtl: true
-            // Qt's own wording for Back, from Qt's catalog.
-            readonly property string qtContext: "QShortcut"
-            tooltip: UiLanguage.language.length >= 0 ? qsTranslate(qtContext, "Back") : ""
-            onClicked: root.leave()
-        }
-        AppText {
-            objectName: "trashTitle"
-            anchors.left: backButton.right
-            anchors.leftMargin: 8
-            anchors.right: emptyButton.visible ? emptyButton.left : parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTranslate("Trash", "Trash")
-            textStyle: Theme.titleLarge
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            wrapMode: Text.NoWrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
+        title: qsTranslate("Trash", "Trash")
+        titleObjectName: "trashTitle"
+        scrolled: list.visible && list.contentY > list.originY
+        onBack: root.leave()
         RowIconButton {
             id: emptyButton
             objectName: "emptyTrashButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
             visible: trash.canEmpty
             iconName: "delete_sweep"
             iconColor: Theme.error
