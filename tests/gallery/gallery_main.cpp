@@ -27,7 +27,9 @@
 #include "support/pam_test_config.h"
 #include "features/link_check/data/link_check_store.h"
 
+#include <QClipboard>
 #include <QCoroTask>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -650,6 +652,21 @@ int main(int argc, char *argv[])
                             QMetaObject::invokeMethod(move, "clicked");
                     }
                 }, backHome);
+                // The "+" menu of a category, with nothing to paste and with
+                // a link copied.
+                for (const bool copied : {false, true}) {
+                    shoot(copied ? QStringLiteral("add-menu-link") : QStringLiteral("add-menu"), w, theme, lang, [&] {
+                        QGuiApplication::clipboard()->setText(copied ? QStringLiteral("https://example.com/copied")
+                                                                     : QStringLiteral("some words"));
+                        openReading();
+                        settle(150);
+                        for (QObject *add : findObjects(window, QStringLiteral("categoryAdd"))) {
+                            auto *item = qobject_cast<QQuickItem *>(add);
+                            if (item && item->isVisible())
+                                QMetaObject::invokeMethod(add, "openMenu");
+                        }
+                    }, backHome);
+                }
                 shoot(QStringLiteral("selection-categories"), w, theme, lang, [&] {
                     router->selectBranch(0);
                     router->selectBranch(0);

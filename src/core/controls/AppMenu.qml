@@ -46,7 +46,7 @@ Menu {
             readonly property string shortcutText: modelData.shortcut || ""
             readonly property string reason: enabled ? "" : (modelData.reason || "")
             text: modelData.label
-            enabled: modelData.enabled !== false && menu.disabledIds.indexOf(modelData.id) < 0
+            enabled: modelData.enabled !== false && !(menu && menu.disabledIds.indexOf(modelData.id) >= 0)
             Accessible.name: text
             Accessible.description: reason
             onTriggered: menu.chosen(modelData)

@@ -252,6 +252,7 @@ Item {
             tryVerify(() => add.menu.opened, 3000)
             const menu = add.menu
             tryVerify(() => entry(menu, "newLink").activeFocus, 3000, "the first entry has the keyboard")
+            verify(entry(menu, "newLink").visualFocus, "the first entry shows its focus")
             keyClick(Qt.Key_Escape)
             tryVerify(() => !menu.visible, 3000)
             tryVerify(() => add.activeFocus, 3000, "the keyboard goes back to +")

@@ -405,8 +405,10 @@ Item {
         // Alt+Left) leaves that screen again.
         function test_activateAndLeave_data() {
             return inBothLanguages([
-                { tag: "add category by Return", from: "/home", opener: "homeAdd", key: Qt.Key_Return,
-                  to: "categoryForm", leave: "altLeft" },
+                { tag: "add menu's new category by Return", from: "/home", opener: "homeAdd", key: Qt.Key_Return,
+                  menuEntry: "newCategory", to: "categoryForm", leave: "altLeft" },
+                { tag: "add menu's new link in a category", from: () => "/home/category/" + ids.reading,
+                  opener: "categoryAdd", key: Qt.Key_Space, menuEntry: "newLink", to: "linkForm", leave: "altLeft" },
                 { tag: "search pill by Space", from: "/home", opener: "homeSearch", key: Qt.Key_Space,
                   to: "search", leave: "escape" },
                 { tag: "category card by Return", from: "/home", opener: () => "categoryTile_" + ids.reading,
@@ -439,6 +441,17 @@ Item {
             waitForRendering(opener)
             focusOn(opener)
                 keyClick(data.key)
+                if (data.menuEntry) {
+                    // A menu opens with its first entry focused; Down walks to
+                    // the entry and Return chooses it.
+                    tryVerify(() => popupRoot() !== null, 3000, "no menu opened")
+                    let steps = 0
+                    while (focused().objectName !== "menuItem_" + data.menuEntry && steps++ < 6)
+                        keyClick(Qt.Key_Down)
+                    compare(focused().objectName, "menuItem_" + data.menuEntry)
+                    verify(focusVisible(focused()), "the entry shows its focus")
+                    keyClick(Qt.Key_Return)
+                }
             }
             tryCompare(router, "currentName", data.to, 3000)
             TestLibrary.settle(200)
@@ -596,11 +609,18 @@ Item {
                 { tag: "category picker", location: "/category-form", opener: "parentCard" },
                 { tag: "icon picker", location: "/category-form", opener: "iconCard" },
                 { tag: "row menu button", location: "/home", opener: "categoryMenuButton" },
+                // Without a link on the clipboard its entry is skipped; with one,
+                // all three are reached.
+                { tag: "add menu", location: "/home", opener: "homeAdd", clipboard: "" },
+                { tag: "add menu with a link copied", location: "/home", opener: "homeAdd",
+                  clipboard: "https://copied.example/" },
             ])
         }
         function test_popups(data) {
             setLanguage(data.language)
             fillLibrary()
+            if (data.clipboard !== undefined)
+                TestLibrary.setClipboardText(data.clipboard)
             router.go(data.location)
             tryVerify(() => inWindow(data.opener) !== null, 3000, data.opener + " is not shown")
             const opener = inWindow(data.opener)

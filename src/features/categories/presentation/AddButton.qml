@@ -108,7 +108,9 @@ AbstractButton {
                 for (let i = 0; i < count; ++i) {
                     const entry = itemAt(i)
                     if (entry && entry.enabled) {
-                        currentIndex = i
+                        // Focused as Tab would: its focus ring shows. (Setting
+                        // currentIndex focuses it as if by other means, and
+                        // the ring stayed hidden.)
                         entry.forceActiveFocus(Qt.TabFocusReason)
                         break
                     }
