@@ -388,6 +388,29 @@ Item {
             compare(ran, 1)
         }
 
+        // A question open over the screen keeps Ctrl+Z from the message
+        // behind it; once answered, the key undoes again.
+        function test_ctrlZWaitsForAnOpenQuestion() {
+            const reading = TestLibrary.createCategory("Reading")
+            showScreen(reading)
+            let ran = 0
+            let answered = null
+            AppMessages.showAppSnackBar("Link moved to Trash", { actionLabel: "Undo", onAction: () => ++ran })
+            AppMessages.showConfirmDialog("Delete category?", "It goes to Trash.", "Delete", yes => answered = yes)
+            const dialog = findByName(app, "confirmDialogHost").dialog
+            tryVerify(() => dialog.opened, 3000)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            TestLibrary.settle(100)
+            compare(ran, 0)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !dialog.visible, 3000)
+            compare(answered, false)
+            verify(AppMessages.snackbarVisible)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            tryCompare(AppMessages, "snackbarVisible", false, 3000)
+            compare(ran, 1)
+        }
+
         // F2 edits the focused row: a link row, a category row or card.
         function test_f2EditsTheFocusedRow_data() {
             return [
