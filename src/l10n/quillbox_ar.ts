@@ -286,54 +286,69 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="41" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="70" />
+            <source>Backup from %1: %2, %3</source>
+            <translation>نسخة احتياطية من %1: %2، %3</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
-            <source>Backup saved</source>
-            <translation>تم حفظ النسخة الاحتياطية</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="183" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="194" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="190" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
-            <source>This replaces all current categories, links, and settings. This can't be undone.</source>
-            <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <source>Backup saved to %1</source>
+            <translation>حُفظت النسخة الاحتياطية في %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="164" />
+            <source>Open folder</source>
+            <translation>فتح المجلد</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="192" />
+            <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
+            <translation>يستبدل هذا كل الفئات والروابط والإعدادات الحالية. تُحفظ نسخة منها أولًا في مجلد النسخ الاحتياطية.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="219" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="225" />
+            <source>Couldn't keep a copy of the current library. Nothing was changed.</source>
+            <translation>تعذّر حفظ نسخة من المكتبة الحالية. لم يتغيّر أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="227" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="327" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -550,17 +565,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>تستغرق قراءة هذا الملف كملف تصدير للإشارات المرجعية وقتًا طويلًا جدًا.</translation>
         </message>
@@ -865,37 +880,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>هذا التصنيف فارغ</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>أضف رابطًا أو تصنيفًا فرعيًا بالزر +.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>ابحث في هذا التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>التصنيفات الفرعية</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
@@ -908,17 +923,17 @@
             <translation>حذف التصنيف؟</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>نقل المحتويات…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>حذف الكل</translation>
         </message>
@@ -1652,12 +1667,12 @@
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add link</source>
             <translation>إضافة رابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add subcategory</source>
             <translation>إضافة تصنيف فرعي</translation>
         </message>
@@ -1711,7 +1726,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -1732,17 +1747,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="89" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="90" />
             <source>No automatic backup yet</source>
             <translation>لا توجد نسخة احتياطية تلقائية بعد</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="92" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="93" />
             <source>Last automatic backup: %1</source>
             <translation>آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="101" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="102" />
             <source>The last automatic backup failed: %1</source>
             <translation>فشلت آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
@@ -2290,25 +2305,70 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>Files (%1)</source>
             <translation>الملفات (%1)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>All files (*)</source>
             <translation>كل الملفات (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="75" />
-            <location filename="../core/platform/file_dialogs.cpp" line="80" />
+            <location filename="../core/platform/file_dialogs.cpp" line="151" />
+            <location filename="../core/platform/file_dialogs.cpp" line="156" />
             <source>Couldn't read "%1": %2</source>
             <translation>تعذّرت قراءة "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="77" />
+            <location filename="../core/platform/file_dialogs.cpp" line="153" />
             <source>"%1" is too large to read</source>
             <translation>الملف "%1" كبير جدًا ولا يمكن قراءته</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilePickerDialog</name>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="115" />
+            <source>Parent folder</source>
+            <translation>المجلد الأعلى</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="145" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="147" />
+            <source>Files</source>
+            <translation>الملفات</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="209" />
+            <source>No files here</source>
+            <translation>لا توجد ملفات هنا</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="228" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="236" />
+            <source>File name</source>
+            <translation>اسم الملف</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
+            <source>Show</source>
+            <translation>عرض</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="262" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <source>Open</source>
+            <translation>فتح</translation>
         </message>
     </context>
     <context>
@@ -2337,6 +2397,19 @@
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
             <source>Skip for now</source>
             <translation>تخطي الآن</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderReveal</name>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="31" />
+            <source>No file manager opened the folder. It is at %1</source>
+            <translation>لم يفتح أي مدير ملفات المجلد. مكانه: %1</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="33" />
+            <source>Copy</source>
+            <translation>نسخ</translation>
         </message>
     </context>
     <context>

@@ -246,54 +246,69 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="41" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="70" />
+            <source>Backup from %1: %2, %3</source>
+            <translation>Backup from %1: %2, %3</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
-            <source>Backup saved</source>
-            <translation>Backup saved</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="183" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="194" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="190" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
-            <source>This replaces all current categories, links, and settings. This can't be undone.</source>
-            <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <source>Backup saved to %1</source>
+            <translation>Backup saved to %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="164" />
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="192" />
+            <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
+            <translation>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="219" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="225" />
+            <source>Couldn't keep a copy of the current library. Nothing was changed.</source>
+            <translation>Couldn't keep a copy of the current library. Nothing was changed.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="227" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="327" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -474,17 +489,17 @@
             <translation>1 bookmark skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>That file nests its markup too deeply to be a bookmark export.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>That file takes too long to read as a bookmark export.</translation>
         </message>
@@ -765,37 +780,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>This category is empty</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>Add a link or a subcategory with the + button.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>Search in this category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>Subcategories</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
@@ -808,17 +823,17 @@
             <translation>Delete category?</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>Move contents…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>Delete everything</translation>
         </message>
@@ -1552,12 +1567,12 @@
             <translation>Create</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add link</source>
             <translation>Add link</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add subcategory</source>
             <translation>Add subcategory</translation>
         </message>
@@ -1611,7 +1626,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -1632,17 +1647,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="89" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="90" />
             <source>No automatic backup yet</source>
             <translation>No automatic backup yet</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="92" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="93" />
             <source>Last automatic backup: %1</source>
             <translation>Last automatic backup: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="101" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="102" />
             <source>The last automatic backup failed: %1</source>
             <translation>The last automatic backup failed: %1</translation>
         </message>
@@ -2162,25 +2177,70 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>Files (%1)</source>
             <translation>Files (%1)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>All files (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="75" />
-            <location filename="../core/platform/file_dialogs.cpp" line="80" />
+            <location filename="../core/platform/file_dialogs.cpp" line="151" />
+            <location filename="../core/platform/file_dialogs.cpp" line="156" />
             <source>Couldn't read "%1": %2</source>
             <translation>Couldn't read "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="77" />
+            <location filename="../core/platform/file_dialogs.cpp" line="153" />
             <source>"%1" is too large to read</source>
             <translation>"%1" is too large to read</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilePickerDialog</name>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="115" />
+            <source>Parent folder</source>
+            <translation>Parent folder</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="145" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="147" />
+            <source>Files</source>
+            <translation>Files</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="209" />
+            <source>No files here</source>
+            <translation>No files here</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="228" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="236" />
+            <source>File name</source>
+            <translation>File name</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="262" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <source>Open</source>
+            <translation>Open</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2269,19 @@
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
             <source>Skip for now</source>
             <translation>Skip for now</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderReveal</name>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="31" />
+            <source>No file manager opened the folder. It is at %1</source>
+            <translation>No file manager opened the folder. It is at %1</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="33" />
+            <source>Copy</source>
+            <translation>Copy</translation>
         </message>
     </context>
     <context>

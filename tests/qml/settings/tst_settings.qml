@@ -157,8 +157,10 @@ Item {
             // The suggested name carries the local time.
             verify(/^quillbox_backup_\d{8}_\d{6}\.json$/.test(saveSpy.signalArguments[0][2]))
             host().finish(file)
-            tryCompare(AppMessages, "snackbarText", "Backup saved", 5000)
+            tryCompare(AppMessages, "snackbarText",
+                       "Backup saved to \u2066" + TestLibrary.fileUrl("").replace(/^file:\/\//, "").replace(/\/$/, "") + "\u2069", 5000)
             compare(AppMessages.snackbarTone, "success")
+            compare(AppMessages.snackbarActionLabel, "Open folder")
             waitIdle()
             verify(TestLibrary.readFile(file).indexOf("\"schemaVersion\"") >= 0)
 
@@ -169,7 +171,8 @@ Item {
             host().finish(file)
             const request = confirm(true)
             compare(request[1], "Restore backup?")
-            compare(request[2], "This replaces all current categories, links, and settings. This can't be undone.")
+            compare(request[2], "Backup from " + request[2].substring(12, request[2].indexOf(":")) + ": 2 categories, 2 links\n\n"
+                    + "This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.")
             compare(request[3], "Import data")
             tryCompare(AppMessages, "snackbarText", "Backup restored", 5000)
             waitIdle()
@@ -243,9 +246,10 @@ Item {
             mouseClick(tile("importTile"))
             tryVerify(() => openSpy.count === 1, 3000)
             host().finish(file)
-            confirm(true)
+            // Refused before anything is asked.
             tryCompare(AppMessages, "snackbarText", "That file isn't a valid backup.", 5000)
             waitIdle()
+            compare(confirmSpy.count, 0)
             compare(TestLibrary.libraryHash(), hash)
         }
 
