@@ -16,6 +16,7 @@ Item {
     // Return presses the focused button as Space does, and a closed popup
     // gives the focus back to its opener, everywhere in the window.
     KeyboardSupport { }
+    ThemedToolTips { }
     SnackbarHost { }
     ConfirmDialogHost { id: confirmHost }
     CategoryPickerHost { id: pickerHost }
