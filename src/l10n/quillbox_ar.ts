@@ -3045,6 +3045,39 @@
         </message>
     </context>
     <context>
+        <name>PrivacyScreen</name>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="24" />
+            <source>Everything stays on this computer</source>
+            <translation>كل شيء يبقى على هذا الحاسوب</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="25" />
+            <source>Your categories, links, settings and backups are kept in files on this computer. Quillbox has no account and no server of its own, and it sends no usage or error reports.</source>
+            <translation>تُحفظ فئاتك وروابطك وإعداداتك ونسخك الاحتياطية في ملفات على هذا الحاسوب. ليس لـ Quillbox حساب ولا خادم خاص به، ولا يرسل أي تقارير عن الاستخدام أو الأخطاء.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="26" />
+            <source>Page titles and icons come from the sites</source>
+            <translation>عناوين الصفحات وأيقوناتها تأتي من المواقع</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="27" />
+            <source>When you add a link, Quillbox asks that site for the page to read its title and icon; checking your links asks each site for its page too. The site sees such a request as it would a visit, and nothing else is sent with it.</source>
+            <translation>عندما تضيف رابطًا، يطلب Quillbox الصفحة من موقعها ليقرأ عنوانها وأيقونتها، وفحص روابطك يطلب من كل موقع صفحته كذلك. يرى الموقع هذا الطلب كما يرى أي زيارة، ولا يُرسل معه أي شيء آخر.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="28" />
+            <source>Google Drive only when you connect it</source>
+            <translation>إلى Google Drive فقط عندما تربطه</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="29" />
+            <source>Only after you connect Google Drive does Quillbox send a backup of your library to your own Drive and read it back to keep your computers in step. Nothing goes to Drive before that or after you disconnect.</source>
+            <translation>لا يرسل Quillbox نسخة احتياطية من مكتبتك إلى Drive الخاص بك، ولا يقرؤها منه ليبقي حواسيبك متوافقة، إلا بعد أن تربط Google Drive. لا يذهب أي شيء إلى Drive قبل ذلك ولا بعد أن تفصله.</translation>
+        </message>
+    </context>
+    <context>
         <name>RecentSearchesView</name>
         <message>
             <location filename="../features/search/presentation/RecentSearchesView.qml" line="41" />
@@ -3270,17 +3303,19 @@
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

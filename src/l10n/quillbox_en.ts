@@ -2905,6 +2905,39 @@
         </message>
     </context>
     <context>
+        <name>PrivacyScreen</name>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="24" />
+            <source>Everything stays on this computer</source>
+            <translation>Everything stays on this computer</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="25" />
+            <source>Your categories, links, settings and backups are kept in files on this computer. Quillbox has no account and no server of its own, and it sends no usage or error reports.</source>
+            <translation>Your categories, links, settings and backups are kept in files on this computer. Quillbox has no account and no server of its own, and it sends no usage or error reports.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="26" />
+            <source>Page titles and icons come from the sites</source>
+            <translation>Page titles and icons come from the sites</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="27" />
+            <source>When you add a link, Quillbox asks that site for the page to read its title and icon; checking your links asks each site for its page too. The site sees such a request as it would a visit, and nothing else is sent with it.</source>
+            <translation>When you add a link, Quillbox asks that site for the page to read its title and icon; checking your links asks each site for its page too. The site sees such a request as it would a visit, and nothing else is sent with it.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="28" />
+            <source>Google Drive only when you connect it</source>
+            <translation>Google Drive only when you connect it</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="29" />
+            <source>Only after you connect Google Drive does Quillbox send a backup of your library to your own Drive and read it back to keep your computers in step. Nothing goes to Drive before that or after you disconnect.</source>
+            <translation>Only after you connect Google Drive does Quillbox send a backup of your library to your own Drive and read it back to keep your computers in step. Nothing goes to Drive before that or after you disconnect.</translation>
+        </message>
+    </context>
+    <context>
         <name>RecentSearchesView</name>
         <message>
             <location filename="../features/search/presentation/RecentSearchesView.qml" line="41" />
@@ -3130,17 +3163,19 @@
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

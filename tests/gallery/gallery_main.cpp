@@ -598,6 +598,8 @@ int main(int argc, char *argv[])
                                                  QStringLiteral("json"));
                     settle(300);
                 });
+                shoot(QStringLiteral("privacy-screen"), w, theme, lang,
+                      [&] { router->pushNamed(QStringLiteral("privacy")); }, backHome);
                 shoot(QStringLiteral("home-data"), w, theme, lang, [&] {
                     router->selectBranch(0);
                     router->selectBranch(0);

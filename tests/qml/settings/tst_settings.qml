@@ -424,9 +424,43 @@ Item {
             tryCompare(UiLanguage, "language", "en", 3000)
         }
 
+        // Without a policy address of the build's, the privacy row opens the
+        // app's own page, which says what stays here and what is sent, and
+        // leaves like every screen: its back button, Escape and Alt+Left.
+        function test_privacyPageWithoutAnAddress_data() {
+            return [{ tag: "back button", way: "button" }, { tag: "Escape", way: "escape" },
+                    { tag: "Alt+Left", way: "altLeft" }]
+        }
+        function test_privacyPageWithoutAnAddress(data) {
+            if (aboutProbe.privacyUrl !== "")
+                skip("this build names a privacy policy address")
+            const row = tile("privacyTile")
+            const flick = tile("settingsList")
+            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height),
+                                      Math.max(0, row.mapToItem(flick.contentItem, 0, 0).y - 100))
+            TestLibrary.settle(100)
+            mouseClick(row)
+            tryCompare(router, "location", "/privacy", 3000)
+            const page = () => findInWindow("privacyScreen")
+            tryVerify(() => page() !== null && page().visible, 3000)
+            const said = page().parts.map(p => p.title + " " + p.text).join(" ")
+            verify(said.indexOf("on this computer") >= 0, said)
+            verify(said.indexOf("title and icon") >= 0, said)
+            verify(said.indexOf("Google Drive") >= 0, said)
+            if (data.way === "button")
+                mouseClick(findByName(page(), "backButton"))
+            else if (data.way === "escape")
+                keyClick(Qt.Key_Escape)
+            else
+                keyClick(Qt.Key_Left, Qt.AltModifier)
+            tryCompare(router, "location", "/settings", 3000)
+            tile("settingsList").contentY = 0
+        }
+
         function test_aboutRowsFollowTheBuild() {
-            // Addresses the build left empty hide their rows.
-            compare(tile("privacyTile").visible, aboutProbe.privacyUrl !== "" ? true : false)
+            // Addresses the build left empty hide their rows; the privacy
+            // row stays, for the app's own page.
+            verify(tile("privacyTile").visible)
             compare(tile("websiteTile").visible, aboutProbe.websiteUrl !== "" ? true : false)
             compare(tile("contactTile").visible, aboutProbe.contactEmail !== "" ? true : false)
             compare(tile("updatesTile").visible, aboutProbe.updatesUrlFor(UiLanguage.language) !== "")
