@@ -2329,46 +2329,56 @@
     <context>
         <name>FilePickerDialog</name>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="115" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="127" />
             <source>Parent folder</source>
             <translation>المجلد الأعلى</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="145" />
-            <location filename="../core/controls/FilePickerDialog.qml" line="147" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="157" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="159" />
             <source>Files</source>
             <translation>الملفات</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="209" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="221" />
             <source>No files here</source>
             <translation>لا توجد ملفات هنا</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="228" />
-            <location filename="../core/controls/FilePickerDialog.qml" line="236" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="240" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
             <source>File name</source>
             <translation>اسم الملف</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="260" />
+            <source>“%1” already exists. Choose Replace to save over it.</source>
+            <translation>يوجد ملف باسم «%1» بالفعل. اختر «استبدال» للحفظ فوقه.</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="272" />
             <source>Show</source>
             <translation>عرض</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="262" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="286" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Open</source>
             <translation>فتح</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>استبدال</translation>
         </message>
     </context>
     <context>

@@ -2201,46 +2201,56 @@
     <context>
         <name>FilePickerDialog</name>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="115" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="127" />
             <source>Parent folder</source>
             <translation>Parent folder</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="145" />
-            <location filename="../core/controls/FilePickerDialog.qml" line="147" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="157" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="159" />
             <source>Files</source>
             <translation>Files</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="209" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="221" />
             <source>No files here</source>
             <translation>No files here</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="228" />
-            <location filename="../core/controls/FilePickerDialog.qml" line="236" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="240" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
             <source>File name</source>
             <translation>File name</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="260" />
+            <source>“%1” already exists. Choose Replace to save over it.</source>
+            <translation>“%1” already exists. Choose Replace to save over it.</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="272" />
             <source>Show</source>
             <translation>Show</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="262" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="286" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="269" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Open</source>
             <translation>Open</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>Replace</translation>
         </message>
     </context>
     <context>

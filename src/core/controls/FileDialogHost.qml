@@ -11,7 +11,7 @@ Item {
     id: host
     objectName: "fileDialogHost"
     property int requestId: 0
-    readonly property var dialog: FileDialogs.nativeDialogs ? nativeLoader.item : drawn
+    readonly property var dialog: FileDialogs.nativeDialogs ? nativeLoader.item : drawnLoader.item
 
     // Answers the request and closes the dialog if it is still shown (a
     // closing dialog's own answer then finds nothing to answer).
@@ -49,16 +49,21 @@ Item {
             d.currentFolder = startFolder
         d.selectedFile = suggestedName.length > 0 ? d.currentFolder + "/" + encodeURIComponent(suggestedName) : ""
         if (!FileDialogs.nativeDialogs)
-            drawn.nameText = suggestedName
+            d.nameText = suggestedName
         d.open()
     }
 
-    FilePickerDialog {
-        id: drawn
-        objectName: "fileDialog"
-        parent: Overlay.overlay
-        onChosen: file => host.finish(file)
-        onRejected: host.finish("")
+    // Only the dialog in use is made: the drawn one needs a QML module
+    // that a Windows install does not carry.
+    Loader {
+        id: drawnLoader
+        active: !FileDialogs.nativeDialogs
+        sourceComponent: FilePickerDialog {
+            objectName: "fileDialog"
+            parent: Overlay.overlay
+            onChosen: file => host.finish(file)
+            onRejected: host.finish("")
+        }
     }
 
     Loader {

@@ -26,6 +26,8 @@ Dialog {
         const list = found ? found[1].replace(/[\u2066-\u2069]/g, "").trim().split(/\s+/) : ["*"]
         return list.filter(p => p !== "")
     }
+    // A file about to be overwritten: the next accept replaces it.
+    property string replacing: ""
     // The name field (the suggested name when saving).
     property alias nameText: nameField.text
     signal chosen(url file)
@@ -61,7 +63,7 @@ Dialog {
         const typed = nameField.text
         if (typed.trim() === "")
             return
-        const path = FileDialogs.typedPath(localPath(currentFolder), typed)
+        let path = FileDialogs.typedPath(localPath(currentFolder), typed)
         if (FileDialogs.isFolder(path)) {
             nameField.text = ""
             openFolder(path)
@@ -69,6 +71,15 @@ Dialog {
         }
         if (!saving && !FileDialogs.isFile(path))
             return
+        // The extension the file gets anyway, so the question below sees it.
+        const first = patterns.length > 0 ? patterns[0] : ""
+        if (saving && first.startsWith("*.") && path.substring(path.lastIndexOf("/") + 1).indexOf(".") < 0)
+            path += first.substring(1)
+        // Saving over a file asks once, in the dialog itself.
+        if (saving && FileDialogs.isFile(path) && replacing !== path) {
+            replacing = path
+            return
+        }
         dialog.selectedFile = "file://" + path.split("/").map(encodeURIComponent).join("/")
         dialog.chosen(dialog.selectedFile)
     }
@@ -84,6 +95,7 @@ Dialog {
         }
     }
 
+    onAboutToShow: replacing = ""
     onOpened: {
         nameField.forceActiveFocus()
         nameField.selectAll()
@@ -236,7 +248,19 @@ Dialog {
                 Accessible.name: qsTr("File name")
                 Keys.onReturnPressed: dialog.acceptTyped()
                 Keys.onEnterPressed: dialog.acceptTyped()
+                onTextChanged: dialog.replacing = ""
             }
+        }
+        AppText {
+            objectName: "filePickerReplace"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            visible: dialog.replacing !== ""
+            text: visible ? qsTr("“%1” already exists. Choose Replace to save over it.")
+                                .arg("\u2068" + dialog.replacing.substring(dialog.replacing.lastIndexOf("/") + 1) + "\u2069")
+                          : ""
+            color: Theme.error
         }
         SegmentedButton {
             objectName: "filePickerFilter"
@@ -266,7 +290,7 @@ Dialog {
         }
         FilledButton {
             objectName: "filePickerAccept"
-            text: dialog.saving ? qsTr("Save") : qsTr("Open")
+            text: dialog.replacing !== "" ? qsTr("Replace") : dialog.saving ? qsTr("Save") : qsTr("Open")
             enabled: nameField.text.trim() !== ""
             onClicked: dialog.acceptTyped()
             Layout.rightMargin: 24

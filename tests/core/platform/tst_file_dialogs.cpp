@@ -30,6 +30,7 @@ private slots:
     void drawnDialogSavesWhatWasTyped();
     void drawnDialogOpensInTheLastFolder();
     void filterPatternsReadLeftToRight();
+    void savingOverAFileAsksFirst();
 
 private:
     QObject *dialog() const { return m_root->findChild<QObject *>(QStringLiteral("fileDialog")); }
@@ -252,6 +253,32 @@ void TstFileDialogs::filterPatternsReadLeftToRight()
     // Without the isolate an Arabic label shows "(html *.htm.*)".
     QCOMPARE(FileDialogs::nameFilters({QStringLiteral("html"), QStringLiteral("htm")}).first(),
              QStringLiteral("Files (\u2066*.html *.htm\u2069)"));
+}
+
+void TstFileDialogs::savingOverAFileAsksFirst()
+{
+    const QString existing = m_dir.filePath(QStringLiteral("kept.json"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    FileDialogs::instance()->setLastFolder(m_dir.path());
+    auto task = FileDialogs::instance()->saveFile(QStringLiteral("Export data"), QStringLiteral("kept.json"),
+                                                  QStringLiteral("json"));
+    QVERIFY(dialogShown());
+    auto *acceptButton = dialog()->findChild<QObject *>(QStringLiteral("filePickerAccept"));
+    auto *warning = dialog()->findChild<QObject *>(QStringLiteral("filePickerReplace"));
+    QVERIFY(acceptButton && warning);
+    QVERIFY(!warning->property("visible").toBool());
+    // The first accept only asks; the dialog stays and the button says so.
+    QMetaObject::invokeMethod(dialog(), "acceptTyped");
+    QVERIFY(dialog()->property("visible").toBool());
+    QVERIFY(warning->property("visible").toBool());
+    QVERIFY(warning->property("text").toString().contains(QStringLiteral("kept.json")));
+    QCOMPARE(acceptButton->property("text").toString(), QStringLiteral("Replace"));
+    QMetaObject::invokeMethod(dialog(), "acceptTyped");
+    QCOMPARE(await(std::move(task)).value_or(QString()), existing);
 }
 
 QTEST_MAIN(TstFileDialogs)
