@@ -9,7 +9,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QFileInfo>
-#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -170,7 +169,6 @@ QCoro::Task<FilePortal::Answer> FilePortal::request(QString method, QString titl
     // No parent window identifier: the portal centres its dialog itself.
     call << QString() << title << options;
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, 10000));
-    QPointer<FilePortal> self(this);
     co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
     const QDBusPendingReply<QDBusObjectPath> reply = watcher;
     if (reply.isError()) {

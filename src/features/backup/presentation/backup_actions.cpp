@@ -158,10 +158,14 @@ QCoro::Task<> BackupActions::runExport()
         if (path) {
             writeAtomically(*path, document);
             const QString folder = QFileInfo(*path).absolutePath();
-            UrlLauncher *launcher = services.launcher;
+            // The launcher is looked up when the action runs: the library
+            // (and its services) may have closed since.
+            QPointer<BackupContext> owner(context());
             if (AppMessages *messages = AppMessages::instance())
                 messages->show(tr("Backup saved to %1").arg(FolderReveal::isolated(folder)), AppMessageTone::success,
-                               tr("Open folder"), [launcher, folder] { FolderReveal::open(launcher, folder); });
+                               tr("Open folder"), [owner, folder] {
+                                   FolderReveal::open(owner ? owner->services().launcher : nullptr, folder);
+                               });
         }
     } catch (...) {
         show(somethingWentWrong());
