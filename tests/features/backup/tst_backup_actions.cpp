@@ -117,7 +117,13 @@ struct Fixture {
                 shown.append(messages.snackbarText());
         });
     }
-    ~Fixture() { AppMessages::setInstance(nullptr); }
+    ~Fixture()
+    {
+        // A daily copy started by an import or restore ends before the
+        // library it reads closes.
+        TestAsync::waitUntil([this] { return !daily.running(); }, 20000);
+        AppMessages::setInstance(nullptr);
+    }
 
     // The copies kept before a restore (not the daily ones).
     QStringList keptCopies() const

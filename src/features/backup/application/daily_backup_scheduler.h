@@ -42,6 +42,8 @@ public:
     // answers true when it wrote one. Never raises.
     QCoro::Task<bool> runIfDue();
 
+    // A copy is being written.
+    bool running() const { return m_running; }
     // The day of the newest copy in the folder, as last looked at.
     std::optional<QDate> lastBackupDay() const { return m_lastDay; }
     // Why the last attempt failed; empty when it succeeded or none failed.
