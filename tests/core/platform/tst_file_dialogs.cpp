@@ -208,6 +208,8 @@ void TstFileDialogs::drawnDialogSavesWhatWasTyped_data()
 
 void TstFileDialogs::drawnDialogSavesWhatWasTyped()
 {
+    if (FileDialogs::instance()->nativeDialogs())
+        QSKIP("the platform's own dialog is shown here");
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     auto expand = [this](QString text) {
@@ -230,6 +232,8 @@ void TstFileDialogs::drawnDialogSavesWhatWasTyped()
 
 void TstFileDialogs::drawnDialogOpensInTheLastFolder()
 {
+    if (FileDialogs::instance()->nativeDialogs())
+        QSKIP("the platform's own dialog is shown here");
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("last")));
     const QString last = m_dir.filePath(QStringLiteral("last"));
     FileDialogs::instance()->setLastFolder(last);
@@ -257,6 +261,8 @@ void TstFileDialogs::filterPatternsReadLeftToRight()
 
 void TstFileDialogs::savingOverAFileAsksFirst()
 {
+    if (FileDialogs::instance()->nativeDialogs())
+        QSKIP("the platform's own dialog is shown here");
     const QString existing = m_dir.filePath(QStringLiteral("kept.json"));
     {
         QFile file(existing);
