@@ -16,10 +16,11 @@ Item {
     // Return presses the focused button as Space does, and a closed popup
     // gives the focus back to its opener, everywhere in the window.
     KeyboardSupport { }
+    ThemedToolTips { }
     SnackbarHost { }
     ConfirmDialogHost { id: confirmHost }
     CategoryPickerHost { id: pickerHost }
-    FileDialogHost { anchors.fill: parent }
+    FileDialogHost { id: fileHost; anchors.fill: parent }
     // The owner's password, asked for by the app lock over any screen.
     PasswordPromptDialog { }
     // When the lock comes down, what the window showed above the screens (a
@@ -32,6 +33,9 @@ Item {
             if (!AppHost.appLock || !AppHost.appLock.locked)
                 return
             AppMessages.hideSnackbar()
+            // A drawn file dialog is cancelled: nothing is read or written
+            // while the window is locked.
+            fileHost.finish("")
             for (const host of [confirmHost, pickerHost]) {
                 for (let i = 0; i < host.data.length; ++i) {
                     const popup = host.data[i]

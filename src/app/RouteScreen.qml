@@ -46,6 +46,7 @@ Loader {
         case "favorites": return favorites
         case "usageList": return usageList
         case "linkCheck": return linkCheck
+        case "privacy": return privacy
         default: return placeholder
         }
     }
@@ -67,6 +68,7 @@ Loader {
     Component { id: favorites; FavoritesScreen { } }
     Component { id: usageList; UsageListScreen { slug: root.routeParams.list || "" } }
     Component { id: linkCheck; LinkCheckScreen { } }
+    Component { id: privacy; PrivacyScreen { } }
     Component {
         id: placeholder
         PlaceholderScreen {

@@ -3,6 +3,7 @@
 #include "core/platform/file_dialogs.h"
 
 #include "app/app_translations.h"
+#include "core/platform/file_portal.h"
 #include "app/feature_contexts.h"
 #include "core/context/engine_context.h"
 #include "core/l10n/ui_language.h"
@@ -79,6 +80,10 @@ AppHost::AppHost(QObject *parent) : QObject(parent)
     AppMessages::setInstance(m_messages);
     m_fileDialogs = new FileDialogs(this);
     FileDialogs::setInstance(m_fileDialogs);
+    // The desktop's own dialogs, where there is a desktop to show them on.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        m_fileDialogs->setPortal(new FilePortal(m_fileDialogs));
     updateTheme();
     updateLanguage();
 }

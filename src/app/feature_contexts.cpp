@@ -16,6 +16,8 @@
 #include "features/organization/presentation/organization_context.h"
 #include "features/organization/presentation/duplicates_context.h"
 #include "features/bulk_actions/application/bulk_action_service.h"
+#include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/settings_keys.h"
 #include "features/settings/presentation/settings_context.h"
 #include "features/sync/presentation/sync_context.h"
 #include "features/search/presentation/search_context.h"
@@ -32,6 +34,34 @@
 #include <QDir>
 
 #include <QPointer>
+
+namespace {
+
+// The file dialogs start in the folder a file was last chosen in; the
+// folder is kept in the library's settings.
+void keepDialogFolder(AppServices *services)
+{
+    FileDialogs *dialogs = FileDialogs::instance();
+    if (!dialogs)
+        return;
+    if (!services) {
+        dialogs->setFolderKeeper({});
+        return;
+    }
+    QPointer<AppServices> owner(services);
+    dialogs->setFolderKeeper([owner](const QString &folder) {
+        if (owner)
+            owner->settings().set(SettingsKeys::fileDialogFolder, folder);
+    });
+    [](QPointer<AppServices> owner, QPointer<FileDialogs> dialogs) -> QCoro::Task<> {
+        auto reading = owner->settings().get(SettingsKeys::fileDialogFolder);
+        const std::optional<QString> folder = co_await reading;
+        if (owner && dialogs && folder && dialogs->lastFolder().isEmpty())
+            dialogs->setLastFolder(*folder);
+    }(owner, dialogs);
+}
+
+} // namespace
 
 namespace FeatureContexts {
 
@@ -86,6 +116,7 @@ void provide(QQmlEngine *engine, AppServices *services)
         backup.launcher = &services->urlLauncher();
     }
     EngineContext::obtain<BackupContext>(engine)->setServices(backup);
+    keepDialogFolder(services);
     EngineContext::obtain<LinksContext>(engine)->setServices(links);
     EngineContext::obtain<CategoriesContext>(engine)->setServices(categories);
 

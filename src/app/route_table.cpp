@@ -23,6 +23,7 @@ const std::vector<RouteDef> &RouteTable::routes()
         {QStringLiteral("duplicates"), QStringLiteral("/duplicates"), -1},
         {QStringLiteral("usageList"), QStringLiteral("/usage/:list"), -1},
         {QStringLiteral("linkCheck"), QStringLiteral("/link-check"), -1},
+        {QStringLiteral("privacy"), QStringLiteral("/privacy"), -1},
     };
     return table;
 }

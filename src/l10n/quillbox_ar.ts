@@ -332,54 +332,69 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="41" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="70" />
+            <source>Backup from %1: %2, %3</source>
+            <translation>نسخة احتياطية من %1: %2، %3</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
-            <source>Backup saved</source>
-            <translation>تم حفظ النسخة الاحتياطية</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="187" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="194" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
-            <source>This replaces all current categories, links, and settings. This can't be undone.</source>
-            <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
+            <source>Backup saved to %1</source>
+            <translation>حُفظت النسخة الاحتياطية في %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <source>Open folder</source>
+            <translation>فتح المجلد</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
+            <translation>يستبدل هذا كل التصنيفات والروابط والإعدادات الحالية. تُحفظ نسخة منها أولًا في مجلد النسخ الاحتياطية.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="223" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
+            <source>Couldn't keep a copy of the current library. Nothing was changed.</source>
+            <translation>تعذّر حفظ نسخة من المكتبة الحالية. لم يتغيّر أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="233" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="268" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="331" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -1765,17 +1780,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="89" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="90" />
             <source>No automatic backup yet</source>
             <translation>لا توجد نسخة احتياطية تلقائية بعد</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="92" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="93" />
             <source>Last automatic backup: %1</source>
             <translation>آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="101" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="102" />
             <source>The last automatic backup failed: %1</source>
             <translation>فشلت آخر نسخة احتياطية تلقائية: %1</translation>
         </message>
@@ -2323,25 +2338,80 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>Files (%1)</source>
             <translation>الملفات (%1)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>All files (*)</source>
             <translation>كل الملفات (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="75" />
-            <location filename="../core/platform/file_dialogs.cpp" line="80" />
+            <location filename="../core/platform/file_dialogs.cpp" line="151" />
+            <location filename="../core/platform/file_dialogs.cpp" line="156" />
             <source>Couldn't read "%1": %2</source>
             <translation>تعذّرت قراءة "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="77" />
+            <location filename="../core/platform/file_dialogs.cpp" line="153" />
             <source>"%1" is too large to read</source>
             <translation>الملف "%1" كبير جدًا ولا يمكن قراءته</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilePickerDialog</name>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="127" />
+            <source>Parent folder</source>
+            <translation>المجلد الأعلى</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="157" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="159" />
+            <source>Files</source>
+            <translation>الملفات</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="221" />
+            <source>No files here</source>
+            <translation>لا توجد ملفات هنا</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="240" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
+            <source>File name</source>
+            <translation>اسم الملف</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="260" />
+            <source>“%1” already exists. Choose Replace to save over it.</source>
+            <translation>يوجد ملف باسم «%1» بالفعل. اختر «استبدال» للحفظ فوقه.</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="272" />
+            <source>Show</source>
+            <translation>عرض</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="286" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Open</source>
+            <translation>فتح</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>استبدال</translation>
         </message>
     </context>
     <context>
@@ -2370,6 +2440,19 @@
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
             <source>Skip for now</source>
             <translation>تخطي الآن</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderReveal</name>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="31" />
+            <source>No file manager opened the folder. It is at %1</source>
+            <translation>لم يفتح أي مدير ملفات المجلد. مكانه: %1</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="33" />
+            <source>Copy</source>
+            <translation>نسخ</translation>
         </message>
     </context>
     <context>
@@ -3000,6 +3083,39 @@
         </message>
     </context>
     <context>
+        <name>PrivacyScreen</name>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="24" />
+            <source>Everything stays on this computer</source>
+            <translation>كل شيء يبقى على هذا الحاسوب</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="25" />
+            <source>Your categories, links, settings and backups are kept in files on this computer. Quillbox has no account and no server of its own, and it sends no usage or error reports.</source>
+            <translation>تُحفظ تصنيفاتك وروابطك وإعداداتك ونسخك الاحتياطية في ملفات على هذا الحاسوب. ليس لـ Quillbox حساب ولا خادم خاص به، ولا يرسل أي تقارير عن الاستخدام أو الأخطاء.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="26" />
+            <source>Page titles and icons come from the sites</source>
+            <translation>عناوين الصفحات وأيقوناتها تأتي من المواقع</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="27" />
+            <source>When you add a link, Quillbox asks that site for the page to read its title and icon; checking your links asks each site for its page too. The site sees such a request as it would a visit, and nothing else is sent with it.</source>
+            <translation>عندما تضيف رابطًا، يطلب Quillbox الصفحة من موقعها ليقرأ عنوانها وأيقونتها، وفحص روابطك يطلب من كل موقع صفحته كذلك. يرى الموقع هذا الطلب كما يرى أي زيارة، ولا يُرسل معه أي شيء آخر.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="28" />
+            <source>Google Drive only when you connect it</source>
+            <translation>إلى Google Drive فقط عندما تربطه</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="29" />
+            <source>Only after you connect Google Drive does Quillbox send a backup of your library to your own Drive and read it back to keep your computers in step. Nothing goes to Drive before that or after you disconnect.</source>
+            <translation>لا يرسل Quillbox نسخة احتياطية من مكتبتك إلى Drive الخاص بك، ولا يقرؤها منه ليبقي حواسيبك متوافقة، إلا بعد أن تربط Google Drive. لا يذهب أي شيء إلى Drive قبل ذلك ولا بعد أن تفصله.</translation>
+        </message>
+    </context>
+    <context>
         <name>RecentSearchesView</name>
         <message>
             <location filename="../features/search/presentation/RecentSearchesView.qml" line="41" />
@@ -3225,17 +3341,19 @@
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

@@ -292,54 +292,69 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="41" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="70" />
+            <source>Backup from %1: %2, %3</source>
+            <translation>Backup from %1: %2, %3</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
-            <source>Backup saved</source>
-            <translation>Backup saved</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="187" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="194" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
-            <source>This replaces all current categories, links, and settings. This can't be undone.</source>
-            <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
+            <source>Backup saved to %1</source>
+            <translation>Backup saved to %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
+            <translation>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="223" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
+            <source>Couldn't keep a copy of the current library. Nothing was changed.</source>
+            <translation>Couldn't keep a copy of the current library. Nothing was changed.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="233" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="268" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="331" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -1665,17 +1680,17 @@
     <context>
         <name>DailyBackups</name>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="89" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="90" />
             <source>No automatic backup yet</source>
             <translation>No automatic backup yet</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="92" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="93" />
             <source>Last automatic backup: %1</source>
             <translation>Last automatic backup: %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="101" />
+            <location filename="../features/backup/presentation/daily_backup_status.cpp" line="102" />
             <source>The last automatic backup failed: %1</source>
             <translation>The last automatic backup failed: %1</translation>
         </message>
@@ -2195,25 +2210,80 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>Files (%1)</source>
             <translation>Files (%1)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="37" />
+            <location filename="../core/platform/file_dialogs.cpp" line="43" />
             <source>All files (*)</source>
             <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="75" />
-            <location filename="../core/platform/file_dialogs.cpp" line="80" />
+            <location filename="../core/platform/file_dialogs.cpp" line="151" />
+            <location filename="../core/platform/file_dialogs.cpp" line="156" />
             <source>Couldn't read "%1": %2</source>
             <translation>Couldn't read "%1": %2</translation>
         </message>
         <message>
-            <location filename="../core/platform/file_dialogs.cpp" line="77" />
+            <location filename="../core/platform/file_dialogs.cpp" line="153" />
             <source>"%1" is too large to read</source>
             <translation>"%1" is too large to read</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilePickerDialog</name>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="127" />
+            <source>Parent folder</source>
+            <translation>Parent folder</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="157" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="159" />
+            <source>Files</source>
+            <translation>Files</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="221" />
+            <source>No files here</source>
+            <translation>No files here</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="240" />
+            <location filename="../core/controls/FilePickerDialog.qml" line="248" />
+            <source>File name</source>
+            <translation>File name</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="260" />
+            <source>“%1” already exists. Choose Replace to save over it.</source>
+            <translation>“%1” already exists. Choose Replace to save over it.</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="272" />
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="286" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>Replace</translation>
         </message>
     </context>
     <context>
@@ -2242,6 +2312,19 @@
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
             <source>Skip for now</source>
             <translation>Skip for now</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderReveal</name>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="31" />
+            <source>No file manager opened the folder. It is at %1</source>
+            <translation>No file manager opened the folder. It is at %1</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/folder_reveal.cpp" line="33" />
+            <source>Copy</source>
+            <translation>Copy</translation>
         </message>
     </context>
     <context>
@@ -2860,6 +2943,39 @@
         </message>
     </context>
     <context>
+        <name>PrivacyScreen</name>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="24" />
+            <source>Everything stays on this computer</source>
+            <translation>Everything stays on this computer</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="25" />
+            <source>Your categories, links, settings and backups are kept in files on this computer. Quillbox has no account and no server of its own, and it sends no usage or error reports.</source>
+            <translation>Your categories, links, settings and backups are kept in files on this computer. Quillbox has no account and no server of its own, and it sends no usage or error reports.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="26" />
+            <source>Page titles and icons come from the sites</source>
+            <translation>Page titles and icons come from the sites</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="27" />
+            <source>When you add a link, Quillbox asks that site for the page to read its title and icon; checking your links asks each site for its page too. The site sees such a request as it would a visit, and nothing else is sent with it.</source>
+            <translation>When you add a link, Quillbox asks that site for the page to read its title and icon; checking your links asks each site for its page too. The site sees such a request as it would a visit, and nothing else is sent with it.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="28" />
+            <source>Google Drive only when you connect it</source>
+            <translation>Google Drive only when you connect it</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="29" />
+            <source>Only after you connect Google Drive does Quillbox send a backup of your library to your own Drive and read it back to keep your computers in step. Nothing goes to Drive before that or after you disconnect.</source>
+            <translation>Only after you connect Google Drive does Quillbox send a backup of your library to your own Drive and read it back to keep your computers in step. Nothing goes to Drive before that or after you disconnect.</translation>
+        </message>
+    </context>
+    <context>
         <name>RecentSearchesView</name>
         <message>
             <location filename="../features/search/presentation/RecentSearchesView.qml" line="41" />
@@ -3085,17 +3201,19 @@
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
+            <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

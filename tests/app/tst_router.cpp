@@ -165,7 +165,7 @@ void TstRouter::namedLocations()
         names << r.name;
     QCOMPARE(names, QStringList({"splash", "capture", "lock", "home", "category", "dashboard", "settings",
                                  "categoryForm", "linkForm", "search", "favorites", "trash", "duplicates",
-                                 "usageList", "linkCheck"}));
+                                 "usageList", "linkCheck", "privacy"}));
 }
 
 void TstRouter::startsOnSplashAndMovesHomeWhenStartupEnds()

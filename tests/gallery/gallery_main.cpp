@@ -4,6 +4,9 @@
 
 #include "app/app_fonts.h"
 #include "app/app_host.h"
+#include "core/platform/file_dialogs.h"
+
+#include <QTemporaryDir>
 #include "app/router.h"
 #include "core/controls/app_messages.h"
 #include "core/database/sqlite_connection.h"
@@ -577,6 +580,28 @@ int main(int argc, char *argv[])
                     router->selectBranch(0);
                     router->selectBranch(0);
                 });
+                // The window's own save dialog over a folder of a few files.
+                shoot(QStringLiteral("file-dialog"), w, theme, lang, [&] {
+                    static QTemporaryDir files;
+                    for (const char *name : {"Documents", "Pictures", "quillbox_backup_20261216_091500.json",
+                                             "reading-list.json"}) {
+                        if (QString(QLatin1String(name)).endsWith(QLatin1String(".json"))) {
+                            QFile f(files.filePath(QLatin1String(name)));
+                            if (f.open(QIODevice::WriteOnly))
+                                f.write("{}");
+                        } else {
+                            QDir(files.path()).mkpath(QLatin1String(name));
+                        }
+                    }
+                    host.fileDialogs()->setLastFolder(files.path());
+                    host.fileDialogs()->saveFile(lang == QLatin1String("ar") ? QStringLiteral("تصدير البيانات")
+                                                                              : QStringLiteral("Export data"),
+                                                 QStringLiteral("quillbox_backup_20261216_091500.json"),
+                                                 QStringLiteral("json"));
+                    settle(300);
+                });
+                shoot(QStringLiteral("privacy-screen"), w, theme, lang,
+                      [&] { router->pushNamed(QStringLiteral("privacy")); }, backHome);
                 shoot(QStringLiteral("home-data"), w, theme, lang, [&] {
                     router->selectBranch(0);
                     router->selectBranch(0);

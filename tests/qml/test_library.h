@@ -269,7 +269,9 @@ public:
             const std::pair<std::string, int> queries[] = {
                 {std::string("SELECT ") + CategoryRows::columns + " FROM categories ORDER BY id", 11},
                 {std::string("SELECT ") + LinkRows::columns + " FROM links ORDER BY id", 14},
-                {"SELECT key, value FROM settings_entries ORDER BY key", 2},
+                // Choosing a file remembers its folder: where the dialog
+                // opens next, not what the library holds.
+                {"SELECT key, value FROM settings_entries WHERE key <> 'file_dialog_folder' ORDER BY key", 2},
                 {"SELECT view_key, pref_key, value FROM view_preferences ORDER BY view_key, pref_key", 3}};
             for (const auto &[query, columns] : queries) {
                 auto &st = sql.prepare(query);

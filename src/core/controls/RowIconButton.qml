@@ -20,7 +20,12 @@ ToolButton {
     Accessible.role: Accessible.Button
     // A screen reader's "activate" is a click (Qt Quick 6.4 only signals it).
     Accessible.onPressAction: clicked()
-    ToolTip.visible: hovered && tooltip !== ""
+    // A press hides the tooltip until the pointer leaves the button: the
+    // menu or popover it opens is never covered by it.
+    property bool tipDismissed: false
+    onPressed: tipDismissed = true
+    onHoveredChanged: if (!hovered) tipDismissed = false
+    ToolTip.visible: hovered && tooltip !== "" && !tipDismissed
     ToolTip.text: tooltip
     ToolTip.delay: 500
     contentItem: Item {

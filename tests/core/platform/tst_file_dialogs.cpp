@@ -26,6 +26,11 @@ private slots:
     void saveAddsTheMissingExtension_data();
     void saveAddsTheMissingExtension();
     void newRequestCancelsTheOpenOne();
+    void drawnDialogSavesWhatWasTyped_data();
+    void drawnDialogSavesWhatWasTyped();
+    void drawnDialogOpensInTheLastFolder();
+    void filterPatternsReadLeftToRight();
+    void savingOverAFileAsksFirst();
 
 private:
     QObject *dialog() const { return m_root->findChild<QObject *>(QStringLiteral("fileDialog")); }
@@ -189,6 +194,97 @@ void TstFileDialogs::newRequestCancelsTheOpenOne()
     QCOMPARE(dialog()->property("title").toString(), QStringLiteral("Second"));
     QMetaObject::invokeMethod(dialog(), "reject");
     QVERIFY(!await(std::move(second)).has_value());
+}
+
+void TstFileDialogs::drawnDialogSavesWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");   // "@" stands for the shown folder, "~" for home
+    QTest::newRow("a name in the shown folder") << "mine" << "@/mine.json";
+    QTest::newRow("a whole path") << "@/elsewhere/other.json" << "@/elsewhere/other.json";
+    QTest::newRow("from home") << "~/q.json" << "~/q.json";
+    QTest::newRow("a folder up") << "../up.json" << "@/../up.json";
+}
+
+void TstFileDialogs::drawnDialogSavesWhatWasTyped()
+{
+    if (FileDialogs::instance()->nativeDialogs())
+        QSKIP("the platform's own dialog is shown here");
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    auto expand = [this](QString text) {
+        return text.replace(QLatin1Char('@'), m_dir.path()).replace(QLatin1Char('~'), QDir::homePath());
+    };
+    FileDialogs::instance()->setLastFolder(m_dir.path());
+    auto task = FileDialogs::instance()->saveFile(QStringLiteral("Export data"), QStringLiteral("quillbox.json"),
+                                                  QStringLiteral("json"));
+    QVERIFY(dialogShown());
+    auto *acceptButton = dialog()->findChild<QObject *>(QStringLiteral("filePickerAccept"));
+    auto *name = dialog()->findChild<QObject *>(QStringLiteral("filePickerName"));
+    QVERIFY(acceptButton && name);
+    QCOMPARE(acceptButton->property("text").toString(), QStringLiteral("Save"));
+    QCOMPARE(name->property("text").toString(), QStringLiteral("quillbox.json"));
+    name->setProperty("text", QString(typed).replace(QLatin1Char('@'), m_dir.path()));
+    QMetaObject::invokeMethod(dialog(), "acceptTyped");
+    const auto answer = await(std::move(task));
+    QCOMPARE(answer.value_or(QString()), QDir::cleanPath(expand(expected)));
+}
+
+void TstFileDialogs::drawnDialogOpensInTheLastFolder()
+{
+    if (FileDialogs::instance()->nativeDialogs())
+        QSKIP("the platform's own dialog is shown here");
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("last")));
+    const QString last = m_dir.filePath(QStringLiteral("last"));
+    FileDialogs::instance()->setLastFolder(last);
+    auto task = FileDialogs::instance()->openFile(QStringLiteral("Import data"), {QStringLiteral("json")});
+    QVERIFY(dialogShown());
+    auto *acceptButton = dialog()->findChild<QObject *>(QStringLiteral("filePickerAccept"));
+    QVERIFY(acceptButton);
+    QCOMPARE(acceptButton->property("text").toString(), QStringLiteral("Open"));
+    QCOMPARE(dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(last));
+    QMetaObject::invokeMethod(dialog(), "reject");
+    QVERIFY(!await(std::move(task)).has_value());
+
+    // A folder named by the caller wins; a folder gone is passed over.
+    FileDialogs::instance()->setLastFolder(m_dir.filePath(QStringLiteral("gone")));
+    QCOMPARE(FileDialogs::instance()->startFolder(last), last);
+    QVERIFY(FileDialogs::instance()->startFolder() != m_dir.filePath(QStringLiteral("gone")));
+}
+
+void TstFileDialogs::filterPatternsReadLeftToRight()
+{
+    // Without the isolate an Arabic label shows "(html *.htm.*)".
+    QCOMPARE(FileDialogs::nameFilters({QStringLiteral("html"), QStringLiteral("htm")}).first(),
+             QStringLiteral("Files (\u2066*.html *.htm\u2069)"));
+}
+
+void TstFileDialogs::savingOverAFileAsksFirst()
+{
+    if (FileDialogs::instance()->nativeDialogs())
+        QSKIP("the platform's own dialog is shown here");
+    const QString existing = m_dir.filePath(QStringLiteral("kept.json"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    FileDialogs::instance()->setLastFolder(m_dir.path());
+    auto task = FileDialogs::instance()->saveFile(QStringLiteral("Export data"), QStringLiteral("kept.json"),
+                                                  QStringLiteral("json"));
+    QVERIFY(dialogShown());
+    auto *acceptButton = dialog()->findChild<QObject *>(QStringLiteral("filePickerAccept"));
+    auto *warning = dialog()->findChild<QObject *>(QStringLiteral("filePickerReplace"));
+    QVERIFY(acceptButton && warning);
+    QVERIFY(!warning->property("visible").toBool());
+    // The first accept only asks; the dialog stays and the button says so.
+    QMetaObject::invokeMethod(dialog(), "acceptTyped");
+    QVERIFY(dialog()->property("visible").toBool());
+    QVERIFY(warning->property("visible").toBool());
+    QVERIFY(warning->property("text").toString().contains(QStringLiteral("kept.json")));
+    QCOMPARE(acceptButton->property("text").toString(), QStringLiteral("Replace"));
+    QMetaObject::invokeMethod(dialog(), "acceptTyped");
+    QCOMPARE(await(std::move(task)).value_or(QString()), existing);
 }
 
 QTEST_MAIN(TstFileDialogs)

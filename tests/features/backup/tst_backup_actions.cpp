@@ -9,11 +9,15 @@
 #include "features/backup/application/daily_backup_scheduler.h"
 #include "features/backup/presentation/backup_actions.h"
 #include "features/backup/presentation/backup_context.h"
+#include "core/platform/url_launcher.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "support/service_library.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +54,18 @@ struct ScriptedDialogs : OpenFileDialog, SaveFileDialog {
     }
 };
 
+// Opens what it is asked to, or refuses everything (no file manager).
+struct RecordingLauncher : UrlLauncher {
+    bool accepts = true;
+    QList<QUrl> opened;
+    bool openExternally(const QUrl &uri) override
+    {
+        if (accepts)
+            opened.append(uri);
+        return accepts;
+    }
+};
+
 QByteArray bookmarkFile(int links)
 {
     QByteArray html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><H3>Imported</H3>\n<DL><p>\n";
@@ -70,17 +86,30 @@ struct Fixture {
     int reloads = 0;
     BackupActions actions{context};
     QStringList shown;
+    // The questions asked, and the answer given to each.
+    QStringList asked;
+    bool answer = true;
+    const QString backups = library.lib.dir.filePath(QStringLiteral("backups"));
+    DailyBackupScheduler daily{backups, [this] { return backup.exportBackup(); },
+                               [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); }};
+    RecordingLauncher launcher;
 
     Fixture()
     {
         AppMessages::setInstance(&messages);
-        context.setServices({&backup, &bookmarks, &dialogs, &dialogs, [this]() -> QCoro::Task<> {
-                                 ++reloads;
-                                 co_return;
-                             }});
-        // Every confirmation is answered yes; every destination is the top level.
+        BackupServices services{&backup, &bookmarks, &dialogs, &dialogs, [this]() -> QCoro::Task<> {
+                                    ++reloads;
+                                    co_return;
+                                }};
+        services.dailyBackups = &daily;
+        services.launcher = &launcher;
+        context.setServices(services);
+        // Every confirmation is answered `answer`; every destination is the top level.
         QObject::connect(&messages, &AppMessages::confirmRequested, &messages,
-                         [this](int id) { messages.answerConfirm(id, true); });
+                         [this](int id, const QString &, const QString &text) {
+                             asked.append(text);
+                             messages.answerConfirm(id, answer);
+                         });
         QObject::connect(&actions, &BackupActions::destinationWanted, &actions,
                          [this] { actions.answerDestination(QVariantMap{{QStringLiteral("topLevel"), true}}); });
         QObject::connect(&messages, &AppMessages::snackbarChanged, &messages, [this] {
@@ -88,7 +117,23 @@ struct Fixture {
                 shown.append(messages.snackbarText());
         });
     }
-    ~Fixture() { AppMessages::setInstance(nullptr); }
+    ~Fixture()
+    {
+        // A daily copy started by an import or restore ends before the
+        // library it reads closes.
+        TestAsync::waitUntil([this] { return !daily.running(); }, 20000);
+        AppMessages::setInstance(nullptr);
+    }
+
+    // The copies kept before a restore (not the daily ones).
+    QStringList keptCopies() const
+    {
+        QStringList kept;
+        for (const QString &name : QDir(backups).entryList(QDir::Files))
+            if (!name.startsWith(QLatin1String("quillbox-backup-")))
+                kept.append(QDir(backups).filePath(name));
+        return kept;
+    }
 
     int rows(const char *table) const
     {
@@ -110,6 +155,13 @@ private slots:
     void oneActionAtATime();
     void exportedFileIsOwnerOnly();
     void aDailyBackupIsRestoredByImportData();
+    void exportSaysWhereAndOpensTheFolder_data();
+    void exportSaysWhereAndOpensTheFolder();
+    void restoreShowsWhatTheFileHoldsAndKeepsACopy();
+    void badFileIsRefusedBeforeTheQuestion_data();
+    void badFileIsRefusedBeforeTheQuestion();
+    void restoreWithoutACopyChangesNothing();
+    void importAndRestoreTakeTodaysCopy();
 };
 
 void TstBackupActions::suggestedFileName()
@@ -203,7 +255,7 @@ void TstBackupActions::oneActionAtATime()
     QCOMPARE(f.dialogs.opens, 0);
     TestAsync::await(std::move(first));
     QCOMPARE(f.dialogs.saves, 1);
-    QCOMPARE(f.shown.last(), QStringLiteral("Backup saved"));
+    QCOMPARE(f.shown.last(), QStringLiteral("Backup saved to \u2066%1\u2069").arg(dir.path()));
     QCOMPARE(f.actions.running(), QString());
     QFile written(*f.dialogs.saveAnswer);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -220,7 +272,7 @@ void TstBackupActions::exportedFileIsOwnerOnly()
     f.dialogs.saveAnswer = dir.filePath(QStringLiteral("export.json"));
     TestAsync::await(f.actions.runExport());
     ::umask(before);
-    QCOMPARE(f.shown.last(), QStringLiteral("Backup saved"));
+    QVERIFY(f.shown.last().startsWith(QStringLiteral("Backup saved to ")));
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(*f.dialogs.saveAnswer).constData(), &st), 0);
     QCOMPARE(QString::number(st.st_mode & 0777, 8), QString("600"));
@@ -236,13 +288,8 @@ void TstBackupActions::aDailyBackupIsRestoredByImportData()
                             .withDescription(QStringLiteral("ﺱ notes"))
                             .withIsFavorite(true)
                             .withOpenCount(4)});
-    const QString folder = f.library.lib.dir.filePath(QStringLiteral("backups"));
-    DailyBackupScheduler daily(folder, [&f] { return f.backup.exportBackup(); },
-                               [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
-    BackupServices services = f.context.services();
-    services.dailyBackups = &daily;
-    f.context.setServices(services);
-    QVERIFY(TestAsync::await(daily.runIfDue()));
+    const QString folder = f.backups;
+    QVERIFY(TestAsync::await(f.daily.runIfDue()));
     const QString before = f.library.lib.rawScalar(
         "SELECT group_concat(id || title || IFNULL(description, '') || is_favorite || open_count, ',') FROM links");
 
@@ -258,6 +305,137 @@ void TstBackupActions::aDailyBackupIsRestoredByImportData()
                  "SELECT group_concat(id || title || IFNULL(description, '') || is_favorite || open_count, ',') FROM links"),
              before);
     QCOMPARE(f.rows("links"), 1);
+}
+
+void TstBackupActions::exportSaysWhereAndOpensTheFolder_data()
+{
+    QTest::addColumn<bool>("fileManager");
+    QTest::newRow("file manager opens it") << true;
+    QTest::newRow("no file manager: the path to copy") << false;
+}
+
+void TstBackupActions::exportSaysWhereAndOpensTheFolder()
+{
+    QFETCH(bool, fileManager);
+    Fixture f;
+    f.launcher.accepts = fileManager;
+    QTemporaryDir dir;
+    f.dialogs.saveAnswer = dir.filePath(QStringLiteral("export.json"));
+    TestAsync::await(f.actions.runExport());
+    QCOMPARE(f.shown.last(), QStringLiteral("Backup saved to \u2066%1\u2069").arg(dir.path()));
+    QCOMPARE(f.messages.snackbarActionLabel(), QStringLiteral("Open folder"));
+    f.messages.triggerSnackbarAction();
+    if (fileManager) {
+        QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
+        return;
+    }
+    QCOMPARE(f.shown.last(),
+             QStringLiteral("No file manager opened the folder. It is at \u2066%1\u2069").arg(dir.path()));
+    QCOMPARE(f.messages.snackbarActionLabel(), QStringLiteral("Copy"));
+    QGuiApplication::clipboard()->clear();
+    f.messages.triggerSnackbarAction();
+    QCOMPARE(QGuiApplication::clipboard()->text(), dir.path());
+}
+
+void TstBackupActions::restoreShowsWhatTheFileHoldsAndKeepsACopy()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Fixture f;
+    f.library.addCategories({Fixtures::category(QStringLiteral("c1"), std::nullopt, QStringLiteral("Reading")),
+                             Fixtures::category(QStringLiteral("c2"), std::nullopt, QStringLiteral("Work"))});
+    f.library.addLinks({Fixtures::link(QStringLiteral("l1"), QStringLiteral("c1"), QStringLiteral("Kept"))});
+    const QByteArray document =
+        QString::fromUtf8(TestAsync::await(f.backup.exportBackup()))
+            .replace(QRegularExpression(QStringLiteral("\"exportedAt\"\\s*:\\s*\"[^\"]*\"")),
+                     QStringLiteral("\"exportedAt\": \"2025-01-05T09:30:07.000Z\""))
+            .toUtf8();
+    // What the library holds when the backup is restored over it.
+    f.library.addLinks({Fixtures::link(QStringLiteral("l2"), QStringLiteral("c2"), QStringLiteral("Added later"))});
+
+    // Declined: nothing kept, nothing changed.
+    f.answer = false;
+    f.dialogs.openAnswer = document;
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.asked.size(), 1);
+    QVERIFY2(f.asked.first().startsWith(QStringLiteral("Backup from Jan 5, 2025: 2 categories, 1 link\n\n")),
+             qPrintable(f.asked.first()));
+    QCOMPARE(f.keptCopies(), QStringList());
+    QCOMPARE(f.rows("links"), 2);
+
+    f.answer = true;
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.shown.last(), QStringLiteral("Backup restored"));
+    QCOMPARE(f.rows("links"), 1);
+    const QStringList kept = f.keptCopies();
+    QCOMPARE(kept.size(), 1);
+    QFile copy(kept.first());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    // The copy is the library as it was just before: it restores the later link.
+    const QByteArray before = copy.readAll();
+    QVERIFY(before.contains("Added later"));
+    f.dialogs.openAnswer = before;
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.rows("links"), 2);
+}
+
+void TstBackupActions::badFileIsRefusedBeforeTheQuestion_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("not JSON") << QByteArray("<html>hello</html>");
+    QTest::newRow("newer schema") << QByteArray("{\"schemaVersion\": 99, \"categories\": [], \"links\": []}");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TstBackupActions::badFileIsRefusedBeforeTheQuestion()
+{
+    QFETCH(QByteArray, file);
+    Fixture f;
+    f.library.addCategories({Fixtures::category(QStringLiteral("c1"), std::nullopt, QStringLiteral("Keep"))});
+    f.dialogs.openAnswer = file;
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.asked, QStringList());
+    QCOMPARE(f.shown, QStringList{QStringLiteral("That file isn't a valid backup.")});
+    QCOMPARE(f.rows("categories"), 1);
+    QCOMPARE(f.keptCopies(), QStringList());
+    QCOMPARE(f.reloads, 0);
+}
+
+void TstBackupActions::restoreWithoutACopyChangesNothing()
+{
+    Fixture f;
+    f.library.addCategories({Fixtures::category(QStringLiteral("c1"), std::nullopt, QStringLiteral("Keep"))});
+    const QByteArray document = TestAsync::await(f.backup.exportBackup());
+    f.library.addCategories({Fixtures::category(QStringLiteral("c2"), std::nullopt, QStringLiteral("New"))});
+    // A file where the folder should be: no copy can be written there.
+    QFile blocker(f.backups);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.dialogs.openAnswer = document;
+    TestAsync::await(f.actions.runImport());
+    QCOMPARE(f.shown.last(), QStringLiteral("Couldn't keep a copy of the current library. Nothing was changed."));
+    QCOMPARE(f.rows("categories"), 2);
+    QCOMPARE(f.reloads, 0);
+}
+
+void TstBackupActions::importAndRestoreTakeTodaysCopy()
+{
+    const QString today = QStringLiteral("quillbox-backup-2026-12-16.json");
+    {
+        Fixture f;
+        f.dialogs.openAnswer = bookmarkFile(2);
+        TestAsync::await(f.actions.runBookmarkImport());
+        QVERIFY(TestAsync::waitUntil([&] { return QFileInfo::exists(QDir(f.backups).filePath(today)); }));
+        QFile copy(QDir(f.backups).filePath(today));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll().contains("site1.example"));
+    }
+    {
+        Fixture f;
+        f.library.addCategories({Fixtures::category(QStringLiteral("c1"), std::nullopt, QStringLiteral("Restored"))});
+        f.dialogs.openAnswer = TestAsync::await(f.backup.exportBackup());
+        TestAsync::await(f.actions.runImport());
+        QVERIFY(TestAsync::waitUntil([&] { return QFileInfo::exists(QDir(f.backups).filePath(today)); }));
+    }
 }
 
 QTEST_MAIN(TstBackupActions)

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,10 +21,12 @@ namespace {
 
 struct RecordingLauncher : UrlLauncher {
     QList<QUrl> opened;
+    bool accepts = true;
     bool openExternally(const QUrl &uri) override
     {
-        opened.append(uri);
-        return true;
+        if (accepts)
+            opened.append(uri);
+        return accepts;
     }
 };
 
@@ -68,6 +71,8 @@ private slots:
     void aFailedWriteLeavesNoFileAndOnlyTheSettingsLine();
     void aFailedExportIsReportedTheSameWay();
     void theSettingsLineAndTheFolder();
+    void theNewDayTakesItsCopyWhileOpen();
+    void withoutAFileManagerThePathIsShown();
 };
 
 void TstDailyBackups::fileNames_data()
@@ -237,6 +242,41 @@ void TstDailyBackups::theSettingsLineAndTheFolder()
     QVERIFY(!none.available());
     QVERIFY(!none.openFolder());
     QCOMPARE(launcher.opened.size(), 1);
+}
+
+// Left open over midnight, the window takes the new day's copy just after
+// it, not at the next hourly check.
+void TstDailyBackups::theNewDayTakesItsCopyWhileOpen()
+{
+    Fixture f;
+    const QString first = QDir(f.folder).filePath(QStringLiteral("quillbox-backup-2026-12-16.json"));
+    const QString second = QDir(f.folder).filePath(QStringLiteral("quillbox-backup-2026-12-17.json"));
+    // Half a second before midnight until the day's copy is there, then the next day.
+    DailyBackupScheduler scheduler(f.folder, [&f] { return f.backup.exportBackup(); }, [&] {
+        return QFileInfo::exists(first) ? QDateTime(QDate(2026, 12, 17), QTime(0, 0, 1))
+                                        : QDateTime(QDate(2026, 12, 16), QTime(23, 59, 59, 500));
+    });
+    scheduler.start(std::chrono::milliseconds(0), std::chrono::hours(1));
+    QVERIFY(TestAsync::waitUntil([&] { return QFileInfo::exists(first); }, 20000));
+    QVERIFY(TestAsync::waitUntil([&] { return scheduler.lastBackupDay() == QDate(2026, 12, 17); }, 20000));
+    QVERIFY(QFileInfo::exists(second));
+}
+
+void TstDailyBackups::withoutAFileManagerThePathIsShown()
+{
+    AppMessages messages(nullptr);
+    AppMessages::setInstance(&messages);
+    Fixture f;
+    auto scheduler = f.scheduler();
+    RecordingLauncher launcher;
+    launcher.accepts = false;
+    DailyBackupStatus status(scheduler.get(), &launcher);
+    QVERIFY(!status.openFolder());
+    QVERIFY(messages.snackbarVisible());
+    QCOMPARE(messages.snackbarText(),
+             QStringLiteral("No file manager opened the folder. It is at \u2066%1\u2069").arg(f.folder));
+    QCOMPARE(messages.snackbarActionLabel(), QStringLiteral("Copy"));
+    AppMessages::setInstance(nullptr);
 }
 
 QTEST_MAIN(TstDailyBackups)

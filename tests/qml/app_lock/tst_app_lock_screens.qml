@@ -318,9 +318,14 @@ Item {
             AppMessages.showConfirmDialog("Delete category?", "\"Work\" and everything in it will move to Trash.",
                                           "Delete", yes => answered = yes)
             tryVerify(() => visibleInWindow("confirmMessage"), 3000)
+            // A file dialog the window drew goes as well.
+            const files = findByName(app, "fileDialogHost")
+            FileDialogs.openRequested(9999, "Import data", ["Files (*.json)"], "")
+            tryVerify(() => files.dialog.visible, 3000)
             TestDesktop.minimizeFor(0)
             verify(lock.locked)
             tryVerify(() => !visibleInWindow("confirmMessage"), 3000, "the question is gone")
+            tryVerify(() => !files.dialog.visible, 3000, "the file dialog is gone")
             compare(answered, false)
             verify(!AppMessages.snackbarVisible)
             answerPrompt("secret")

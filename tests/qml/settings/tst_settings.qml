@@ -157,8 +157,10 @@ Item {
             // The suggested name carries the local time.
             verify(/^quillbox_backup_\d{8}_\d{6}\.json$/.test(saveSpy.signalArguments[0][2]))
             host().finish(file)
-            tryCompare(AppMessages, "snackbarText", "Backup saved", 5000)
+            tryCompare(AppMessages, "snackbarText",
+                       "Backup saved to \u2066" + TestLibrary.fileUrl("").replace(/^file:\/\//, "").replace(/\/$/, "") + "\u2069", 5000)
             compare(AppMessages.snackbarTone, "success")
+            compare(AppMessages.snackbarActionLabel, "Open folder")
             waitIdle()
             verify(TestLibrary.readFile(file).indexOf("\"schemaVersion\"") >= 0)
 
@@ -169,7 +171,8 @@ Item {
             host().finish(file)
             const request = confirm(true)
             compare(request[1], "Restore backup?")
-            compare(request[2], "This replaces all current categories, links, and settings. This can't be undone.")
+            compare(request[2], "Backup from " + request[2].substring(12, request[2].indexOf(":")) + ": 2 categories, 2 links\n\n"
+                    + "This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.")
             compare(request[3], "Import data")
             tryCompare(AppMessages, "snackbarText", "Backup restored", 5000)
             waitIdle()
@@ -243,9 +246,10 @@ Item {
             mouseClick(tile("importTile"))
             tryVerify(() => openSpy.count === 1, 3000)
             host().finish(file)
-            confirm(true)
+            // Refused before anything is asked.
             tryCompare(AppMessages, "snackbarText", "That file isn't a valid backup.", 5000)
             waitIdle()
+            compare(confirmSpy.count, 0)
             compare(TestLibrary.libraryHash(), hash)
         }
 
@@ -420,9 +424,43 @@ Item {
             tryCompare(UiLanguage, "language", "en", 3000)
         }
 
+        // Without a policy address of the build's, the privacy row opens the
+        // app's own page, which says what stays here and what is sent, and
+        // leaves like every screen: its back button, Escape and Alt+Left.
+        function test_privacyPageWithoutAnAddress_data() {
+            return [{ tag: "back button", way: "button" }, { tag: "Escape", way: "escape" },
+                    { tag: "Alt+Left", way: "altLeft" }]
+        }
+        function test_privacyPageWithoutAnAddress(data) {
+            if (aboutProbe.privacyUrl !== "")
+                skip("this build names a privacy policy address")
+            const row = tile("privacyTile")
+            const flick = tile("settingsList")
+            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height),
+                                      Math.max(0, row.mapToItem(flick.contentItem, 0, 0).y - 100))
+            TestLibrary.settle(100)
+            mouseClick(row)
+            tryCompare(router, "location", "/privacy", 3000)
+            const page = () => findInWindow("privacyScreen")
+            tryVerify(() => page() !== null && page().visible, 3000)
+            const said = page().parts.map(p => p.title + " " + p.text).join(" ")
+            verify(said.indexOf("on this computer") >= 0, said)
+            verify(said.indexOf("title and icon") >= 0, said)
+            verify(said.indexOf("Google Drive") >= 0, said)
+            if (data.way === "button")
+                mouseClick(findByName(page(), "backButton"))
+            else if (data.way === "escape")
+                keyClick(Qt.Key_Escape)
+            else
+                keyClick(Qt.Key_Left, Qt.AltModifier)
+            tryCompare(router, "location", "/settings", 3000)
+            tile("settingsList").contentY = 0
+        }
+
         function test_aboutRowsFollowTheBuild() {
-            // Addresses the build left empty hide their rows.
-            compare(tile("privacyTile").visible, aboutProbe.privacyUrl !== "" ? true : false)
+            // Addresses the build left empty hide their rows; the privacy
+            // row stays, for the app's own page.
+            verify(tile("privacyTile").visible)
             compare(tile("websiteTile").visible, aboutProbe.websiteUrl !== "" ? true : false)
             compare(tile("contactTile").visible, aboutProbe.contactEmail !== "" ? true : false)
             compare(tile("updatesTile").visible, aboutProbe.updatesUrlFor(UiLanguage.language) !== "")

@@ -15,6 +15,13 @@ DailyBackupScheduler::DailyBackupScheduler(QString folder, Exporter exporter, Cl
     m_first.setSingleShot(true);
     connect(&m_first, &QTimer::timeout, this, [this] { runIfDue(); });
     connect(&m_repeat, &QTimer::timeout, this, [this] { runIfDue(); });
+    m_midnight.setSingleShot(true);
+    m_midnight.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_midnight, &QTimer::timeout, this, [this] {
+        // A timer that fired a little early (coarse timers may) waits again.
+        armMidnight();
+        runIfDue();
+    });
     rescan();
 }
 
@@ -27,12 +34,22 @@ void DailyBackupScheduler::start(std::chrono::milliseconds firstDelay, std::chro
 {
     m_first.start(firstDelay);
     m_repeat.start(interval);
+    armMidnight();
+}
+
+void DailyBackupScheduler::armMidnight()
+{
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    // A second into the new day: the copy is then named after it.
+    const QDateTime next(now.date().addDays(1), QTime(0, 0, 1), now.timeSpec());
+    m_midnight.start(std::max<qint64>(now.msecsTo(next), 1000));
 }
 
 void DailyBackupScheduler::stop()
 {
     m_first.stop();
     m_repeat.stop();
+    m_midnight.stop();
 }
 
 void DailyBackupScheduler::rescan()

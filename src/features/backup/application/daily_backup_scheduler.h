@@ -13,8 +13,9 @@
 #include <optional>
 
 // Writes the library as a backup document into the daily backup folder at
-// most once per local day: a little after start and then on a timer while
-// the program runs. Whether today's copy exists is read from the folder, so
+// most once per local day: a little after start, then on a timer while the
+// program runs, and just after each local midnight, so a window left open
+// overnight takes the new day's copy at once. Whether today's copy exists is read from the folder, so
 // it holds across restarts. A failure is only remembered (for the settings
 // screen); the next check tries again.
 class DailyBackupScheduler : public QObject {
@@ -41,6 +42,8 @@ public:
     // answers true when it wrote one. Never raises.
     QCoro::Task<bool> runIfDue();
 
+    // A copy is being written.
+    bool running() const { return m_running; }
     // The day of the newest copy in the folder, as last looked at.
     std::optional<QDate> lastBackupDay() const { return m_lastDay; }
     // Why the last attempt failed; empty when it succeeded or none failed.
@@ -59,6 +62,9 @@ private:
     Clock m_clock;
     QTimer m_first;
     QTimer m_repeat;
+    // Fires just after the next local midnight, then again for the next.
+    QTimer m_midnight;
+    void armMidnight();
     bool m_running = false;
     std::optional<QDate> m_lastDay;
     QString m_lastError;

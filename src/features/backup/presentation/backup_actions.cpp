@@ -11,13 +11,20 @@
 #include "features/backup/domain/backup_too_large_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
 #include "features/backup/presentation/backup_context.h"
+#include "features/backup/presentation/folder_reveal.h"
+#include "features/backup/data/backup_files.h"
+#include "features/backup/domain/backup_data.h"
+#include "core/l10n/medium_date.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QJSValue>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -42,7 +49,29 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
         throw std::runtime_error(failure.toStdString());
 }
 
+// The copy of the library taken before a restore could not be kept; the
+// restore then changes nothing.
+struct CopyNotKept {
+};
+
+QString counted(const char *one, const char *many, qsizetype n)
+{
+    // The counted texts the bookmark import shows, in the same words.
+    if (n == 1)
+        return QCoreApplication::translate("BookmarkImport", one);
+    return QCoreApplication::translate("BookmarkImport", many, nullptr, int(n));
+}
+
 } // namespace
+
+QString BackupActions::restorePreview(const BackupData &data)
+{
+    MediumDateFormatter dates;
+    return tr("Backup from %1: %2, %3")
+        .arg(dates.format(data.exportedAt),
+             counted("1 category", "%n categories", data.categories.size()),
+             counted("1 link", "%n links", data.links.size()));
+}
 
 BackupActions::BackupActions(QObject *parent) : QObject(parent) { }
 
@@ -128,7 +157,15 @@ QCoro::Task<> BackupActions::runExport()
         const std::optional<QString> path = co_await asking;
         if (path) {
             writeAtomically(*path, document);
-            show(tr("Backup saved"), AppMessageTone::success);
+            const QString folder = QFileInfo(*path).absolutePath();
+            // The launcher is looked up when the action runs: the library
+            // (and its services) may have closed since.
+            QPointer<BackupContext> owner(context());
+            if (AppMessages *messages = AppMessages::instance())
+                messages->show(tr("Backup saved to %1").arg(FolderReveal::isolated(folder)), AppMessageTone::success,
+                               tr("Open folder"), [owner, folder] {
+                                   FolderReveal::open(owner ? owner->services().launcher : nullptr, folder);
+                               });
         }
     } catch (...) {
         show(somethingWentWrong());
@@ -150,19 +187,46 @@ QCoro::Task<> BackupActions::runImport()
         auto opening = services.openDialog->openFile(tr("Import data"), {QStringLiteral("json")}, start);
         const std::optional<QByteArray> document = co_await opening;
         if (document) {
+            // The file is read first: a bad one is refused before anything
+            // is asked, and the question says what the file holds.
+            auto decoding = BackupService::decodeOffThread(*document);
+            std::shared_ptr<const BackupData> data = co_await decoding;
             auto asking = confirm(tr("Restore backup?"),
-                                  tr("This replaces all current categories, links, and settings. This can't be undone."),
+                                  restorePreview(*data) + QStringLiteral("\n\n")
+                                      + tr("This replaces all current categories, links, and settings. A copy of "
+                                           "them is kept in the backups folder first."),
                                   tr("Import data"));
             if (co_await asking) {
-                auto importing = services.backup->importBackup(*document);
+                // The library about to be replaced is kept as a backup
+                // document first, as before a pull; without it nothing changes.
+                const QString backups = services.dailyBackups ? services.dailyBackups->folder() : QString();
+                if (backups.isEmpty())
+                    throw CopyNotKept{};
+                auto exporting = services.backup->exportBackup();
+                QByteArray current = co_await exporting;
+                auto keep = [backups, current = std::move(current), now = QDateTime::currentDateTime()]() {
+                    try {
+                        BackupFolder(backups).keep(current, now);
+                        return true;
+                    } catch (...) {
+                        return false;
+                    }
+                };
+                if (!co_await QtConcurrent::run(std::move(keep)))
+                    throw CopyNotKept{};
+                auto importing = services.backup->importDecoded(std::move(data));
                 co_await importing;
                 if (services.afterRestore) {
                     auto reloading = services.afterRestore();
                     co_await reloading;
                 }
                 show(tr("Backup restored"), AppMessageTone::success);
+                if (services.dailyBackups)
+                    services.dailyBackups->runIfDue();
             }
         }
+    } catch (const CopyNotKept &) {
+        show(tr("Couldn't keep a copy of the current library. Nothing was changed."));
     } catch (const BackupFormatException &) {
         show(tr("That file isn't a valid backup."));
     } catch (const BackupTooLargeException &) {
@@ -258,6 +322,9 @@ QCoro::Task<> BackupActions::runBookmarkImport()
                 });
                 co_await applying;
                 show(BookmarkImportMessages::successMessage(plan), AppMessageTone::success);
+                // Today's automatic copy, if not taken yet, holds the import.
+                if (services.dailyBackups)
+                    services.dailyBackups->runIfDue();
             }
         }
     } catch (const ImportAbortedException &) {

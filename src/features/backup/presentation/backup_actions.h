@@ -12,6 +12,7 @@
 #include <optional>
 
 class AnswerBox;
+struct BackupData;
 class BackupContext;
 
 // The three backup tiles of the settings screen: "Export data", "Import
@@ -58,6 +59,8 @@ public:
 
     // "quillbox_backup_20250105_093007.json" for that local time.
     static QString suggestedFileName(const QDateTime &localNow);
+    // "Backup from Jan 5, 2025: 3 categories, 12 links".
+    static QString restorePreview(const BackupData &data);
 
 signals:
     void runningChanged();

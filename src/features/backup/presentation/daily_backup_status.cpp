@@ -5,6 +5,7 @@
 #include "core/platform/url_launcher.h"
 #include "features/backup/application/daily_backup_scheduler.h"
 #include "features/backup/presentation/backup_context.h"
+#include "features/backup/presentation/folder_reveal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -106,8 +107,8 @@ bool DailyBackupStatus::openFolder()
 {
     DailyBackupScheduler *s = scheduler();
     UrlLauncher *l = launcher();
-    if (!s || !l || s->folder().isEmpty())
+    if (!s || s->folder().isEmpty())
         return false;
     PrivateFiles::makeFolder(s->folder());
-    return l->openExternally(QUrl::fromLocalFile(s->folder()));
+    return FolderReveal::open(l, s->folder());
 }

@@ -247,11 +247,13 @@ Rectangle {
                 }
                 SettingsTile {
                     objectName: "privacyTile"
-                    visible: about.privacyUrl !== ""
+                    // Without an address of the build's, the app's own page
+                    // says what it keeps and sends.
                     iconName: "privacy_tip"
                     title: qsTr("Privacy policy")
-                    trailing: openInNew
-                    onClicked: about.openAddress(about.privacyUrl)
+                    trailing: about.privacyUrl !== "" ? openInNew : null
+                    showChevron: about.privacyUrl === ""
+                    onClicked: about.privacyUrl !== "" ? about.openAddress(about.privacyUrl) : Navigation.pushNamed("privacy")
                 }
                 SettingsTile {
                     objectName: "websiteTile"
