@@ -316,9 +316,11 @@ void AppHost::connectControllers()
 void AppHost::updateTheme()
 {
     const bool dark = darkTheme();
-    // The first theme of a run shows at once; later switches blend.
-    m_theme->setDark(dark, m_themeShown);
-    m_themeShown = true;
+    // Until the window has drawn its first frame nobody has seen a theme:
+    // the stored one (known once the settings are read) replaces the
+    // desktop's guess at once, so the splash is drawn in it from the start.
+    // Switches after that blend.
+    m_theme->setDark(dark, m_firstFrameDrawn);
     if (dark != m_lastDark) {
         m_lastDark = dark;
         emit darkThemeChanged();

@@ -151,7 +151,6 @@ private:
     std::optional<bool> m_systemDark;
     bool m_lastDark = false;
     QString m_lastLanguage;
-    bool m_themeShown = false;
 
     bool systemDark() const;
     void connectControllers();
