@@ -166,6 +166,8 @@ QCoro::Task<> AppHost::bootstrap()
         connect(&m_services->database(), &AppDatabase::damaged, this, &AppHost::libraryDamaged);
         if (m_window)
             m_services->visibilityListener().watchWindow(m_window);
+        if (m_sessionAway)
+            m_services->visibilityListener().sessionAwayChanged(true);
         FeatureContexts::provide(m_engine, m_services.get());
         m_services->startupTask().start();
         startAfterFirstFrame();
@@ -305,6 +307,13 @@ void AppHost::windowComingBack()
 {
     if (m_services)
         m_services->visibilityListener().windowComingBack();
+}
+
+void AppHost::setSessionAway(bool away)
+{
+    m_sessionAway = away;
+    if (m_services)
+        m_services->visibilityListener().sessionAwayChanged(away);
 }
 
 void AppHost::connectControllers()
