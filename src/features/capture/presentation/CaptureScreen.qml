@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Quillbox
 
 // The full-window screen where a link that came from outside is saved: its
@@ -340,8 +341,22 @@ Rectangle {
         width: Math.min(root.width - 48, 400)
         padding: 24
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onOpened: answered = false
-        onClosed: answer(false)
+        focus: true
+        // Where the keyboard was (the Save button); it goes back there.
+        property Item returnFocus: null
+        onAboutToShow: returnFocus = root.Window.activeFocusItem
+        // Adding a second copy is the step to think twice about: the
+        // keyboard starts on Cancel, so a Return typed on the way answers no.
+        onOpened: {
+            answered = false
+            duplicateCancelButton.forceActiveFocus(Qt.PopupFocusReason)
+        }
+        onClosed: {
+            answer(false)
+            if (returnFocus && returnFocus.visible)
+                returnFocus.forceActiveFocus(Qt.PopupFocusReason)
+            returnFocus = null
+        }
 
         function answer(yes) {
             if (answered)
@@ -373,6 +388,7 @@ Rectangle {
             LayoutMirroring.childrenInherit: true
             Item { Layout.fillWidth: true }
             AppTextButton {
+                id: duplicateCancelButton
                 objectName: "captureDuplicateCancel"
                 text: qsTr("Cancel")
                 onClicked: duplicateDialog.answer(false)
