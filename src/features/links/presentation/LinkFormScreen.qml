@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Window
 import Quillbox
 
 // The full-window form that creates a link in a category or edits one.
@@ -160,21 +159,13 @@ Rectangle {
         padding: 24
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         focus: true
-        // Where the keyboard was (the Save button); it goes back there.
-        property Item returnFocus: null
-        onAboutToShow: returnFocus = root.Window.activeFocusItem
         // Adding a second copy is the step to think twice about: the
         // keyboard starts on Cancel, so a Return typed on the way answers no.
         onOpened: {
             answered = false
             duplicateCancelButton.forceActiveFocus(Qt.PopupFocusReason)
         }
-        onClosed: {
-            answer(false)
-            if (returnFocus && returnFocus.visible)
-                returnFocus.forceActiveFocus(Qt.PopupFocusReason)
-            returnFocus = null
-        }
+        onClosed: answer(false)
 
         function answer(yes) {
             if (answered)
