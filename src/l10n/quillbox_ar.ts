@@ -275,6 +275,19 @@
         </message>
     </context>
     <context>
+        <name>AppScrollBar</name>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Horizontal scroll bar</source>
+            <translation>شريط التمرير الأفقي</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Vertical scroll bar</source>
+            <translation>شريط التمرير العمودي</translation>
+        </message>
+    </context>
+    <context>
         <name>AppShell</name>
         <message>
             <location filename="../app/AppShell.qml" line="39" />
@@ -800,6 +813,11 @@
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
             <source>Change</source>
             <translation>تغيير</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
+            <source>Change category, %1</source>
+            <translation>تغيير التصنيف، %1</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="280" />

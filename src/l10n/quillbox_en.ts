@@ -235,6 +235,19 @@
         </message>
     </context>
     <context>
+        <name>AppScrollBar</name>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Horizontal scroll bar</source>
+            <translation>Horizontal scroll bar</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Vertical scroll bar</source>
+            <translation>Vertical scroll bar</translation>
+        </message>
+    </context>
+    <context>
         <name>AppShell</name>
         <message>
             <location filename="../app/AppShell.qml" line="39" />
@@ -700,6 +713,11 @@
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="265" />
             <source>Change</source>
             <translation>Change</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
+            <source>Change category, %1</source>
+            <translation>Change category, %1</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="280" />

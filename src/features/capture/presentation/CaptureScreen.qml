@@ -262,7 +262,9 @@ Rectangle {
                             AppTextButton {
                                 objectName: "captureChangeCategory"
                                 text: qsTr("Change")
-                                Accessible.name: qsTr("Change") + ", " + qsTr("Category")
+                                // Says which category it changes, as the card shows it.
+                                Accessible.name: chosen.exists ? qsTr("Change category, %1").arg(chosen.name)
+                                                               : qsTr("Choose a category")
                                 onClicked: root.chooseCategory()
                             }
                         }
@@ -366,12 +368,15 @@ Rectangle {
             padding: 24
             bottomPadding: 0
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: AppText {
             LayoutMirroring.enabled: UiLanguage.rightToLeft
             text: qsTr("A link with this URL already exists in this category. Add it anyway?")
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         footer: RowLayout {
             spacing: 8
@@ -425,6 +430,7 @@ Rectangle {
             padding: 24
             bottomPadding: 0
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: ColumnLayout {
             spacing: 16

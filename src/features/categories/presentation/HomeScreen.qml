@@ -62,6 +62,7 @@ Rectangle {
                         wrapMode: Text.NoWrap
                         Layout.fillWidth: true
                         Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     SyncActionButton { objectName: "syncButtonSlot" }
                     ViewOptionsButton {
@@ -88,7 +89,7 @@ Rectangle {
                 contentHeight: column.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollBar.vertical: AppScrollBar { }
 
                 ContentColumn {
                     id: column

@@ -184,12 +184,15 @@ Rectangle {
             padding: 24
             bottomPadding: 0
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: AppText {
             LayoutMirroring.enabled: UiLanguage.rightToLeft
             text: qsTr("A link with this URL already exists in this category. Add it anyway?")
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         footer: RowLayout {
             spacing: 8
