@@ -152,7 +152,10 @@ int main(int argc, char *argv[])
     SessionWatcher session;
     QObject::connect(&session, &SessionWatcher::awayChanged, &host, &AppHost::setSessionAway);
     session.watchWindow(window);
-    session.start();
+    // Reaching the system bus costs a round trip that the first frame does
+    // not wait for.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &session, [&session] { session.start(); },
+                     Qt::SingleShotConnection);
     QObject::connect(&instance, &SingleInstance::linkReceived, &host, [&host](const QString &url) {
         host.captureLink(url);
     });
