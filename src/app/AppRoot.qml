@@ -6,10 +6,18 @@ import Quillbox
 Item {
     id: root
     objectName: "appRoot"
-    RouteStack {
+    // While a question or a sheet covers the screens, a screen reader
+    // cannot wander off it into them.
+    ModalContentScope {
+        objectName: "screensScope"
         anchors.fill: parent
-        model: AppHost.router ? AppHost.router.pages : null
-        shellComponent: Component { AppShell { } }
+        // A node of its own, so that the screens are its to hand out.
+        Accessible.role: Accessible.Client
+        RouteStack {
+            anchors.fill: parent
+            model: AppHost.router ? AppHost.router.pages : null
+            shellComponent: Component { AppShell { } }
+        }
     }
     // Window-wide messages sit above every screen; they belong to the window,
     // so a message shown as a screen closes stays on the one underneath.

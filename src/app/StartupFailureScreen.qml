@@ -21,7 +21,7 @@ Rectangle {
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight + 48)
         clip: true
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: AppScrollBar { }
 
         ColumnLayout {
             id: column
@@ -43,6 +43,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Text {
                 objectName: "failureMessage"

@@ -171,6 +171,8 @@ QCoro::Task<> AppHost::bootstrap()
         connect(&m_services->database(), &AppDatabase::damaged, this, &AppHost::libraryDamaged);
         if (m_window)
             m_services->visibilityListener().watchWindow(m_window);
+        if (m_sessionAway)
+            m_services->visibilityListener().sessionAwayChanged(true);
         FeatureContexts::provide(m_engine, m_services.get());
         m_services->startupTask().start();
         startAfterFirstFrame();
@@ -312,6 +314,13 @@ void AppHost::windowComingBack()
         m_services->visibilityListener().windowComingBack();
 }
 
+void AppHost::setSessionAway(bool away)
+{
+    m_sessionAway = away;
+    if (m_services)
+        m_services->visibilityListener().sessionAwayChanged(away);
+}
+
 void AppHost::connectControllers()
 {
     connect(&m_services->themeMode(), &ThemeModeController::modeChanged, this, &AppHost::updateTheme);
@@ -321,9 +330,11 @@ void AppHost::connectControllers()
 void AppHost::updateTheme()
 {
     const bool dark = darkTheme();
-    // The first theme of a run shows at once; later switches blend.
-    m_theme->setDark(dark, m_themeShown);
-    m_themeShown = true;
+    // Until the window has drawn its first frame nobody has seen a theme:
+    // the stored one (known once the settings are read) replaces the
+    // desktop's guess at once, so the splash is drawn in it from the start.
+    // Switches after that blend.
+    m_theme->setDark(dark, m_firstFrameDrawn);
     if (dark != m_lastDark) {
         m_lastDark = dark;
         emit darkThemeChanged();

@@ -114,6 +114,9 @@ public:
     // A second start is about to bring the window back: the app lock
     // decides first, so the window comes back on the lock screen when due.
     void windowComingBack();
+    // The desktop session was locked or went idle (true), or is back: time
+    // away for the app lock, as a minimised window is.
+    void setSessionAway(bool away);
     // A web link handed to the program (its command line, or a later start's)
     // opens the capture screen with it; one that arrives while the library
     // is still opening waits for it.
@@ -149,9 +152,9 @@ private:
     QPointer<QQmlEngine> m_engine;
     QPointer<QWindow> m_window;
     std::optional<bool> m_systemDark;
+    bool m_sessionAway = false;
     bool m_lastDark = false;
     QString m_lastLanguage;
-    bool m_themeShown = false;
 
     bool systemDark() const;
     void connectControllers();

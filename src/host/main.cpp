@@ -2,6 +2,7 @@
 // window hidden, starts the application in it and shows it with its first
 // frame.
 #include "core/platform/desktop_preferences.h"
+#include "core/platform/session_watcher.h"
 #include "core/platform/window_frame.h"
 #include "core/theme/theme.h"
 #include "app/app_fonts.h"
@@ -145,8 +146,16 @@ int main(int argc, char *argv[])
     WindowFrame::setDark(window, host.darkTheme());
     QObject::connect(&host, &AppHost::darkThemeChanged, window,
                      [window, &host] { WindowFrame::setDark(window, host.darkTheme()); });
-    // Minimising or hiding the window starts the app lock's timeout.
+    // Minimising or hiding the window starts the app lock's timeout, and so
+    // does the desktop session locking or going idle.
     host.setWindow(window);
+    SessionWatcher session;
+    QObject::connect(&session, &SessionWatcher::awayChanged, &host, &AppHost::setSessionAway);
+    session.watchWindow(window);
+    // Reaching the system bus costs a round trip that the first frame does
+    // not wait for.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &session, [&session] { session.start(); },
+                     Qt::SingleShotConnection);
     QObject::connect(&instance, &SingleInstance::linkReceived, &host, [&host](const QString &url) {
         host.captureLink(url);
     });

@@ -307,7 +307,7 @@
         </message>
         <message>
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="32" />
-            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="109" />
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="114" />
             <source>Lock after</source>
             <translation>القفل بعد</translation>
         </message>
@@ -318,6 +318,19 @@
             <location filename="../core/controls/app_messages.cpp" line="92" />
             <source>Undo</source>
             <translation>تراجع</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppScrollBar</name>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Horizontal scroll bar</source>
+            <translation>شريط التمرير الأفقي</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Vertical scroll bar</source>
+            <translation>شريط التمرير العمودي</translation>
         </message>
     </context>
     <context>
@@ -826,6 +839,7 @@
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="102" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="279" />
             <source>Choose a category</source>
             <translation>اختر تصنيفًا</translation>
         </message>
@@ -836,7 +850,7 @@
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="170" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="389" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="401" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -857,50 +871,53 @@
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="259" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Category</source>
             <translation>التصنيف</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="276" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Change</source>
             <translation>تغيير</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="292" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="315" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
+            <source>Change category, %1</source>
+            <translation>تغيير التصنيف، %1</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="294" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="317" />
             <source>Create a new category</source>
             <translation>إنشاء تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="338" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="340" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="387" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="370" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="395" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="407" />
             <source>Add anyway</source>
             <translation>إضافة رغم ذلك</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="428" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="440" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="441" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="454" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="452" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="465" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
@@ -974,17 +991,17 @@
             <translation>حذف التصنيف؟</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="88" />
             <source>Move contents…</source>
             <translation>نقل المحتويات…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="96" />
             <source>Delete everything</source>
             <translation>حذف الكل</translation>
         </message>
@@ -1759,7 +1776,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="97" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -2016,7 +2033,7 @@
         <message>
             <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="33" />
             <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="71" />
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="148" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="152" />
             <source>Unknown category</source>
             <translation>تصنيف غير معروف</translation>
         </message>
@@ -2026,32 +2043,32 @@
             <translation>دمج النسخ</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="128" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="129" />
             <source>One link stays. It becomes a favorite if any copy is one, adds up their opens and takes the missing details from the others; the other copies move to Trash.</source>
             <translation>يبقى رابط واحد: يصبح مفضّلًا إذا كانت أي نسخة مفضّلة، وتُجمع مرات فتح النسخ كلها، ويأخذ التفاصيل الناقصة من النسخ الأخرى؛ ثم تُنقل النسخ الأخرى إلى سلة المهملات.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="135" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="138" />
             <source>Copy to keep</source>
             <translation>النسخة التي ستبقى</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="155" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="159" />
             <source>Category</source>
             <translation>التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="179" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="184" />
             <source>Other category…</source>
             <translation>تصنيف آخر…</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="200" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="205" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="206" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="211" />
             <source>Merge</source>
             <translation>دمج</translation>
         </message>
@@ -2400,6 +2417,11 @@
         </message>
         <message>
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>استبدال</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
@@ -2408,36 +2430,31 @@
             <source>Open</source>
             <translation>فتح</translation>
         </message>
-        <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
-            <source>Replace</source>
-            <translation>استبدال</translation>
-        </message>
     </context>
     <context>
         <name>FirstRunWelcome</name>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="32" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="51" />
             <source>Welcome to Quillbox</source>
             <translation>مرحبًا بك في Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="40" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="59" />
             <source>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</source>
             <translation>نظّم روابطك في تصنيفات يمكنك أن تضع بعضها داخل بعض بأي عمق تريده — كل شيء يبقى على جهازك ويعمل دون اتصال بالإنترنت.</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="50" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="69" />
             <source>Create my first category</source>
             <translation>إنشاء تصنيفي الأول</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="58" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="77" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="100" />
             <source>Skip for now</source>
             <translation>تخطي الآن</translation>
         </message>
@@ -2459,28 +2476,28 @@
         <name>HomeScreen</name>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="63" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="109" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="110" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="132" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="154" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="133" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="155" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="187" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="188" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="196" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
             <source>No categories yet</source>
             <translation>لا توجد تصنيفات بعد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="198" />
             <source>Tap + to create your first category.</source>
             <translation>انقر على + لإنشاء تصنيفك الأول.</translation>
         </message>
@@ -2525,7 +2542,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="88" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -2870,22 +2887,22 @@
             <translation>مفضّل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="176" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="182" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="184" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="191" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="195" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="205" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="201" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="211" />
             <source>Add anyway</source>
             <translation>إضافة رغم ذلك</translation>
         </message>
@@ -3225,11 +3242,13 @@
     <context>
         <name>SettingsScreen</name>
         <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="26" />
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
             <source>Import into…</source>
             <translation>استيراد إلى…</translation>
         </message>
         <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="27" />
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
             <source>Select this folder</source>
             <translation>تحديد هذا المجلد</translation>
@@ -3240,120 +3259,120 @@
             <translation>الإعدادات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>Appearance</source>
             <translation>المظهر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="68" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
             <source>System</source>
             <translation>النظام</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="69" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="71" />
             <source>Light</source>
             <translation>فاتح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
             <source>Dark</source>
             <translation>داكن</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="125" />
             <source>Open backups folder</source>
             <translation>فتح مجلد النسخ الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="147" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="192" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="204" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="209" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="248" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="257" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="266" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="274" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>
@@ -3398,52 +3417,52 @@
             <translation>يتعذّر على Quillbox فتح مكتبتك</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="49" />
+            <location filename="../app/StartupFailureScreen.qml" line="50" />
             <source>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</source>
             <translation>تتعذّر قراءة جزء من الملف الذي تُحفظ فيه روابطك. توقّف Quillbox عن استخدامه ولن يكتب فيه، حتى لا يضيع شيء آخر.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <location filename="../app/StartupFailureScreen.qml" line="51" />
             <source>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</source>
             <translation>حُفظت روابطك بإصدار أحدث من Quillbox. لا يستطيع هذا الإصدار قراءة تلك المكتبة بأمان، لذلك ترك الملف كما هو.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="51" />
+            <location filename="../app/StartupFailureScreen.qml" line="52" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
             <translation>تعذّر على Quillbox فتح الملف الذي حُفظت فيه روابطك. لم يُحذف أي شيء — كل ما في الأمر أن التطبيق لا يستطيع الوصول إليه الآن.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <location filename="../app/StartupFailureScreen.qml" line="61" />
             <source>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</source>
             <translation>نسخك الاحتياطية اليومية التلقائية موجودة في المجلد أدناه. انقل الملف التالف خارج مجلد المكتبة وافتح Quillbox من جديد، ثم استرجع أحدث نسخة احتياطية من «استيراد البيانات» في الإعدادات.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="61" />
+            <location filename="../app/StartupFailureScreen.qml" line="62" />
             <source>Install the latest version of Quillbox, then open your library again.</source>
             <translation>ثبّت أحدث إصدار من Quillbox، ثم افتح مكتبتك من جديد.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="62" />
+            <location filename="../app/StartupFailureScreen.qml" line="63" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
             <translation>يعني هذا عادةً أن المجلد غير متاح، أو أن القرص ممتلئ، أو أن برنامجًا آخر يستخدم الملف. تحقّق من المسار أدناه، ثم حاول مرة أخرى.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="72" />
+            <location filename="../app/StartupFailureScreen.qml" line="73" />
             <source>Location</source>
             <translation>المسار</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="79" />
+            <location filename="../app/StartupFailureScreen.qml" line="80" />
             <source>Automatic backups</source>
             <translation>النسخ الاحتياطية التلقائية</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="85" />
+            <location filename="../app/StartupFailureScreen.qml" line="86" />
             <source>Details</source>
             <translation>التفاصيل</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="92" />
+            <location filename="../app/StartupFailureScreen.qml" line="93" />
             <source>Try again</source>
             <translation>حاول مرة أخرى</translation>
         </message>
@@ -3471,7 +3490,7 @@
             <translation>ربط Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="26" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="49" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="24" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="61" />
             <source>Google Drive sync isn't available here.</source>
@@ -3567,22 +3586,22 @@
     <context>
         <name>SyncSection</name>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="12" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="13" />
             <source>Sync</source>
             <translation>المزامنة</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="40" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="68" />
             <source>Sync automatically</source>
             <translation>المزامنة تلقائيًا</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="41" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="69" />
             <source>On launch, and after you add a link or folder</source>
             <translation>عند التشغيل، وبعد إضافة رابط أو مجلد</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="52" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="80" />
             <source>Disconnect</source>
             <translation>قطع الاتصال</translation>
         </message>
@@ -3775,62 +3794,62 @@
             <translation>ترتيب حسب</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="46" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="47" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="47" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="48" />
             <source>Date created</source>
             <translation>تاريخ الإنشاء</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="48" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
             <source>Date modified</source>
             <translation>تاريخ التعديل</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="50" />
             <source>Last opened</source>
             <translation>تاريخ آخر فتح</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="63" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="64" />
             <source>Direction</source>
             <translation>اتجاه الترتيب</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>A to Z</source>
             <translation>من أ إلى ي</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Z to A</source>
             <translation>من ي إلى أ</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="73" />
             <source>Oldest first</source>
             <translation>الأقدم أولًا</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="73" />
             <source>Newest first</source>
             <translation>الأحدث أولًا</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="87" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="88" />
             <source>Group by</source>
             <translation>تجميع حسب</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="96" />
             <source>None</source>
             <translation>بلا</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="96" />
             <source>Website</source>
             <translation>الموقع الإلكتروني</translation>
         </message>

@@ -267,7 +267,7 @@
         </message>
         <message>
             <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="32" />
-            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="109" />
+            <location filename="../features/app_lock/presentation/AppLockSettingsSection.qml" line="114" />
             <source>Lock after</source>
             <translation>Lock after</translation>
         </message>
@@ -278,6 +278,19 @@
             <location filename="../core/controls/app_messages.cpp" line="92" />
             <source>Undo</source>
             <translation>Undo</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppScrollBar</name>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Horizontal scroll bar</source>
+            <translation>Horizontal scroll bar</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/AppScrollBar.qml" line="12" />
+            <source>Vertical scroll bar</source>
+            <translation>Vertical scroll bar</translation>
         </message>
     </context>
     <context>
@@ -726,6 +739,7 @@
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="102" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="279" />
             <source>Choose a category</source>
             <translation>Choose a category</translation>
         </message>
@@ -736,7 +750,7 @@
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="170" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="389" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="401" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -757,50 +771,53 @@
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="259" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Category</source>
             <translation>Category</translation>
         </message>
         <message>
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="276" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Change</source>
             <translation>Change</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="292" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="315" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
+            <source>Change category, %1</source>
+            <translation>Change category, %1</translation>
+        </message>
+        <message>
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="294" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="317" />
             <source>Create a new category</source>
             <translation>Create a new category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="338" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="340" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="387" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="370" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
             <source>Duplicate link</source>
             <translation>Duplicate link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="395" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="407" />
             <source>Add anyway</source>
             <translation>Add anyway</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="428" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="440" />
             <source>New category</source>
             <translation>New category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="441" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="454" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="452" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="465" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
@@ -874,17 +891,17 @@
             <translation>Delete category?</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="88" />
             <source>Move contents…</source>
             <translation>Move contents…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="96" />
             <source>Delete everything</source>
             <translation>Delete everything</translation>
         </message>
@@ -1659,7 +1676,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="97" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -1908,7 +1925,7 @@
         <message>
             <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="33" />
             <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="71" />
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="148" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="152" />
             <source>Unknown category</source>
             <translation>Unknown category</translation>
         </message>
@@ -1918,32 +1935,32 @@
             <translation>Merge copies</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="128" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="129" />
             <source>One link stays. It becomes a favorite if any copy is one, adds up their opens and takes the missing details from the others; the other copies move to Trash.</source>
             <translation>One link stays. It becomes a favorite if any copy is one, adds up their opens and takes the missing details from the others; the other copies move to Trash.</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="135" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="138" />
             <source>Copy to keep</source>
             <translation>Copy to keep</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="155" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="159" />
             <source>Category</source>
             <translation>Category</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="179" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="184" />
             <source>Other category…</source>
             <translation>Other category…</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="200" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="205" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="206" />
+            <location filename="../features/organization/presentation/DuplicateMergeDialog.qml" line="211" />
             <source>Merge</source>
             <translation>Merge</translation>
         </message>
@@ -2272,6 +2289,11 @@
         </message>
         <message>
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
@@ -2280,36 +2302,31 @@
             <source>Open</source>
             <translation>Open</translation>
         </message>
-        <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
-            <source>Replace</source>
-            <translation>Replace</translation>
-        </message>
     </context>
     <context>
         <name>FirstRunWelcome</name>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="32" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="51" />
             <source>Welcome to Quillbox</source>
             <translation>Welcome to Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="40" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="59" />
             <source>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</source>
             <translation>Keep your links organized in categories you can nest as deeply as you like — everything stays on your device and works offline.</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="50" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="69" />
             <source>Create my first category</source>
             <translation>Create my first category</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="58" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="77" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="81" />
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="100" />
             <source>Skip for now</source>
             <translation>Skip for now</translation>
         </message>
@@ -2331,28 +2348,28 @@
         <name>HomeScreen</name>
         <message>
             <location filename="../features/categories/presentation/HomeScreen.qml" line="63" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="109" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="110" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="132" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="154" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="133" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="155" />
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="187" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="188" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="196" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
             <source>No categories yet</source>
             <translation>No categories yet</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="198" />
             <source>Tap + to create your first category.</source>
             <translation>Tap + to create your first category.</translation>
         </message>
@@ -2397,7 +2414,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="88" />
             <source>System</source>
             <translation>System</translation>
         </message>
@@ -2730,22 +2747,22 @@
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="176" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="182" />
             <source>Duplicate link</source>
             <translation>Duplicate link</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="184" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="191" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="195" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="205" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkFormScreen.qml" line="201" />
+            <location filename="../features/links/presentation/LinkFormScreen.qml" line="211" />
             <source>Add anyway</source>
             <translation>Add anyway</translation>
         </message>
@@ -3085,11 +3102,13 @@
     <context>
         <name>SettingsScreen</name>
         <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="26" />
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
             <source>Import into…</source>
             <translation>Import into…</translation>
         </message>
         <message>
+            <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="27" />
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
@@ -3100,120 +3119,120 @@
             <translation>Settings</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
             <source>Appearance</source>
             <translation>Appearance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="68" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
             <source>System</source>
             <translation>System</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="69" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="71" />
             <source>Light</source>
             <translation>Light</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
             <source>Dark</source>
             <translation>Dark</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>Language</source>
             <translation>Language</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
             <source>English</source>
             <translation>English</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
             <source>Arabic</source>
             <translation>Arabic</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="125" />
             <source>Open backups folder</source>
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="147" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="192" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="204" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="209" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="248" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="257" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="266" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="274" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>
@@ -3258,52 +3277,52 @@
             <translation>Quillbox can't open your library</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="49" />
+            <location filename="../app/StartupFailureScreen.qml" line="50" />
             <source>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</source>
             <translation>Part of the file your links are saved in can't be read. Quillbox has stopped using it and won't write to it, so nothing more is lost.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="50" />
+            <location filename="../app/StartupFailureScreen.qml" line="51" />
             <source>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</source>
             <translation>Your links were saved by a newer version of Quillbox. This version can't read that library safely, so it has left the file untouched.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="51" />
+            <location filename="../app/StartupFailureScreen.qml" line="52" />
             <source>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</source>
             <translation>Quillbox couldn't open the file your links are saved in. Nothing has been deleted — the app just can't reach it right now.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="60" />
+            <location filename="../app/StartupFailureScreen.qml" line="61" />
             <source>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</source>
             <translation>Your automatic daily backups are in the folder below. Move the damaged file out of the library folder and open Quillbox again, then bring back the newest backup with “Import data” in Settings.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="61" />
+            <location filename="../app/StartupFailureScreen.qml" line="62" />
             <source>Install the latest version of Quillbox, then open your library again.</source>
             <translation>Install the latest version of Quillbox, then open your library again.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="62" />
+            <location filename="../app/StartupFailureScreen.qml" line="63" />
             <source>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</source>
             <translation>This usually means the folder is unavailable, the disk is full, or another program is holding the file. Check the location below, then try again.</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="72" />
+            <location filename="../app/StartupFailureScreen.qml" line="73" />
             <source>Location</source>
             <translation>Location</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="79" />
+            <location filename="../app/StartupFailureScreen.qml" line="80" />
             <source>Automatic backups</source>
             <translation>Automatic backups</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="85" />
+            <location filename="../app/StartupFailureScreen.qml" line="86" />
             <source>Details</source>
             <translation>Details</translation>
         </message>
         <message>
-            <location filename="../app/StartupFailureScreen.qml" line="92" />
+            <location filename="../app/StartupFailureScreen.qml" line="93" />
             <source>Try again</source>
             <translation>Try again</translation>
         </message>
@@ -3331,7 +3350,7 @@
             <translation>Connect Google Drive</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="26" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="49" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="24" />
             <location filename="../features/sync/domain/sync_messages.cpp" line="61" />
             <source>Google Drive sync isn't available here.</source>
@@ -3427,22 +3446,22 @@
     <context>
         <name>SyncSection</name>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="12" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="13" />
             <source>Sync</source>
             <translation>Sync</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="40" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="68" />
             <source>Sync automatically</source>
             <translation>Sync automatically</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="41" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="69" />
             <source>On launch, and after you add a link or folder</source>
             <translation>On launch, and after you add a link or folder</translation>
         </message>
         <message>
-            <location filename="../features/sync/presentation/SyncSection.qml" line="52" />
+            <location filename="../features/sync/presentation/SyncSection.qml" line="80" />
             <source>Disconnect</source>
             <translation>Disconnect</translation>
         </message>
@@ -3631,62 +3650,62 @@
             <translation>Sort by</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="46" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="47" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="47" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="48" />
             <source>Date created</source>
             <translation>Date created</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="48" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
             <source>Date modified</source>
             <translation>Date modified</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="49" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="50" />
             <source>Last opened</source>
             <translation>Last opened</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="63" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="64" />
             <source>Direction</source>
             <translation>Direction</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>A to Z</source>
             <translation>A to Z</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="71" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
             <source>Z to A</source>
             <translation>Z to A</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="73" />
             <source>Oldest first</source>
             <translation>Oldest first</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="72" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="73" />
             <source>Newest first</source>
             <translation>Newest first</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="87" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="88" />
             <source>Group by</source>
             <translation>Group by</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="96" />
             <source>None</source>
             <translation>None</translation>
         </message>
         <message>
-            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="95" />
+            <location filename="../features/view_preferences/presentation/ViewOptionsPanel.qml" line="96" />
             <source>Website</source>
             <translation>Website</translation>
         </message>

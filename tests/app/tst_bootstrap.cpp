@@ -7,6 +7,7 @@
 #include "features/search/application/search_index_preparation.h"
 #include "features/settings/domain/theme_and_language.h"
 #include "app/startup_task.h"
+#include "core/theme/theme.h"
 #include "core/storage/data_directory.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_keys.h"
@@ -112,6 +113,8 @@ private slots:
     void initialThemeAndLanguage_data();
     void initialThemeAndLanguage();
     void settingsDecideTheFirstState();
+    void firstFrameShowsTheStoredTheme_data();
+    void firstFrameShowsTheStoredTheme();
     void failureScreenForNonDatabaseThenTryAgain();
     void failureScreenWithoutLocation();
     void lockedFileFailsAndRecovers();
@@ -168,6 +171,70 @@ void TstBootstrap::settingsDecideTheFirstState()
     QCOMPARE(host.services()->initialLanguage(), AppLanguage::Arabic);
     QVERIFY(host.darkTheme());
     QVERIFY(host.rightToLeft());
+}
+
+void TstBootstrap::firstFrameShowsTheStoredTheme_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("systemDark");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark on a light desktop") << "dark" << false << true;
+    QTest::newRow("light on a dark desktop") << "light" << true << false;
+    QTest::newRow("system on a dark desktop") << "system" << true << true;
+}
+
+// The splash in the very first frame is drawn in the stored theme: no light
+// frame that then fades to dark on every start.
+void TstBootstrap::firstFrameShowsTheStoredTheme()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, systemDark);
+    QFETCH(bool, dark);
+    QTemporaryDir dir;
+    DataDirectory::setOverride(dir.path());
+    {
+        AppDatabase db([] { return DataDirectory::databaseFilePath(); });
+        SettingsRepositorySqlite settings(db);
+        await(settings.set(SettingsKeys::themeMode, stored));
+    }
+    AppHost host(nullptr);
+    AppHost::setInstance(&host);
+    host.setSystemDark(systemDark);
+    host.theme()->setReducedMotion(false);
+    QQmlApplicationEngine engine;
+    auto *window = loadMainWindow(engine);
+    QVERIFY(window);
+    struct FirstFrame {
+        bool drawn = false;
+        bool splash = false;
+        bool dark = false;
+        bool animating = false;
+        QColor canvas;
+    } first;
+    connect(window, &QQuickWindow::frameSwapped, this, [&] {
+        if (first.drawn)
+            return;
+        first.drawn = true;
+        auto *loader = findItem(window, "startSplashLoader");
+        first.splash = loader && loader->property("active").toBool();
+        first.dark = host.theme()->dark();
+        first.animating = host.theme()->animating();
+        first.canvas = host.theme()->groupedCanvas();
+    });
+    connect(&host, &AppHost::bootstrapFinished, window, [window] { window->show(); });
+    host.setWindow(window);
+    host.bootstrap();
+    QTRY_VERIFY_WITH_TIMEOUT(first.drawn, 20000);
+    QVERIFY(first.splash);
+    QCOMPARE(first.dark, dark);
+    QVERIFY(!first.animating);
+    // The colour it settles on is the one the first frame had.
+    QTRY_VERIFY_WITH_TIMEOUT(!host.theme()->animating(), 5000);
+    QCOMPARE(host.darkTheme(), dark);
+    QCOMPARE(first.canvas, host.theme()->groupedCanvas());
+    QTRY_VERIFY_WITH_TIMEOUT(!host.startupTask()->running(), 20000);
+    window->close();
+    AppHost::setInstance(nullptr);
 }
 
 void TstBootstrap::failureScreenForNonDatabaseThenTryAgain()

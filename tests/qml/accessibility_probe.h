@@ -270,6 +270,9 @@ private:
     {
         if (!item->isVisible() || item->opacity() <= 0.0)
             return;
+        // What a modal popup covers is out of a reader's reach on purpose.
+        if (item->inherits("ModalContentScope") && item->property("covered").toBool())
+            return;
         const bool clickArea = !isInteractive(item) && isClickArea(item);
         if ((isInteractive(item) || clickArea) && showing(item) && !ignored(item)) {
             QQuickItem *who = clickArea ? clickOwner(item, nodes) : speaker(item);

@@ -77,6 +77,14 @@ public:
         letTimePass(seconds);
         listener.applicationStateChanged(Qt::ApplicationActive);
     }
+    // The desktop session locks (or goes idle), `seconds` pass, it is back;
+    // the window stays on screen all the while.
+    Q_INVOKABLE void sessionAwayFor(int seconds)
+    {
+        m_host->setSessionAway(true);
+        letTimePass(seconds);
+        m_host->setSessionAway(false);
+    }
     // The stored text of a setting, or "" when there is none.
     Q_INVOKABLE QString setting(const QString &key)
     {

@@ -82,6 +82,9 @@ Item {
             objectName: "confirmMessage"
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
+            // The question itself: read with the title, not skipped.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         footer: RowLayout {
             spacing: 8

@@ -12,6 +12,9 @@ Item {
     property var options: []
     property var selected
     property bool showSelectedIcon: true
+    // What the choice is about ("Appearance", "Language"): a screen reader
+    // says it with the options, which alone can read the same ("System").
+    property string accessibleName
     signal changed(var value)
     readonly property bool expanded: Theme.isExpandedLayout(Window.width)
     readonly property real rowPadding: SettingsMetrics.rowPadding(expanded)
@@ -48,11 +51,14 @@ Item {
         selected: root.selected
         showSelectedIcon: root.showSelectedIcon
         onChanged: value => root.changed(value)
+        Accessible.name: root.accessibleName
     }
     Column {
         id: stack
         visible: !root.segmented
         width: parent.width
+        Accessible.role: Accessible.Grouping
+        Accessible.name: root.accessibleName
         Repeater {
             model: root.segmented ? [] : root.options
             delegate: SettingsTile {

@@ -203,6 +203,8 @@ private slots:
     void controllerLoads();
     void lockOffNeverLocksAndTimeoutIsStored();
     void visibilityNoticesArePassedOnOnce();
+    void locksOnceAwayForTheTimeout_data();
+    void locksOnceAwayForTheTimeout();
     void secondStartDecidesBeforeTheWindowShows();
     void serviceLookup();
 
@@ -366,16 +368,26 @@ void TstAppLock::visibilityNoticesArePassedOnOnce()
     // Further notices of being away keep the first instant.
     fakeNow = fakeNow.plusSeconds(10);
     listener.applicationStateChanged(Qt::ApplicationHidden);
-    listener.applicationStateChanged(Qt::ApplicationInactive);
+    listener.sessionAwayChanged(true);
     QCOMPARE(controller.hiddenSince(), std::optional<Instant>(t0));
-    // Restored but another program still has the focus: still away.
+    // Restored, but the desktop still reports the application hidden and
+    // the session locked: still away.
     listener.windowVisibilityChanged(QWindow::Windowed);
     QCOMPARE(controller.hiddenSince(), std::optional<Instant>(t0));
     listener.applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(controller.hiddenSince(), std::optional<Instant>(t0));
+    listener.sessionAwayChanged(false);
     QCOMPARE(controller.hiddenSince(), std::nullopt);
-    // Losing the activation to another program is going away too.
+    QVERIFY(!listener.isAway());
+    // Another program taking the focus while the window stays on screen is
+    // not going away.
     listener.applicationStateChanged(Qt::ApplicationInactive);
+    QCOMPARE(controller.hiddenSince(), std::nullopt);
+    QVERIFY(!listener.isAway());
+    // The session locking or going idle is, whatever has the focus.
+    listener.sessionAwayChanged(true);
     QCOMPARE(controller.hiddenSince(), std::optional<Instant>(fakeNow));
+    listener.sessionAwayChanged(false);
     listener.applicationStateChanged(Qt::ApplicationActive);
     QCOMPARE(controller.hiddenSince(), std::nullopt);
     listener.applicationStateChanged(Qt::ApplicationSuspended);
@@ -391,6 +403,66 @@ void TstAppLock::visibilityNoticesArePassedOnOnce()
     listener.windowVisibilityChanged(QWindow::Maximized);
     QCOMPARE(controller.hiddenSince(), std::nullopt);
     QVERIFY(!controller.isLocked()); // the lock is off
+}
+
+void TstAppLock::locksOnceAwayForTheTimeout_data()
+{
+    QTest::addColumn<QString>("timeout");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("lockedWhileAway");
+    QTest::addColumn<bool>("lockedBack");
+    QTest::newRow("immediately, minimised") << "immediately" << "minimise" << 0 << true << true;
+    QTest::newRow("immediately, session locked") << "immediately" << "session" << 0 << true << true;
+    QTest::newRow("immediately, another window has the focus") << "immediately" << "focus" << 600 << false << false;
+    QTest::newRow("5 minutes, minimised 299 s") << "5m" << "minimise" << 299 << false << false;
+    QTest::newRow("5 minutes, minimised 300 s") << "5m" << "minimise" << 300 << true << true;
+    QTest::newRow("5 minutes, session idle 300 s") << "5m" << "session" << 300 << true << true;
+    QTest::newRow("15 minutes, session locked 10 min") << "15m" << "session" << 600 << false << false;
+    QTest::newRow("1 minute, clock set back while away") << "1m" << "minimise" << -3600 << false << false;
+}
+
+// The lock engages while the window is still away as soon as the chosen
+// time has passed, so it comes back locked; coming back earlier leaves it
+// open.
+void TstAppLock::locksOnceAwayForTheTimeout()
+{
+    QFETCH(QString, timeout);
+    QFETCH(QString, away);
+    QFETCH(int, seconds);
+    QFETCH(bool, lockedWhileAway);
+    QFETCH(bool, lockedBack);
+    TempLibrary lib;
+    SettingsRepositorySqlite settings(*lib.db);
+    await(settings.set("app_lock_enabled", "true"));
+    await(settings.set("app_lock_timeout", timeout));
+    FakeAuthenticator device;
+    AppLockController controller(settings, device);
+    await(controller.load());
+    QCOMPARE(await(controller.unlock(AppLockTexts::unlockReason())), AuthOutcome::success);
+    AppVisibilityListener listener(controller);
+
+    if (away == "minimise")
+        listener.windowVisibilityChanged(QWindow::Minimized);
+    else if (away == "session")
+        listener.sessionAwayChanged(true);
+    else
+        listener.applicationStateChanged(Qt::ApplicationInactive);
+    // "Immediately" locks as the window goes, before any time passes.
+    QCOMPARE(controller.isLocked(), lockedWhileAway && timeout == "immediately");
+    fakeNow = fakeNow.plusSeconds(seconds);
+    // What the listener's timer does when it fires.
+    listener.checkTimeAway();
+    QCOMPARE(controller.isLocked(), lockedWhileAway);
+
+    if (away == "minimise")
+        listener.windowVisibilityChanged(QWindow::Windowed);
+    else if (away == "session")
+        listener.sessionAwayChanged(false);
+    else
+        listener.applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(controller.isLocked(), lockedBack);
+    QVERIFY(!listener.isAway());
 }
 
 void TstAppLock::secondStartDecidesBeforeTheWindowShows()

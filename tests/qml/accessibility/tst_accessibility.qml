@@ -80,7 +80,41 @@ Item {
                     out.push(describe(e) + " '" + node.name + "': checkable but not said to be")
                 }
             }
+            return out.concat(treeProblems())
+        }
+        // What the tree itself gets wrong, whatever the items are: a node a
+        // reader can move to without a name, a heading that says nothing, a
+        // group of choices that does not say what it chooses.
+        function treeProblems() {
+            const out = []
+            const nodes = AccessibilityProbe.tree(windowRoot())
+            for (let i = 0; i < nodes.length; ++i) {
+                const n = nodes[i]
+                if (n.states.indexOf("invisible") >= 0 || (n.item && !isShowing(n.item)))
+                    continue
+                const unnamed = !n.name || n.name.trim() === ""
+                const what = n.role + (n.item ? " " + describe({ item: n.item, className: "" }).trim() : "")
+                if (unnamed && n.states.indexOf("focusable") >= 0)
+                    out.push(what + ": focusable without a name")
+                else if (unnamed && n.role === "Heading")
+                    out.push(what + ": a heading without text")
+                else if (unnamed && n.role === "Grouping" && childRoles(nodes, i).some(r => r === "RadioButton" || r === "CheckBox"))
+                    out.push(what + ": a group of choices without a name")
+            }
             return out
+        }
+        function childRoles(nodes, index) {
+            const roles = []
+            for (let j = index + 1; j < nodes.length && nodes[j].depth > nodes[index].depth; ++j)
+                if (nodes[j].depth === nodes[index].depth + 1)
+                    roles.push(nodes[j].role)
+            return roles
+        }
+        function isShowing(item) {
+            for (let p = item; p; p = p.parent)
+                if (!p.visible || p.opacity <= 0)
+                    return false
+            return item.width > 0 && item.height > 0
         }
         function expectClean(what) {
             const found = problems()
@@ -141,6 +175,8 @@ Item {
             const cancel = findInWindow("confirmCancel")
             if (cancel && cancel.visible)
                 mouseClick(cancel)
+            if (CategoryFlows.deleteDialog)
+                CategoryFlows.deleteDialog.close()
             top.width = 1000
         }
 
@@ -205,6 +241,117 @@ Item {
             verify(heading !== null, "no heading with the dialog's title")
             mouseClick(findInWindow("confirmCancel"))
             tryVerify(() => accept() === null || !accept().visible, 3000)
+        }
+
+        // A question's text is read with it, and while it is open nothing
+        // behind it can be reached: the screens are out of the tree until
+        // it closes.
+        function test_questionsHideWhatIsBehindThem_data() {
+            return [
+                { tag: "confirmation", ask: "confirm", message: "It goes to the trash.", cancel: "confirmCancel" },
+                { tag: "delete a category that holds something", ask: "deleteFull",
+                  message: "", cancel: "deleteCancel" },
+            ]
+        }
+        function test_questionsHideWhatIsBehindThem(data) {
+            const home = showScreen("/home", "homeScreen")
+            AccessibilityProbe.activate()
+            verify(AccessibilityProbe.node(findByName(home, "categoryTile_" + travelId)).role !== undefined,
+                   "the screen is in the tree before the question")
+            let popup = null
+            let message = data.message
+            if (data.ask === "confirm") {
+                AppMessages.showConfirmDialog("Delete?", data.message, "Delete", function (yes) { })
+                popup = findInWindow("confirmDialogHost").dialog
+            } else {
+                findByName(home, "categoryTile_" + travelId).runMenu({ id: "delete" })
+                tryVerify(() => CategoryFlows.deleteDialog !== null, 3000)
+                popup = CategoryFlows.deleteDialog
+                message = popup.message
+            }
+            tryCompare(popup, "opened", true, 3000)
+            TestLibrary.settle(300)
+            AccessibilityProbe.activate()
+            const panel = popup.contentItem.parent
+            const nodes = AccessibilityProbe.tree(panel)
+            let body = null
+            const behind = []
+            for (let i = 0; i < nodes.length; ++i) {
+                const n = nodes[i]
+                if (!n.item || n.states.indexOf("invisible") >= 0)
+                    continue
+                if (n.name === message && isInside(n.item, panel))
+                    body = n
+                if (!isInside(n.item, panel) && !isInside(panel, n.item) && isShowing(n.item))
+                    behind.push(n.role + " '" + n.name + "'")
+            }
+            verify(message !== "")
+            verify(body !== null, "the question's text is not in the tree: " + message)
+            compare(body.role, "StaticText")
+            compare(behind, [], "reachable behind the question")
+            expectClean(data.tag)
+            mouseClick(findInWindow(data.cancel))
+            tryVerify(() => !popup || !popup.visible, 3000)
+            TestLibrary.settle(200)
+            AccessibilityProbe.activate()
+            verify(AccessibilityProbe.node(findByName(home, "categoryTile_" + travelId)).role !== undefined,
+                   "the screen is back in the tree after the question")
+        }
+
+        // The two choices of the settings screen that both offer "System"
+        // say which one they are, side by side or stacked.
+        function test_settingsChoicesSayWhatTheyChoose_data() {
+            return [
+                { tag: "segments", width: 1000 },
+                { tag: "stacked rows", width: 360 },
+            ]
+        }
+        function test_settingsChoicesSayWhatTheyChoose(data) {
+            top.width = data.width
+            const screen = showScreen("/settings", "settingsScreen")
+            AccessibilityProbe.activate()
+            const nodes = AccessibilityProbe.tree(screen)
+            const groupsOfSystem = []
+            for (let i = 0; i < nodes.length; ++i) {
+                if (nodes[i].name !== "System" || nodes[i].states.indexOf("invisible") >= 0 || !isShowing(nodes[i].item))
+                    continue
+                let j = i - 1
+                while (j >= 0 && nodes[j].depth >= nodes[i].depth)
+                    --j
+                groupsOfSystem.push(j >= 0 && nodes[j].role === "Grouping" ? nodes[j].name : "(no group)")
+            }
+            compare(groupsOfSystem, ["Appearance", "Language"])
+            expectClean("settings at " + data.width)
+        }
+
+        // A row that only tells something is text, not a button.
+        function test_syncInfoRowIsText() {
+            const screen = showScreen("/settings", "settingsScreen")
+            const row = findByName(screen, "syncUnavailable")
+            verify(row !== null && row.visible, "no sync info row here")
+            AccessibilityProbe.activate()
+            const node = AccessibilityProbe.node(row)
+            compare(node.role, "StaticText")
+            compare(node.name, "Google Drive sync isn't available here.")
+        }
+
+        // The capture screen: its headings say something and "Change" says
+        // which category it changes.
+        function test_captureScreen() {
+            showScreen("/home", "homeScreen")
+            TestLibrary.setClipboardText("https://air.example/new")
+            verify(CategoryActions.quickAddFromClipboard(travelId))
+            let screen = null
+            tryVerify(() => (screen = findByName(app, "captureScreen")) !== null && screen.visible, 5000)
+            tryVerify(() => screen.controller.hasUrl, 3000)
+            waitForRendering(screen)
+            TestLibrary.settle(400)
+            expectClean("capture")
+            AccessibilityProbe.activate()
+            const change = AccessibilityProbe.node(findByName(screen, "captureChangeCategory"))
+            compare(change.name, "Change category, Travel")
+            mouseClick(findByName(screen, "captureCancel"))
+            tryCompare(router, "currentName", "home", 3000)
         }
 
         function test_iconPickerTilesAreNamedInTheCatalog() {

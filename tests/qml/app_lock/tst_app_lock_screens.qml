@@ -217,14 +217,51 @@ Item {
             verify(!lock.locked)
         }
 
+        // The sheet is a list: the arrow keys walk its options, stopping at
+        // the ends, Home and End jump there, Return chooses.
+        function test_timeoutSheetByArrowKeys() {
+            setLock(true)
+            chooseTimeout(0)
+            tryVerify(() => TestDesktop.setting("app_lock_timeout") === "immediately", 3000)
+            findByName(app, "appLockTimeout").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            const option = i => findInWindow("appLockTimeoutOption" + i)
+            tryVerify(() => visibleInWindow("appLockTimeoutOption3"), 3000)
+            tryVerify(() => option(0).activeFocus, 2000)
+            keyClick(Qt.Key_Up)
+            verify(option(0).activeFocus, "Up on the first option leaves it")
+            keyClick(Qt.Key_Down)
+            verify(option(1).activeFocus)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            verify(option(3).activeFocus)
+            keyClick(Qt.Key_Down)
+            verify(option(3).activeFocus, "Down on the last option leaves it")
+            keyClick(Qt.Key_Home)
+            verify(option(0).activeFocus)
+            keyClick(Qt.Key_End)
+            verify(option(3).activeFocus)
+            keyClick(Qt.Key_Up)
+            verify(option(2).activeFocus)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !visibleInWindow("appLockTimeoutOption0"), 3000, "choosing closes the sheet")
+            tryVerify(() => TestDesktop.setting("app_lock_timeout") === "5m", 3000)
+            compare(textOf("appLockTimeoutValue"), "5 minutes")
+        }
+
         // How long the window was away, and whether it comes back locked.
         function test_locksAgainAfterBeingAway_data() {
             return [
                 { tag: "5 minutes: minimised 299 s", timeout: 2, away: "minimize", seconds: 299, locks: false },
                 { tag: "5 minutes: minimised 300 s", timeout: 2, away: "minimize", seconds: 300, locks: true },
-                { tag: "5 minutes: another program for 300 s", timeout: 2, away: "switch", seconds: 300, locks: true },
-                { tag: "1 minute: another program for 59 s", timeout: 1, away: "switch", seconds: 59, locks: false },
                 { tag: "immediately: minimised and restored", timeout: 0, away: "minimize", seconds: 0, locks: true },
+                // Quillbox stays on screen while the user copies an address
+                // from the browser: that is not leaving it.
+                { tag: "immediately: another program has the focus", timeout: 0, away: "switch", seconds: 0, locks: false },
+                { tag: "5 minutes: another program for 300 s", timeout: 2, away: "switch", seconds: 300, locks: false },
+                { tag: "immediately: the session locks", timeout: 0, away: "session", seconds: 0, locks: true },
+                { tag: "5 minutes: the session idle for 300 s", timeout: 2, away: "session", seconds: 300, locks: true },
+                { tag: "15 minutes: the session locked for 10 minutes", timeout: 3, away: "session", seconds: 600, locks: false },
             ]
         }
         function test_locksAgainAfterBeingAway(data) {
@@ -238,6 +275,8 @@ Item {
             const where = router.location
             if (data.away === "minimize")
                 TestDesktop.minimizeFor(data.seconds)
+            else if (data.away === "session")
+                TestDesktop.sessionAwayFor(data.seconds)
             else
                 TestDesktop.switchAwayFor(data.seconds)
             compare(lock.locked, data.locks)
@@ -285,7 +324,7 @@ Item {
             setLock(true)
             chooseTimeout(0)
             const where = router.location
-            TestDesktop.switchAwayFor(0)
+            TestDesktop.sessionAwayFor(0)
             tryVerify(() => lockScreen() !== null && lockScreen().visible, 3000)
             tryVerify(promptOpen, 5000)
             compare(textOf("lockMessage"), "Unlock with your device's biometrics or screen lock.")

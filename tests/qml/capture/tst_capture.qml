@@ -331,6 +331,37 @@ Item {
             compare(TestLibrary.linksIn(reading).length, 2)
         }
 
+        // By keyboard: the question starts on Cancel, so Return answers no;
+        // Tab reaches "Add anyway", which Return presses.
+        function test_duplicateQuestionByKeyboard() {
+            const reading = TestLibrary.createCategory("Reading")
+            TestLibrary.createLink(reading, "First", "https://dup.example/page/")
+            captureInto(reading, "https://dup.example/page")
+            tryVerify(() => inScreen("captureDuplicateBanner").visible, 3000)
+            typeInto(findByName(inScreen("captureTitle"), "captureTitleInput"), "Second")
+            const save = inScreen("captureSave")
+            save.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            const question = dialog("captureDuplicateDialog")
+            tryVerify(() => question.opened, 3000)
+            const cancel = findByName(question.footer, "captureDuplicateCancel")
+            tryVerify(() => cancel.activeFocus, 2000, "the question starts on " + top.Window.activeFocusItem)
+            keyClick(Qt.Key_Return)
+            tryCompare(question, "visible", false, 3000)
+            compare(router.currentName, "capture")
+            compare(TestLibrary.linksIn(reading).length, 1)
+            tryVerify(() => save.activeFocus, 2000, "the keyboard goes back to Save")
+
+            keyClick(Qt.Key_Return)
+            tryVerify(() => question.opened, 3000)
+            tryVerify(() => cancel.activeFocus, 2000)
+            keyClick(Qt.Key_Tab)
+            verify(findByName(question.footer, "captureDuplicateAddAnyway").activeFocus)
+            keyClick(Qt.Key_Return)
+            tryCompare(router, "currentName", "home", 3000)
+            compare(TestLibrary.linksIn(reading).length, 2)
+        }
+
         function test_quickSheetCreatesAndSelects() {
             drop("https://fresh.example/")
             const sheet = dialog("captureQuickSheet")

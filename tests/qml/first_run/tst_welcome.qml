@@ -19,6 +19,8 @@ Item {
         id: app
         anchors.fill: parent
     }
+    SignalSpy { id: openSpy; target: FileDialogs; signalName: "openRequested" }
+    SignalSpy { id: confirmSpy; target: AppMessages; signalName: "confirmRequested" }
 
     TestCase {
         name: "Welcome"
@@ -105,13 +107,68 @@ Item {
             tryVerify(welcomeShown, 3000)
         }
 
-        function test_c_importLeadsToSettings() {
+        function findInWindow(name) { return findByName(top.Window.window.contentItem, name) }
+        function pickerOpen() {
+            const panel = findInWindow("categoryPickerPanel")
+            return panel !== null && panel.visible && panel.parent !== null && panel.parent.opacity === 1
+        }
+        function importIdle() {
+            const welcome = findByName(home(), "firstRunWelcome")
+            return welcome === null || welcome.importActions.running === ""
+        }
+
+        // The welcome runs the import itself, right where the user is: the
+        // file chooser, the destination, the preview; the folders that
+        // arrive end the welcome.
+        function test_c_importRunsFromTheWelcome() {
+            const file = TestLibrary.fileUrl("welcome-bookmarks.html")
+            verify(TestLibrary.writeFile(file,
+                "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n" +
+                "<DT><H3>Reading</H3>\n<DL><p>\n" +
+                "<DT><A HREF=\"https://read.example/a\">A</A>\n" +
+                "<DT><A HREF=\"https://read.example/b\">B</A>\n</DL><p>\n</DL><p>\n"))
             tryVerify(welcomeShown, 3000)
-            mouseClick(findByName(home(), "welcomeImport"))
-            tryCompare(router, "location", "/settings", 3000)
+            openSpy.clear()
+            confirmSpy.clear()
+            const button = findByName(home(), "welcomeImport")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => openSpy.count === 1, 3000)
+            compare(openSpy.signalArguments[0][1], "Import browser bookmarks")
+            // The user stays on the welcome: no trip to the settings screen.
+            compare(router.location, "/home")
+            verify(!button.enabled, "a second import can start while one runs")
+            findInWindow("fileDialogHost").finish(file)
+            tryVerify(pickerOpen, 3000)
+            tryVerify(() => findInWindow("pickerConfirm").enabled, 3000)
+            mouseClick(findInWindow("pickerConfirm"))
+            tryVerify(() => confirmSpy.count === 1, 3000)
+            compare(confirmSpy.signalArguments[0][1], "Import bookmarks?")
+            compare(confirmSpy.signalArguments[0][2], "1 new category and 2 new links will be added.")
+            const accept = () => findInWindow("confirmAccept")
+            tryVerify(() => accept() !== null && accept().visible, 3000)
+            TestLibrary.settle(300)
+            mouseClick(accept())
+            tryCompare(AppMessages, "snackbarText", "Imported 1 category and 2 links", 5000)
+            tryVerify(() => shown("homeList"), 3000)
+            verify(!welcomeShown())
+            verify(TestLibrary.dump().indexOf("|Reading|") >= 0)
+            compare(router.location, "/home")
+            // Importing is not skipping.
             compare(TestDesktop.setting("first_run_dismissed"), "")
-            router.selectBranch(0)
+            AppMessages.hideSnackbar()
+        }
+
+        function test_d_cancelledChooserLeavesTheWelcome() {
             tryVerify(welcomeShown, 3000)
+            openSpy.clear()
+            mouseClick(findByName(home(), "welcomeImport"))
+            tryVerify(() => openSpy.count === 1, 3000)
+            findInWindow("fileDialogHost").finish("")
+            tryVerify(importIdle, 3000)
+            verify(welcomeShown())
+            verify(findByName(home(), "welcomeImport").enabled)
+            compare(router.location, "/home")
         }
 
         function test_z_skipIsRememberedForGood() {

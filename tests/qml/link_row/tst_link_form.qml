@@ -128,6 +128,35 @@ Item {
             tryCompare(router, "currentName", "home", 3000)
             compare(TestLibrary.linksIn(categoryId).length, 2)
         }
+        // By keyboard: the question starts on Cancel, so Return answers no
+        // and nothing is added; Tab reaches "Add anyway", which Return presses.
+        function test_duplicateQuestionByKeyboard() {
+            const address = TestLibrary.serverUrl("/page")
+            TestLibrary.createLink(categoryId, "First", address + "/")
+            openForm({ categoryId: categoryId })
+            typeInto(field("linkFormUrl"), address)
+            typeInto(field("linkFormTitle"), "Second")
+            const save = findByName(form(), "linkFormSave")
+            save.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findDialog() !== null && findDialog().opened, 3000)
+            const cancel = findByName(findDialog().footer, "duplicateCancel")
+            tryVerify(() => cancel.activeFocus, 2000, "the question starts on " + top.Window.activeFocusItem)
+            keyClick(Qt.Key_Return)
+            tryCompare(findDialog(), "visible", false, 3000)
+            compare(router.currentName, "linkForm")
+            compare(TestLibrary.linksIn(categoryId).length, 1)
+            tryVerify(() => save.activeFocus, 2000, "the keyboard goes back to Save")
+
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findDialog().opened, 3000)
+            tryVerify(() => cancel.activeFocus, 2000)
+            keyClick(Qt.Key_Tab)
+            verify(findByName(findDialog().footer, "duplicateAddAnyway").activeFocus)
+            keyClick(Qt.Key_Return)
+            tryCompare(router, "currentName", "home", 3000)
+            compare(TestLibrary.linksIn(categoryId).length, 2)
+        }
         function findDialog() {
             const f = form()
             if (!f)

@@ -106,9 +106,10 @@ Item {
             const column = tile("appearanceSection").parent
             verify(column.width <= 720)
             fuzzyCompare(column.x, (screen().width - column.width) / 2, 1)
-            // This build has no Google client: one disabled row says so.
+            // This build has no Google client: one line of text says so.
             verify(tile("syncUnavailable").visible)
-            verify(!tile("syncUnavailable").enabled)
+            // Nothing to press: Tab passes it by.
+            verify(!tile("syncUnavailable").activeFocusOnTab)
             compare(tile("syncUnavailable").title, "Google Drive sync isn't available here.")
             verify(!tile("syncCard").visible)
             verify(!tile("syncDisconnect").visible)

@@ -5,6 +5,7 @@
 #include "features/settings/domain/settings_keys.h"
 
 #include <QCoroSignal>
+#include <algorithm>
 
 AppLockController::AppLockController(SettingsRepository &settings, Authenticator &authenticator, QObject *parent)
     : QObject(parent), m_settings(settings), m_authenticator(authenticator)
@@ -82,6 +83,23 @@ void AppLockController::appForegrounded()
         next.locked = true;
         setState(next);
     }
+}
+
+std::optional<qint64> AppLockController::lockIfAwayLongEnough()
+{
+    if (!m_hiddenSince || !m_state || !m_state->enabled || m_state->locked)
+        return std::nullopt;
+    const Instant now = systemUtcNow();
+    if (shouldLock(true, m_hiddenSince, now, m_state->timeout)) {
+        AppLockState next = *m_state;
+        next.locked = true;
+        setState(next);
+        return std::nullopt;
+    }
+    const qint64 timeoutMs = LockTimeouts::durationSeconds(m_state->timeout) * 1000;
+    const qint64 awayMs = now.millis() - m_hiddenSince->millis();
+    // A clock that went back: the whole timeout from now.
+    return awayMs < 0 ? timeoutMs : std::max<qint64>(1, timeoutMs - awayMs);
 }
 
 QCoro::Task<AuthOutcome> AppLockController::unlock(QString reason)

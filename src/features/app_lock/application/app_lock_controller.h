@@ -45,6 +45,12 @@ public:
 
     void appBackgrounded();
     void appForegrounded();
+    // While the application is still out of sight: locks as soon as the
+    // time away reaches the timeout, so it comes back already locked and
+    // shows nothing of the library first. Answers the milliseconds still to
+    // wait before asking again, or nothing when there is nothing to wait
+    // for (the lock is off, already locked, or the application is in view).
+    std::optional<qint64> lockIfAwayLongEnough();
 
     QCoro::Task<AuthOutcome> unlock(QString reason);
     // Turning the lock on and turning it off both need a verification.

@@ -4,9 +4,15 @@
 
 #include <QGuiApplication>
 
+#include <limits>
+
 AppVisibilityListener::AppVisibilityListener(AppLockController &controller, QObject *parent)
     : QObject(parent), m_controller(controller)
 {
+    m_awayTimer.setSingleShot(true);
+    // The timer only says when to look again; the clock decides.
+    m_awayTimer.setTimerType(Qt::CoarseTimer);
+    connect(&m_awayTimer, &QTimer::timeout, this, &AppVisibilityListener::checkTimeAway);
 }
 
 void AppVisibilityListener::attachToApplication()
@@ -27,16 +33,22 @@ void AppVisibilityListener::watchWindow(QWindow *window)
 
 void AppVisibilityListener::applicationStateChanged(Qt::ApplicationState state)
 {
-    // Inactive is the desktop's word for "another program has the focus":
-    // the window may still be in view, but the user left it, and whoever
-    // sits down at it next must not find the library open.
-    m_applicationOut = state != Qt::ApplicationActive;
+    // Inactive only means that another window has the focus; the user is
+    // still in front of Quillbox. Hidden and suspended are the platform's
+    // word for "no longer on screen".
+    m_applicationOut = state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
     update();
 }
 
 void AppVisibilityListener::windowVisibilityChanged(QWindow::Visibility visibility)
 {
     m_windowOut = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+    update();
+}
+
+void AppVisibilityListener::sessionAwayChanged(bool away)
+{
+    m_sessionOut = away;
     update();
 }
 
@@ -47,14 +59,26 @@ void AppVisibilityListener::windowComingBack()
     update();
 }
 
+void AppVisibilityListener::checkTimeAway()
+{
+    m_awayTimer.stop();
+    if (!m_hidden)
+        return;
+    if (const std::optional<qint64> wait = m_controller.lockIfAwayLongEnough())
+        m_awayTimer.start(int(std::min<qint64>(*wait, std::numeric_limits<int>::max())));
+}
+
 void AppVisibilityListener::update()
 {
-    const bool hidden = m_windowOut || m_applicationOut;
+    const bool hidden = m_windowOut || m_applicationOut || m_sessionOut;
     if (hidden == m_hidden)
         return;
     m_hidden = hidden;
-    if (hidden)
+    if (hidden) {
         m_controller.appBackgrounded();
-    else
+        checkTimeAway();
+    } else {
+        m_awayTimer.stop();
         m_controller.appForegrounded();
+    }
 }

@@ -82,6 +82,11 @@ SettingsSection {
         enter: Transition {
             NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: Theme.mediumDuration; easing.type: Easing.OutCubic }
         }
+        function focusOption(index) {
+            const option = options.itemAt(Math.max(0, Math.min(options.count - 1, index)))
+            if (option)
+                option.forceActiveFocus(Qt.TabFocusReason)
+        }
         // The current choice takes the focus, so the keyboard starts there.
         onOpened: {
             const current = options.itemAt(section.controller.timeoutIndex)
@@ -132,6 +137,16 @@ SettingsSection {
                     }
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
+                    // A list of four: the arrows walk it and stop at its
+                    // ends, Home and End go there.
+                    Keys.onUpPressed: sheet.focusOption(index - 1)
+                    Keys.onDownPressed: sheet.focusOption(index + 1)
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                            sheet.focusOption(event.key === Qt.Key_Home ? 0 : options.count - 1)
+                            event.accepted = true
+                        }
+                    }
                 }
             }
         }

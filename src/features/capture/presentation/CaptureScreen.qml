@@ -274,7 +274,9 @@ Rectangle {
                             AppTextButton {
                                 objectName: "captureChangeCategory"
                                 text: qsTr("Change")
-                                Accessible.name: qsTr("Change") + ", " + qsTr("Category")
+                                // Says which category it changes, as the card shows it.
+                                Accessible.name: chosen.exists ? qsTr("Change category, %1").arg(chosen.name)
+                                                               : qsTr("Choose a category")
                                 onClicked: root.chooseCategory()
                             }
                         }
@@ -352,7 +354,13 @@ Rectangle {
         width: Math.min(root.width - 48, 400)
         padding: 24
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onOpened: answered = false
+        focus: true
+        // Adding a second copy is the step to think twice about: the
+        // keyboard starts on Cancel, so a Return typed on the way answers no.
+        onOpened: {
+            answered = false
+            duplicateCancelButton.forceActiveFocus(Qt.PopupFocusReason)
+        }
         onClosed: answer(false)
 
         function answer(yes) {
@@ -372,12 +380,15 @@ Rectangle {
             padding: 24
             bottomPadding: 0
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: AppText {
             LayoutMirroring.enabled: UiLanguage.rightToLeft
             text: qsTr("A link with this URL already exists in this category. Add it anyway?")
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         footer: RowLayout {
             spacing: 8
@@ -385,6 +396,7 @@ Rectangle {
             LayoutMirroring.childrenInherit: true
             Item { Layout.fillWidth: true }
             AppTextButton {
+                id: duplicateCancelButton
                 objectName: "captureDuplicateCancel"
                 text: qsTr("Cancel")
                 onClicked: duplicateDialog.answer(false)
@@ -430,6 +442,7 @@ Rectangle {
             padding: 24
             bottomPadding: 0
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: ColumnLayout {
             spacing: 16

@@ -46,6 +46,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     contentItem: AppText {
         LayoutMirroring.enabled: UiLanguage.rightToLeft
@@ -53,6 +54,8 @@ Dialog {
         text: dialog.message
         textStyle: Theme.bodyMedium
         color: Theme.textOnSurfaceVariant
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     // One line when the three buttons fit, else stacked at the end side.
     footer: Item {

@@ -208,7 +208,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             Layout.fillWidth: true
             Layout.fillHeight: true
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: AppScrollBar { }
 
             ContentColumn {
                 width: flick.width

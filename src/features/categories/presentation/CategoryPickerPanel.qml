@@ -141,7 +141,7 @@ ColumnLayout {
         highlightFollowsCurrentItem: true
         Layout.fillWidth: true
         Layout.preferredHeight: Math.min(contentHeight, 360)
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: AppScrollBar { }
         // A new place starts with its first row current; going up, with the
         // row of the place just left.
         property string placeId: ""

@@ -28,7 +28,7 @@ ListView {
     keyNavigationEnabled: false
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar { }
+    ScrollBar.vertical: AppScrollBar { }
 
     delegate: Item {
         id: row

@@ -66,6 +66,7 @@ Rectangle {
                         wrapMode: Text.NoWrap
                         Layout.fillWidth: true
                         Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     SyncActionButton { objectName: "syncButtonSlot" }
                     ViewOptionsButton {
@@ -92,7 +93,7 @@ Rectangle {
                 contentHeight: column.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollBar.vertical: AppScrollBar { }
 
                 ContentColumn {
                     id: column

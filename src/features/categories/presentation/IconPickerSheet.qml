@@ -158,7 +158,7 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: grid.implicitHeight
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: AppScrollBar { }
             Flow {
                 id: grid
                 objectName: "iconGrid"

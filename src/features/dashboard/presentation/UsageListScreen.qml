@@ -85,7 +85,7 @@ Rectangle {
             boundsBehavior: Flickable.DragAndOvershootBounds
             topMargin: 8
             bottomMargin: 24
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: AppScrollBar { }
             Accessible.role: Accessible.List
             Accessible.name: root.title
             readonly property real rowWidth: Math.max(0, width - 2 * root.sidePadding)

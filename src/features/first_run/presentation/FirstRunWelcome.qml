@@ -13,6 +13,25 @@ Item {
     objectName: "firstRunWelcome"
     implicitHeight: column.implicitHeight + 48
     implicitWidth: column.implicitWidth
+    readonly property alias importActions: importActions
+
+    // The same import the settings screen runs: the file chooser, where to
+    // put the folders, the preview to confirm. An import that adds
+    // categories ends the welcome by itself.
+    BackupActions {
+        id: importActions
+        onDestinationWanted: {
+            CategoryPicker.show({
+                // The settings screen's own words for the same picker.
+                title: qsTranslate("SettingsScreen", "Import into…"),
+                confirmLabel: qsTranslate("SettingsScreen", "Select this folder"),
+                allowTopLevel: true,
+                blockedIds: []
+            }, function(result) {
+                importActions.answerDestination(result === undefined ? null : result)
+            })
+        }
+    }
 
     ColumnLayout {
         id: column
@@ -57,8 +76,8 @@ Item {
             objectName: "welcomeImport"
             text: qsTr("Import browser bookmarks")
             Layout.alignment: Qt.AlignHCenter
-            // The settings screen holds the library's imports.
-            onClicked: Navigation.goNamed("settings")
+            enabled: importActions.running === ""
+            onClicked: importActions.importBookmarks()
             contentItem: Row {
                 spacing: 8
                 Icon {

@@ -256,7 +256,7 @@ Rectangle {
             keyNavigationEnabled: false
             activeFocusOnTab: false
             boundsBehavior: Flickable.DragOverBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: AppScrollBar { }
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Links that need attention")
             cacheBuffer: 2000

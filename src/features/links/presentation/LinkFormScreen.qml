@@ -158,7 +158,13 @@ Rectangle {
         width: Math.min(root.width - 48, 400)
         padding: 24
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onOpened: answered = false
+        focus: true
+        // Adding a second copy is the step to think twice about: the
+        // keyboard starts on Cancel, so a Return typed on the way answers no.
+        onOpened: {
+            answered = false
+            duplicateCancelButton.forceActiveFocus(Qt.PopupFocusReason)
+        }
         onClosed: answer(false)
 
         function answer(yes) {
@@ -178,12 +184,15 @@ Rectangle {
             padding: 24
             bottomPadding: 0
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: AppText {
             LayoutMirroring.enabled: UiLanguage.rightToLeft
             text: qsTr("A link with this URL already exists in this category. Add it anyway?")
             textStyle: Theme.bodyMedium
             color: Theme.textOnSurfaceVariant
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         footer: RowLayout {
             spacing: 8
@@ -191,6 +200,7 @@ Rectangle {
             LayoutMirroring.childrenInherit: true
             Item { Layout.fillWidth: true }
             AppTextButton {
+                id: duplicateCancelButton
                 objectName: "duplicateCancel"
                 text: qsTr("Cancel")
                 onClicked: duplicateDialog.answer(false)

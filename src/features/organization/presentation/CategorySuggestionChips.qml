@@ -32,6 +32,7 @@ Column {
         color: Theme.textOnSurfaceVariant
         width: root.width
         Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     Flow {

@@ -109,6 +109,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     contentItem: Flickable {
         id: flick
@@ -128,6 +129,8 @@ Dialog {
                 text: qsTr("One link stays. It becomes a favorite if any copy is one, adds up their opens and takes the missing details from the others; the other copies move to Trash.")
                 textStyle: Theme.bodyMedium
                 color: Theme.textOnSurfaceVariant
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
             }
@@ -135,6 +138,7 @@ Dialog {
                 text: qsTr("Copy to keep")
                 textStyle: Theme.titleSmall
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
             }
             Repeater {
@@ -155,6 +159,7 @@ Dialog {
                 text: qsTr("Category")
                 textStyle: Theme.titleSmall
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.topMargin: 8
             }

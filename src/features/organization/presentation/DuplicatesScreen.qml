@@ -142,7 +142,7 @@ Rectangle {
             keyNavigationEnabled: false
             activeFocusOnTab: false
             boundsBehavior: Flickable.DragOverBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: AppScrollBar { }
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Duplicate links")
             // Cards just out of sight exist already, so Tab can move on to them.

@@ -36,7 +36,7 @@ FocusScope {
         currentIndex: -1
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: AppScrollBar { }
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Recent searches")
 

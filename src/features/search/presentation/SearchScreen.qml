@@ -285,7 +285,7 @@ Rectangle {
                 keyNavigationEnabled: false
                 // Scrolls also when the rows fit.
                 boundsBehavior: Flickable.DragOverBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollBar.vertical: AppScrollBar { }
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Search results")
                 readonly property real rowWidth: Math.max(0, width - 2 * root.sidePadding)

@@ -47,7 +47,7 @@ Rectangle {
         contentHeight: column.implicitHeight + 48
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: AppScrollBar { }
         ColumnLayout {
             id: column
             x: root.sideMargin
@@ -59,11 +59,13 @@ Rectangle {
                 Layout.topMargin: root.expanded ? 40 : 16
             }
             SettingsSection {
+                id: appearanceSection
                 objectName: "appearanceSection"
                 title: qsTr("Appearance")
                 Layout.fillWidth: true
                 SettingsChoice {
                     objectName: "themeChoice"
+                    accessibleName: appearanceSection.title
                     options: [
                         { value: "system", label: qsTr("System"), icon: "brightness_auto" },
                         { value: "light", label: qsTr("Light"), icon: "light_mode" },
@@ -74,11 +76,13 @@ Rectangle {
                 }
             }
             SettingsSection {
+                id: languageSection
                 objectName: "languageSection"
                 title: qsTr("Language")
                 Layout.fillWidth: true
                 SettingsChoice {
                     objectName: "languageChoice"
+                    accessibleName: languageSection.title
                     showSelectedIcon: false
                     options: [
                         { value: "system", label: qsTranslate("LanguageChoice", "System") },

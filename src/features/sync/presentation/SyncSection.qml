@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Quillbox
 
 // The settings screen's "Sync" section: Google Drive's connection card, the
-// automatic-sync switch and "Disconnect" while connected; a single disabled
-// row when this build has no way to reach Google Drive.
+// automatic-sync switch and "Disconnect" while connected; a single line of
+// text when this build has no way to reach Google Drive.
 SettingsSection {
     id: root
     objectName: "syncSection"
@@ -18,12 +19,39 @@ SettingsSection {
     readonly property string languageWatch: UiLanguage.language
     onLanguageWatchChanged: sync.retranslate()
 
-    SettingsTile {
+    // Only tells: text for a screen reader, nothing to press or reach by Tab.
+    Item {
+        id: unavailable
         objectName: "syncUnavailable"
         visible: !sync.available
-        enabled: false
-        iconName: "cloud_off"
-        title: qsTranslate("Sync", "Google Drive sync isn't available here.")
+        readonly property bool expanded: Theme.isExpandedLayout(Window.width)
+        readonly property alias title: unavailableText.text
+        width: parent ? parent.width : implicitWidth
+        implicitHeight: Math.max(SettingsMetrics.tileHeight(expanded),
+                                 unavailableRow.implicitHeight + 2 * SettingsMetrics.tileVerticalPadding(expanded))
+        Accessible.role: Accessible.StaticText
+        Accessible.name: unavailableText.text
+        RowLayout {
+            id: unavailableRow
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: SettingsMetrics.rowPadding(unavailable.expanded)
+            anchors.rightMargin: SettingsMetrics.rowPadding(unavailable.expanded)
+            spacing: 16
+            Icon {
+                name: "cloud_off"
+                size: 24
+                color: Theme.textOnSurfaceVariant
+            }
+            AppText {
+                id: unavailableText
+                text: qsTranslate("Sync", "Google Drive sync isn't available here.")
+                textStyle: Theme.bodyLarge
+                color: Theme.textOnSurfaceVariant
+                Layout.fillWidth: true
+            }
+        }
     }
 
     SyncConnectionCard {

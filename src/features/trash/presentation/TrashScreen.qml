@@ -112,7 +112,7 @@ Rectangle {
             currentIndex: -1
             keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: AppScrollBar { }
             Accessible.role: Accessible.List
             Accessible.name: qsTranslate("Trash", "Trash")
             readonly property real rowWidth: Math.max(0, width - 2 * root.sidePadding)

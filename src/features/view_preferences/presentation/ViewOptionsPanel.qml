@@ -36,6 +36,7 @@ ColumnLayout {
         text: qsTr("Sort by")
         textStyle: panel.compact ? Theme.titleSmall : Theme.titleMedium
         Accessible.role: Accessible.Heading
+        Accessible.name: text
         Layout.fillWidth: true
         Layout.leftMargin: 12
         Layout.topMargin: panel.compact ? 4 : 8
