@@ -358,7 +358,7 @@ Item {
             keyClick(Qt.Key_Tab)
             verify(findByName(question.footer, "captureDuplicateAddAnyway").activeFocus)
             keyClick(Qt.Key_Return)
-            tryCompare(router, "currentName", "home", 3000)
+            tryCompare(router, "currentName", "category", 3000)
             compare(TestLibrary.linksIn(reading).length, 2)
         }
 
