@@ -42,6 +42,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QMetaMethod>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -143,24 +145,29 @@ void settle(int ms)
 }
 
 // Every object of the window: QObject children and visual children alike
-// (delegates and loaded screens are not always both).
-void collect(QObject *object, std::vector<QObject *> &out)
+// (delegates and loaded screens are not always both), except below `skip`
+// (the home screen, which holds thousands of objects when others are
+// looked for: the walk must not be what is timed).
+void collect(QObject *object, QSet<QObject *> &seen, std::vector<QObject *> &out, const QObject *skip)
 {
-    if (!object || std::find(out.begin(), out.end(), object) != out.end())
+    if (!object || object == skip || seen.contains(object))
         return;
+    seen.insert(object);
     out.push_back(object);
     for (QObject *child : object->children())
-        collect(child, out);
+        collect(child, seen, out, skip);
     if (auto *item = qobject_cast<QQuickItem *>(object))
         for (QQuickItem *child : item->childItems())
-            collect(child, out);
+            collect(child, seen, out, skip);
 }
 
-QObject *findObject(QQuickWindow *window, const char *className, const std::function<bool(QObject *)> &accept)
+QObject *findObject(QQuickWindow *window, const char *className, const std::function<bool(QObject *)> &accept,
+                    const QObject *skip = nullptr)
 {
+    QSet<QObject *> seen;
     std::vector<QObject *> all;
-    collect(window, all);
-    collect(window->contentItem(), all);
+    collect(window, seen, all, skip);
+    collect(window->contentItem(), seen, all, skip);
     for (QObject *object : all)
         if (object->inherits(className) && accept(object))
             return object;
@@ -184,6 +191,48 @@ public:
 
 private:
     std::atomic<int> m_frames{0};
+};
+
+// Notes the frame count at the moment `ready` first holds, checked from
+// the signals of `objects` as they are emitted (before anything is drawn
+// from the change), so the next frame is the first that shows it.
+class ReadyMark : public QObject {
+    Q_OBJECT
+public:
+    ReadyMark(const FrameCounter &frames, std::function<bool()> ready, const QList<QObject *> &objects)
+        : m_frames(frames), m_ready(std::move(ready))
+    {
+        for (QObject *object : objects) {
+            const QMetaObject *meta = object->metaObject();
+            for (int i = 0; i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal && method.name() != "destroyed"
+                    && method.name() != "objectNameChanged")
+                    connect(object, method, this, staticMetaObject.method(staticMetaObject.indexOfSlot("check()")));
+            }
+        }
+        check();
+    }
+    bool marked() const { return m_mark >= 0; }
+    int mark() const { return m_mark; }
+    // Waits for the mark and then for the frame that shows it.
+    void waitForFrame(const char *what)
+    {
+        waitUntil([this] { return marked(); }, what);
+        m_frames.frameAfter(m_mark, what);
+    }
+
+public slots:
+    void check()
+    {
+        if (m_mark < 0 && m_ready())
+            m_mark = m_frames.frames();
+    }
+
+private:
+    const FrameCounter &m_frames;
+    std::function<bool()> m_ready;
+    int m_mark = -1;
 };
 
 bool modelHasRows(QObject *model)
@@ -252,10 +301,12 @@ int main(int argc, char *argv[])
     QObject *home = nullptr;
     waitUntil([&] {
         home = findObject(window, "CategoryRowsModel", [](QObject *o) { return o->property("topLevel").toBool(); });
-        return home && !home->property("loading").toBool();
-    }, "the home screen's categories never arrived");
-    const int framesAtHome = frames.frames();
-    frames.frameAfter(framesAtHome, "the home screen was never drawn");
+        return home != nullptr;
+    }, "the home screen never appeared");
+    {
+        ReadyMark ready(frames, [home] { return !home->property("loading").toBool(); }, {home});
+        ready.waitForFrame("the home screen's categories were never drawn");
+    }
     const double homeMs = sinceStart.nsecsElapsed() / 1e6;
     if (host.state() != AppHost::Running)
         fail("the library did not open");
@@ -268,8 +319,10 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // The other scenarios start from a settled home screen.
+    // The other scenarios start from a settled home screen, and look for
+    // their objects outside it.
     settle(1500);
+    const QObject *homeScreen = home->parent();
     Router *router = host.router();
     if (!router)
         fail("no router");
@@ -304,11 +357,14 @@ int main(int argc, char *argv[])
         QObject *links = nullptr;
         waitUntil([&] {
             links = findObject(window, "GroupedLinkRowsModel",
-                               [&](QObject *o) { return o->property("categoryId").toString() == argument; });
-            return links && modelHasRows(links);
-        }, "the category's links never arrived");
-        const int n = frames.frames();
-        frames.frameAfter(n, "the category's links were never drawn");
+                               [&](QObject *o) { return o->property("categoryId").toString() == argument; },
+                               homeScreen);
+            return links != nullptr;
+        }, "the category screen never appeared");
+        {
+            ReadyMark ready(frames, [links] { return modelHasRows(links); }, {links});
+            ready.waitForFrame("the category's links were never drawn");
+        }
         figure("category-first-screen-ms", clock.nsecsElapsed() / 1e6);
         figure("category-links", links->property("linkCount").toDouble());
         figure("category-rss-open-kib", residentKiB());
@@ -326,7 +382,7 @@ int main(int argc, char *argv[])
         router->pushNamed(QStringLiteral("search"));
         QObject *controller = nullptr;
         waitUntil([&] {
-            controller = findObject(window, "SearchScreenController", [](QObject *) { return true; });
+            controller = findObject(window, "SearchScreenController", [](QObject *) { return true; }, homeScreen);
             return controller != nullptr;
         }, "the search screen never opened");
         const auto settled = [controller] {
@@ -347,12 +403,17 @@ int main(int argc, char *argv[])
         auto *rows = qvariant_cast<QAbstractItemModel *>(controller->property("rows"));
         if (!rows)
             fail("the search screen has no rows");
-        clock.restart();
-        controller->setProperty("query", argument);
-        QMetaObject::invokeMethod(controller, "commit");
-        waitUntil([&] { return settled() && rows->rowCount() > 0; }, "the search found nothing");
-        int n = frames.frames();
-        frames.frameAfter(n, "the results were never drawn");
+        {
+            // The query is set before the mark so that the answer of the
+            // first search does not count.
+            clock.restart();
+            controller->setProperty("query", argument);
+            ReadyMark ready(frames, [&] {
+                return controller->property("committedQuery").toString() == argument && settled() && rows->rowCount() > 0;
+            }, {controller, rows});
+            QMetaObject::invokeMethod(controller, "commit");
+            ready.waitForFrame("the results were never drawn");
+        }
         figure("search-first-screen-ms", clock.nsecsElapsed() / 1e6);
         figure("search-results", controller->property("allCount").toDouble());
         settle(1000);
@@ -387,3 +448,5 @@ int main(int argc, char *argv[])
 
     fail("unknown scenario");
 }
+
+#include "window_probe.moc"
