@@ -14,13 +14,16 @@
 //             before opening it and after leaving it;
 //   search    commits QUERY on the search screen (after a first search that
 //             leaves the index built), prints the time to the first frame
-//             that shows results, then types REFINE into the refine field
-//             one keystroke at a time and deletes it again, and prints each
-//             keystroke's time until its rows are drawn.
+//             that shows results, then (over the answer of REFINE_QUERY
+//             when given, committed next) types REFINE into the refine
+//             field one keystroke at a time and deletes it again, and
+//             prints each keystroke's time until its rows are drawn (and
+//             until the refine field's change has returned, the rows
+//             replaced but not yet made or drawn).
 //
 //   quillbox-window-probe DATA_DIR home|backup
 //   quillbox-window-probe DATA_DIR category ID
-//   quillbox-window-probe DATA_DIR search QUERY [REFINE]
+//   quillbox-window-probe DATA_DIR search QUERY [REFINE [REFINE_QUERY]]
 //
 // One "name value" line per figure on stdout (times in ms, memory in KiB);
 // what went wrong on stderr with exit status 1. Meant for
@@ -199,8 +202,12 @@ private:
 class ReadyMark : public QObject {
     Q_OBJECT
 public:
-    ReadyMark(const FrameCounter &frames, std::function<bool()> ready, const QList<QObject *> &objects)
-        : m_frames(frames), m_ready(std::move(ready))
+    // With `armed` false, nothing counts until arm(): for a change that
+    // passes through states that look ready (a commit that announces its
+    // query before it lets the former answer go).
+    ReadyMark(const FrameCounter &frames, std::function<bool()> ready, const QList<QObject *> &objects,
+              bool armed = true)
+        : m_frames(frames), m_ready(std::move(ready)), m_armed(armed)
     {
         for (QObject *object : objects) {
             const QMetaObject *meta = object->metaObject();
@@ -211,6 +218,11 @@ public:
                     connect(object, method, this, staticMetaObject.method(staticMetaObject.indexOfSlot("check()")));
             }
         }
+        check();
+    }
+    void arm()
+    {
+        m_armed = true;
         check();
     }
     bool marked() const { return m_mark >= 0; }
@@ -225,13 +237,14 @@ public:
 public slots:
     void check()
     {
-        if (m_mark < 0 && m_ready())
+        if (m_armed && m_mark < 0 && m_ready())
             m_mark = m_frames.frames();
     }
 
 private:
     const FrameCounter &m_frames;
     std::function<bool()> m_ready;
+    bool m_armed;
     int m_mark = -1;
 };
 
@@ -265,6 +278,7 @@ int main(int argc, char *argv[])
     const QString scenario = QString::fromLocal8Bit(argv[2]);
     const QString argument = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString refine = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("page");
+    const QString refineQuery = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
     if ((scenario == QLatin1String("category") || scenario == QLatin1String("search")) && argument.isEmpty())
         fail("category and search need an argument");
     DataDirectory::setOverride(QString::fromLocal8Bit(argv[1]));
@@ -410,17 +424,31 @@ int main(int argc, char *argv[])
             controller->setProperty("query", argument);
             ReadyMark ready(frames, [&] {
                 return controller->property("committedQuery").toString() == argument && settled() && rows->rowCount() > 0;
-            }, {controller, rows});
+            }, {controller, rows}, false);
             QMetaObject::invokeMethod(controller, "commit");
+            ready.arm();
             ready.waitForFrame("the results were never drawn");
         }
         figure("search-first-screen-ms", clock.nsecsElapsed() / 1e6);
         figure("search-results", controller->property("allCount").toDouble());
         settle(1000);
+        if (!refineQuery.isEmpty()) {
+            controller->setProperty("query", refineQuery);
+            ReadyMark ready(frames, [&] {
+                return controller->property("committedQuery").toString() == refineQuery && settled()
+                       && rows->rowCount() > 0;
+            }, {controller, rows}, false);
+            QMetaObject::invokeMethod(controller, "commit");
+            ready.arm();
+            ready.waitForFrame("the answer to refine was never drawn");
+            figure("refine-over-results", controller->property("allCount").toDouble());
+            settle(1000);
+        }
 
         // Refine: each keystroke until the rows it leaves are drawn. The rows
         // change on every keystroke that narrows or widens the answer.
         std::vector<double> keystrokes;
+        std::vector<double> applied;
         QString typed;
         const auto keystroke = [&](const QString &text) {
             const int before = frames.frames();
@@ -429,6 +457,7 @@ int main(int argc, char *argv[])
             // The refine text is applied at once, rows and all; the frame
             // after it shows them.
             controller->setProperty("refineText", text);
+            applied.push_back(k.nsecsElapsed() / 1e6);
             frames.frameAfter(before, "the refined rows were never drawn");
             keystrokes.push_back(k.nsecsElapsed() / 1e6);
             settle(100);
@@ -442,6 +471,7 @@ int main(int argc, char *argv[])
             keystroke(typed);
         }
         figure("refine-keystroke-median-ms", median(keystrokes));
+        figure("refine-applied-median-ms", median(applied));
         figure("refine-keystroke-max-ms", *std::max_element(keystrokes.begin(), keystrokes.end()));
         return 0;
     }
