@@ -314,7 +314,8 @@ int main(int argc, char *argv[])
     // empty), then the frame that draws them.
     QObject *home = nullptr;
     waitUntil([&] {
-        home = findObject(window, "CategoryRowsModel", [](QObject *o) { return o->property("topLevel").toBool(); });
+        // The top level's model, whatever its class: the one with topLevel set.
+        home = findObject(window, "QAbstractItemModel", [](QObject *o) { return o->property("topLevel").toBool(); });
         return home != nullptr;
     }, "the home screen never appeared");
     {
@@ -370,7 +371,8 @@ int main(int argc, char *argv[])
         router->pushNamed(QStringLiteral("category"), {{QStringLiteral("id"), argument}});
         QObject *links = nullptr;
         waitUntil([&] {
-            links = findObject(window, "GroupedLinkRowsModel",
+            // The category's links: the model that has its categoryId.
+            links = findObject(window, "QAbstractItemModel",
                                [&](QObject *o) { return o->property("categoryId").toString() == argument; },
                                homeScreen);
             return links != nullptr;
@@ -396,7 +398,9 @@ int main(int argc, char *argv[])
         router->pushNamed(QStringLiteral("search"));
         QObject *controller = nullptr;
         waitUntil([&] {
-            controller = findObject(window, "SearchScreenController", [](QObject *) { return true; }, homeScreen);
+            controller = findObject(window, "QObject", [](QObject *o) {
+                return o->inherits("SearchScreenController") || o->objectName() == QLatin1String("searchController");
+            }, homeScreen);
             return controller != nullptr;
         }, "the search screen never opened");
         const auto settled = [controller] {
