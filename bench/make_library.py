@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Writes a library file of the current schema with N links in C categories
-nested up to 6 levels deep (seeded, so every run builds the same library)."""
+nested up to 6 levels deep (seeded, so every run builds the same library).
+With BIG > 0, the first category holds BIG of the N links (a very large
+category to open) and the rest are spread over the others.
+
+    make_library.py FILE [LINKS [CATEGORIES [SEED [BIG]]]]"""
 import random, sqlite3, sys, uuid
 
-def main(path, links=100_000, categories=2_000, seed=7):
+def main(path, links=100_000, categories=2_000, seed=7, big=0):
     rnd = random.Random(seed)
     db = sqlite3.connect(path)
     db.executescript("""
@@ -46,7 +50,8 @@ def main(path, links=100_000, categories=2_000, seed=7):
     for i in range(links):
         lid = str(uuid.UUID(int=rnd.getrandbits(128), version=4))
         host = f"{rnd.choice(words)}{rnd.randrange(3000)}.example.com"
-        rows.append((lid, rnd.choice(cats), f"{rnd.choice(words).title()} page {i}", f"https://{host}/p/{i}",
+        category = cats[0] if i < big else rnd.choice(cats[1:] if big else cats)
+        rows.append((lid, category, f"{rnd.choice(words).title()} page {i}", f"https://{host}/p/{i}",
                      now, now, rnd.randrange(5)))
     db.executemany("INSERT INTO links (id, category_id, title, url, created_at, updated_at, open_count) "
                    "VALUES (?,?,?,?,?,?,?)", rows)
