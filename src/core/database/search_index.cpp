@@ -20,6 +20,16 @@ namespace {
 // Rows inserted per step of a build, between two progress reports.
 constexpr qint64 kBuildChunk = 4096;
 
+// The terms FTS5 gathers in memory before it writes them out as a segment.
+// Its default (1 MiB) makes a build of a million links write some hundred
+// small segments and merge them again and again, which costs more than
+// reading and splitting the text; a build's worth of terms for a million
+// links is about 60 MiB, so the build gathers them all and writes one
+// segment. Every other write keeps the default, so a transaction never
+// holds more than that in memory.
+constexpr qint64 kBuildHashBytes = qint64(128) << 20;
+constexpr qint64 kDefaultHashBytes = qint64(1) << 20;
+
 #define QB_S "quillbox_search"
 
 constexpr const char *kCreateTerms =
@@ -288,6 +298,10 @@ std::unique_ptr<SearchIndex> SearchIndex::attach(SqliteConnection &c, const QStr
     // A REPLACE that deletes a row must run the delete trigger too, or the
     // index would keep the old row's terms and miss its count.
     sqlite3_exec(c.handle(), "PRAGMA recursive_triggers = ON", nullptr, nullptr, nullptr);
+    // A search that finds many links sorts them by title; on disk that sort
+    // writes and reads back its runs through a temporary file (the links
+    // have no index by title), several times the cost of the scan itself.
+    sqlite3_exec(c.handle(), "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     registerFunctions(c);
     std::unique_ptr<SearchIndex> index(new SearchIndex(path));
     // A file that is not a database at all may already fail here; one that
@@ -621,6 +635,9 @@ void SearchIndex::build(SqliteConnection &c)
         c.exec(kCreateTerms);
         c.exec(kCreateState);
         c.exec(kCreateSums);
+        auto &hashSize = c.prepare("INSERT INTO " QB_S ".link_terms (link_terms, rank) VALUES ('hashsize', ?1)");
+        hashSize.bind(1, kBuildHashBytes);
+        hashSize.exec();
         // In chunks of rows in row id order, whatever the row ids are
         // (another program may have used negative or far-apart ones).
         auto &fill = c.prepare("INSERT INTO " QB_S ".link_terms (rowid, title, url, description) "
@@ -668,6 +685,8 @@ void SearchIndex::build(SqliteConnection &c)
         // Fewer, larger segments: every query reads one list per trigram
         // instead of one per segment.
         c.exec("INSERT INTO " QB_S ".link_terms (link_terms) VALUES ('optimize')");
+        hashSize.reset().bind(1, kDefaultHashBytes);
+        hashSize.exec();
         auto &state = c.prepare("INSERT INTO " QB_S ".index_state (id, format, built, link_count) "
                                 "VALUES (1, ?1, 1, ?2)");
         state.bind(1, formatVersion).bind(2, count);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The counts the filter chips show; they never depend on the chosen filter.
 struct SearchCounts {
@@ -34,3 +35,22 @@ std::optional<QString> commitQuery(const QString &committed, const QString &fiel
 QString noResultsTerm(const QString &committed, const QString &refineText);
 
 } // namespace SearchRefinement
+
+// One answer refined keystroke after keystroke, as SearchRefinement::refine()
+// would refine it each time. It remembers which rows the last refine text
+// kept, so that a text that extends it reads only those rows again.
+class RefinableResults {
+public:
+    explicit RefinableResults(SearchResults results);
+    const SearchResults &results() const { return m_results; }
+    SearchResults refine(const QString &refineText);
+
+private:
+    struct Kept {
+        QString text; // trimmed and lower-cased
+        std::vector<qsizetype> categories;
+        std::vector<qsizetype> links;
+    };
+    SearchResults m_results;
+    std::optional<Kept> m_last;
+};
