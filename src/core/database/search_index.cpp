@@ -765,3 +765,26 @@ qint64 SearchIndex::countCandidates(SqliteConnection &c, const QString &expressi
     st.finishRead();
     return n;
 }
+
+bool SearchIndex::scanWouldAnswerUnchecked(SqliteConnection &c, const QString &expression,
+                                           const std::function<qint64(qint64 rows)> &limitFor)
+{
+    if (!m_attached || m_damaged || (m_state != State::Unchecked && m_state != State::Checking))
+        return false;
+    try {
+        return c.snapshot([&] {
+            // The library is locked before the index, as everywhere (see
+            // checkStep()).
+            auto &first = c.prepare("SELECT rowid FROM main.links LIMIT 1");
+            first.step();
+            first.finishRead();
+            if (!storedBuilt(c))
+                return false;
+            const qint64 limit = limitFor(m_rows);
+            return countCandidates(c, expression, limit) >= limit;
+        });
+    } catch (const DatabaseError &) {
+        c.releaseStatements();
+        return false;
+    }
+}
