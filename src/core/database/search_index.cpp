@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcSearchIndex, "quillbox.search.index")
 
 namespace {
 
-// Rows inserted per step of a build, between two progress reports.
+// Rows of a build between two progress reports.
 constexpr qint64 kBuildChunk = 4096;
 
 // The terms FTS5 gathers in memory before it writes them out as a segment.
@@ -638,35 +638,47 @@ void SearchIndex::build(SqliteConnection &c)
         auto &hashSize = c.prepare("INSERT INTO " QB_S ".link_terms (link_terms, rank) VALUES ('hashsize', ?1)");
         hashSize.bind(1, kBuildHashBytes);
         hashSize.exec();
-        // In chunks of rows in row id order, whatever the row ids are
-        // (another program may have used negative or far-apart ones).
-        auto &fill = c.prepare("INSERT INTO " QB_S ".link_terms (rowid, title, url, description) "
-                               "SELECT rowid, title, url, description FROM main.links "
-                               "WHERE rowid >= ?1 ORDER BY rowid LIMIT ?2");
-        auto &chunkEnd = c.prepare("SELECT max(rowid) FROM (SELECT rowid FROM main.links "
-                                   "WHERE rowid >= ?1 ORDER BY rowid LIMIT ?2)");
+        // All rows in one statement: FTS5 writes out the terms it gathered
+        // at the end of every statement inside a transaction, so a build
+        // made of many statements writes as many small segments and then
+        // merges them. The progress is reported from inside the statement,
+        // between rows, by a function the row filter calls.
+        struct Ticks {
+            const Progress *progress;
+            qint64 done;
+            qint64 total;
+        } ticks{&m_progress, 0, count};
+        const auto tick = [](sqlite3_context *ctx, int, sqlite3_value **) {
+            auto *t = static_cast<Ticks *>(sqlite3_user_data(ctx));
+            if (++t->done % kBuildChunk == 0 && *t->progress) {
+                try {
+                    (*t->progress)(t->done, t->total);
+                } catch (...) {
+                    // A report that failed is not the build's concern.
+                }
+            }
+            sqlite3_result_int(ctx, 1);
+        };
+        sqlite3_create_function_v2(c.handle(), "quillbox_build_tick", 0, SQLITE_UTF8, &ticks, tick, nullptr,
+                                   nullptr, nullptr);
+        if (m_progress)
+            m_progress(0, count);
+        try {
+            c.exec("INSERT INTO " QB_S ".link_terms (rowid, title, url, description) "
+                   "SELECT rowid, title, url, description FROM main.links WHERE quillbox_build_tick() "
+                   "ORDER BY rowid");
+        } catch (...) {
+            sqlite3_create_function_v2(c.handle(), "quillbox_build_tick", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr);
+            throw;
+        }
+        sqlite3_create_function_v2(c.handle(), "quillbox_build_tick", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+        if (m_progress)
+            m_progress(ticks.done, count);
         auto &sums = c.prepare("INSERT INTO " QB_S ".link_sums (range, links, hash_sum) "
                                "SELECT ?3, count(*), quillbox_link_hash_sum(rowid, title, url, description) "
                                "FROM main.links WHERE rowid BETWEEN ?1 AND ?2 HAVING count(*) > 0");
-        qint64 done = 0;
-        if (m_progress)
-            m_progress(0, count);
-        for (qint64 from = std::numeric_limits<qint64>::min();;) {
-            chunkEnd.reset().bind(1, from).bind(2, kBuildChunk);
-            if (!chunkEnd.step() || chunkEnd.isNull(0))
-                break;
-            const qint64 last = chunkEnd.int64(0);
-            chunkEnd.finishRead();
-            fill.reset().bind(1, from).bind(2, kBuildChunk);
-            fill.exec();
-            done += sqlite3_changes64(c.handle());
-            if (m_progress)
-                m_progress(done, count);
-            if (last == std::numeric_limits<qint64>::max())
-                break;
-            from = last + 1;
-        }
-        chunkEnd.finishRead();
         // Every range that holds links, found by the index on the row id.
         auto &nextRange = c.prepare("SELECT min(rowid) >> 16 FROM main.links WHERE rowid >= ?1");
         for (qint64 from = std::numeric_limits<qint64>::min();;) {
