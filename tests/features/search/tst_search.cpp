@@ -137,6 +137,9 @@ void TstSearch::refineKeystrokesKeepTheFilterAnswer_data()
     QTest::newRow("dotted capital I") << QStringList{"i", "i\u0307", "is", "ist"};
     QTest::newRow("accents and Arabic") << QStringList{"é", "ét", "ü", "مك", "مكتبة", "ة"};
     QTest::newRow("query with other characters over ASCII texts") << QStringList{"ß", "ss", "s"};
+    // Where one text ends and the next begins: no match spans two.
+    QTest::newRow("across the end of a text") << QStringList{"kelvin", "kelvinhttps", "inhttp", "1https", "1"};
+    QTest::newRow("a NUL in the text") << QStringList{QStringLiteral("a\0b"), QStringLiteral("\0"), "b"};
 }
 
 void TstSearch::refineKeystrokesKeepTheFilterAnswer()
@@ -146,11 +149,12 @@ void TstSearch::refineKeystrokesKeepTheFilterAnswer()
     results.categories = {Fixtures::category("c1", std::nullopt, "Maps"), Fixtures::category("c2", std::nullopt, "İstanbul"),
                           Fixtures::category("c3", std::nullopt, "مكتبة")};
     const QStringList titles{"Maps of KELVIN", "\u212Aelvin scale", "Strasse", "Stra\u00DFe", "\u017Ftone",
-                             "\u0130stanbul", "Istanbul", "Été", "über", "مكتبة الروابط", "plain"};
+                             "\u0130stanbul", "Istanbul", "Été", "über", "مكتبة الروابط", "plain", "a"};
     for (qsizetype i = 0; i < titles.size(); ++i) {
         results.links << Fixtures::link(QString("l%1").arg(i), "c1", titles[i], QString("https://ex.example/%1").arg(i));
     }
     results.links[0] = results.links[0].withDescription("MAPS and notes");
+    results.links.last() = results.links.last().withDescription(QString::fromUtf8("a\0b", 3));
     RefinableResults refinable(results);
     for (const QString &text : typed) {
         const QString &t = text;
