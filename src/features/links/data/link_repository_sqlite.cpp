@@ -32,10 +32,12 @@ std::optional<LinkList> indexedSearch(SqliteConnection &c, SearchIndex &index, c
     // When the terms are in a large share of the links, reading those rows
     // one by one costs more than reading the table straight through.
     const auto limitFor = [](qint64 rows) { return std::max<qint64>(kIndexedSearchMinLimit, rows / 4); };
-    // A search that would scan anyway does not wait for the index to be
-    // checked first (quillbox-cli's first search, or one after another
-    // program wrote).
-    if (!index.isReady(c) && index.scanWouldAnswerUnchecked(c, *expression, limitFor))
+    // Before the index is checked (quillbox-cli's first search, or one after
+    // another program wrote), the indexed path also pays for the check, which
+    // reads every link once much as the scan does: it is only worth it for
+    // few candidates, and a search with more scans without the check.
+    const auto uncheckedLimitFor = [](qint64 rows) { return std::max<qint64>(kIndexedSearchMinLimit, rows / 40); };
+    if (!index.isReady(c) && index.scanWouldAnswerUnchecked(c, *expression, uncheckedLimitFor))
         return std::nullopt;
     if (!index.prepare(c))
         return std::nullopt;
