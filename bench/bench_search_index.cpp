@@ -1,7 +1,8 @@
 // A committed search on the 100,000-link library: the indexed path against
 // the plain LIKE scan of the same store, over the same 200 random queries,
 // with the median and the 95th percentile of each, the size the index adds
-// beside the library file, and the time of its first build. Then what
+// beside the library file, and the time of its first build (three builds,
+// the median). Then what
 // opening the library costs now that the index is checked after the first
 // frame: the first statement with the index deferred (the window) and
 // attached at once (quillbox-cli), the whole check against the library and
@@ -28,6 +29,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <utility>
+
+#include <time.h>
 
 namespace {
 
@@ -124,15 +128,37 @@ int main(int argc, char **argv)
             qt << q << '\n';
     }
 
+    // The first build, three times over (the index file deleted before
+    // each), with its CPU time: the median is reported.
+    QList<double> buildRuns, buildCpuRuns;
+    for (int run = 0; run < 3; ++run) {
+        const QString indexPath = SearchIndex::pathFor(library.path);
+        for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(indexPath + suffix);
+        AppDatabase fresh([path = library.path] { return path; });
+        QElapsedTimer clock;
+        clock.start();
+        const auto built = onWorker(fresh, [](SqliteConnection &c) {
+            timespec a{}, b{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+            const bool ok = c.searchIndex() && c.searchIndex()->prepare(c);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+            return std::pair<bool, double>(ok, (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6);
+        });
+        buildRuns << clock.nsecsElapsed() / 1e6;
+        buildCpuRuns << built.second;
+        if (!built.first) {
+            std::fprintf(stderr, "the search index could not be built\n");
+            return 1;
+        }
+    }
+    std::sort(buildRuns.begin(), buildRuns.end());
+    std::sort(buildCpuRuns.begin(), buildCpuRuns.end());
+    const double buildMs = buildRuns[1];
+    const double buildCpuMs = buildCpuRuns[1];
     AppDatabase db([path = library.path] { return path; });
-    QElapsedTimer clock;
-    clock.start();
-    const bool built = onWorker(db, [](SqliteConnection &c) {
-        return c.searchIndex() && c.searchIndex()->prepare(c);
-    });
-    const double buildMs = clock.nsecsElapsed() / 1e6;
-    if (!built) {
-        std::fprintf(stderr, "the search index could not be built\n");
+    if (!onWorker(db, [](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->prepare(c); })) {
+        std::fprintf(stderr, "the search index could not be checked\n");
         return 1;
     }
 
@@ -235,7 +261,8 @@ int main(int argc, char **argv)
     std::printf("  %-14s median %8.2f ms   p95 %8.2f ms\n", "LIKE scan", r.scan.median(), r.scan.p95());
     std::printf("  indexed / scan: median %.3fx, p95 %.3fx\n", r.indexed.median() / r.scan.median(),
                 r.indexed.p95() / r.scan.p95());
-    std::printf("first build of the index: %.0f ms\n", buildMs);
+    std::printf("first build of the index: median of 3 %.0f ms (database thread CPU %.0f ms), %.2fx the 3 s target\n",
+                buildMs, buildCpuMs, buildMs / 3000.0);
     std::printf("opening: first statement %.1f ms with the index deferred (window), %.1f ms attached at once (cli)\n",
                 deferred.firstStatementMs, atOnce.firstStatementMs);
     std::printf("check after the first frame: %.0f ms in %d steps, longest step %.1f ms, found %s\n",

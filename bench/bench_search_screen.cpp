@@ -11,12 +11,16 @@
 // 10,000 links: the refine text changes, the lists are refined, counted and
 // filtered, and the rows are replaced. The target is one frame (16 ms).
 //
+// The search index is built before anything is timed. QUILLBOX_BENCH_LINKS
+// sets the size of the library (1000000 for the million-link figures).
+//
 // Shown: the interface thread's share of showing an answer that has arrived
 // (the store searches run on the database worker), for "_".
 
 #include "library_generator.h"
 #include "ratio_reporter.h"
 
+#include "core/database/search_index.h"
 #include "core/platform/process_memory.h"
 #include "features/categories/data/category_repository_sqlite.h"
 #include "features/links/data/link_repository_sqlite.h"
@@ -164,6 +168,20 @@ int main(int argc, char **argv)
     BenchLibrary::LibraryFile file(shape);
     g_file = &file;
     g_store = std::make_unique<Store>(file.path);
+    // The index is built (and checked) here, before anything is timed: the
+    // figures are those of a library whose index is ready, not of one
+    // iteration that also built it.
+    {
+        auto prepare = [](AppDatabase *db) -> QCoro::Task<bool> {
+            co_return co_await db->read([](SqliteConnection &c) {
+                return c.searchIndex() && c.searchIndex()->prepare(c);
+            });
+        };
+        if (!awaitTask(prepare(&g_store->db))) {
+            std::fprintf(stderr, "the search index could not be built\n");
+            return 1;
+        }
+    }
     // Every link's address ends in "/" and its number: "/1" answers the
     // links numbered 1, 10-19, 100-199, ... 10000-19999, about 11,000.
     g_refineQuery = QStringLiteral("/1");

@@ -145,6 +145,10 @@ QCoro::Task<> AppHost::bootstrap()
         // and brings its schema up to date.
         SettingsRepositorySqlite store(*db);
         settings = co_await store.getAll();
+        // Whatever the services and screens ask of the library from here
+        // runs after the first frame (see startAfterFirstFrame()).
+        if ((m_window || m_holdUntilFirstFrame) && !m_firstFrameDrawn)
+            db->holdJobs();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -220,6 +224,7 @@ void AppHost::startAfterFirstFrame()
 {
     if (!m_firstFrameDrawn || m_state != Running || !m_services)
         return;
+    m_services->database().releaseJobs();
     m_services->database().checkIntegrityInBackground();
     m_services->searchIndexPreparation().check();
 }

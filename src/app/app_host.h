@@ -111,6 +111,10 @@ public:
     // The main window, whose minimising and hiding start the app lock's
     // timeout; followed by every library opened from now on.
     void setWindow(QWindow *window);
+    // A window will be set and draw a first frame: until it does, the
+    // library runs nothing but the settings query (a window set before the
+    // library opens says the same).
+    void holdLibraryUntilFirstFrame() { m_holdUntilFirstFrame = true; }
     // A second start is about to bring the window back: the app lock
     // decides first, so the window comes back on the lock screen when due.
     void windowComingBack();
@@ -145,6 +149,7 @@ private:
     QString m_location;
     QString m_backupsLocation;
     bool m_firstFrameDrawn = false;
+    bool m_holdUntilFirstFrame = false;
     bool m_busy = false;
     Theme *m_theme = nullptr;
     AppMessages *m_messages = nullptr;

@@ -155,9 +155,10 @@ void printLinks(const QList<Listed> &links, bool json)
         for (const Listed &l : links)
             listed.append({&l.link, l.path});
         std::string text;
-        text.reserve(static_cast<size_t>(links.size()) * 512);
-        CliOutput::appendLinksJson(text, listed);
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        text.reserve(size_t(1) << 21);
+        const auto write = [](std::string &bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); };
+        CliOutput::appendLinksJson(text, listed, write);
+        write(text);
         return;
     }
     QByteArray text;

@@ -94,33 +94,70 @@ void CliOutput::appendLinkLine(QByteArray &out, const Link &l, const QString &ca
 
 namespace {
 // A JSON string as the JSON library writes it with non-ASCII kept: quote,
-// backslash and control characters escaped, the rest as UTF-8.
+// backslash and control characters escaped, the rest as UTF-8 (a lone
+// surrogate as "?", as QString::toUtf8() writes it). Encoded straight
+// from UTF-16 into the output: a list prints some fourteen of these a link.
 void appendJsonString(std::string &out, const QString &text)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out += '"';
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (u < 0x20) {
-                out += "\\u00";
-                out += hex[u >> 4];
-                out += hex[u & 0xf];
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype n = text.size();
+    const size_t start = out.size();
+    // At most three bytes per UTF-16 unit (a pair makes four of two), six
+    // for an escaped control character, and the quotes.
+    out.resize(start + size_t(n) * 6 + 2);
+    char *d = out.data() + start;
+    *d++ = '"';
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t u = s[i];
+        if (u < 0x80) {
+            switch (u) {
+            case '"': *d++ = '\\'; *d++ = '"'; break;
+            case '\\': *d++ = '\\'; *d++ = '\\'; break;
+            case '\b': *d++ = '\\'; *d++ = 'b'; break;
+            case '\f': *d++ = '\\'; *d++ = 'f'; break;
+            case '\n': *d++ = '\\'; *d++ = 'n'; break;
+            case '\r': *d++ = '\\'; *d++ = 'r'; break;
+            case '\t': *d++ = '\\'; *d++ = 't'; break;
+            default:
+                if (u < 0x20) {
+                    *d++ = '\\';
+                    *d++ = 'u';
+                    *d++ = '0';
+                    *d++ = '0';
+                    *d++ = hex[u >> 4];
+                    *d++ = hex[u & 0xf];
+                } else {
+                    *d++ = char(u);
+                }
+            }
+            continue;
+        }
+        if (u >= 0xd800 && u <= 0xdfff) {
+            if (u <= 0xdbff && i + 1 < n && s[i + 1] >= 0xdc00 && s[i + 1] <= 0xdfff) {
+                u = 0x10000 + ((u - 0xd800) << 10) + (s[i + 1] - 0xdc00);
+                ++i;
             } else {
-                out += c;
+                *d++ = '?';
+                continue;
             }
         }
+        if (u < 0x800) {
+            *d++ = char(0xc0 | (u >> 6));
+            *d++ = char(0x80 | (u & 0x3f));
+        } else if (u < 0x10000) {
+            *d++ = char(0xe0 | (u >> 12));
+            *d++ = char(0x80 | ((u >> 6) & 0x3f));
+            *d++ = char(0x80 | (u & 0x3f));
+        } else {
+            *d++ = char(0xf0 | (u >> 18));
+            *d++ = char(0x80 | ((u >> 12) & 0x3f));
+            *d++ = char(0x80 | ((u >> 6) & 0x3f));
+            *d++ = char(0x80 | (u & 0x3f));
+        }
     }
-    out += '"';
+    *d++ = '"';
+    out.resize(size_t(d - out.data()));
 }
 
 void appendOptional(std::string &out, const std::optional<QString> &v)
@@ -132,8 +169,10 @@ void appendOptional(std::string &out, const std::optional<QString> &v)
 }
 } // namespace
 
-void CliOutput::appendLinksJson(std::string &out, const QList<ListedLink> &links)
+void CliOutput::appendLinksJson(std::string &out, const QList<ListedLink> &links,
+                                const std::function<void(std::string &)> &flush)
 {
+    constexpr size_t kFlushBytes = size_t(1) << 20;
     if (links.isEmpty()) {
         out += "[]\n";
         return;
@@ -170,6 +209,10 @@ void CliOutput::appendLinksJson(std::string &out, const QList<ListedLink> &links
         out += ",\n    \"lastOpenedAt\": ";
         appendOptional(out, l.lastOpenedAt ? std::optional<QString>(l.lastOpenedAt->toIsoString()) : std::nullopt);
         out += i + 1 < links.size() ? "\n  },\n" : "\n  }\n";
+        if (flush && out.size() >= kFlushBytes) {
+            flush(out);
+            out.clear();
+        }
     }
     out += "]\n";
 }

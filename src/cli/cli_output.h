@@ -7,6 +7,8 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 // Writing to the terminal: stdout for results, stderr for notes and errors.
 namespace CliOutput {
 void out(const QByteArray &bytes);
@@ -28,6 +30,9 @@ struct ListedLink {
 };
 // The JSON array of linkJson() objects, written straight into one buffer:
 // the same bytes as json() would print, without building a tree of tens of
-// thousands of objects first.
-void appendLinksJson(std::string &out, const QList<ListedLink> &links);
+// thousands of objects first. With `flush`, it is handed the buffer whenever
+// it holds more than about a megabyte and empties it: the output goes out
+// as it is made instead of through one buffer the size of all of it.
+void appendLinksJson(std::string &out, const QList<ListedLink> &links,
+                     const std::function<void(std::string &)> &flush = {});
 } // namespace CliOutput

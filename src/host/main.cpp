@@ -102,6 +102,7 @@ int main(int argc, char *argv[])
     trace("application ready");
 
     // The library opens on the database thread while the QML below compiles.
+    host.holdLibraryUntilFirstFrame();
     host.bootstrap();
 
     QQmlApplicationEngine engine;

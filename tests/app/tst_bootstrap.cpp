@@ -91,6 +91,48 @@ struct FileOpenLog {
     }
 };
 
+// Every statement any connection of this process runs, in order, with the
+// first frame marked where it came: an extension every new connection loads
+// traces its statements.
+struct StatementLog {
+    std::mutex mutex;
+    QStringList events;
+
+    static StatementLog &instance()
+    {
+        static StatementLog log;
+        return log;
+    }
+    void add(const QString &event)
+    {
+        std::lock_guard lock(mutex);
+        events.append(event);
+    }
+    QStringList snapshot()
+    {
+        std::lock_guard lock(mutex);
+        return events;
+    }
+    static int traced(unsigned, void *, void *stmt, void *sql)
+    {
+        char *e = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(stmt)); instance().add(QString::fromUtf8(e ? e : static_cast<const char *>(sql))); sqlite3_free(e);
+        return 0;
+    }
+    static int load(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementLog::traced, nullptr);
+        return SQLITE_OK;
+    }
+    static void install()
+    {
+        static const bool installed = [] {
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(&StatementLog::load));
+            return true;
+        }();
+        Q_UNUSED(installed);
+    }
+};
+
 QQuickItem *findItem(QObject *root, const char *name)
 {
     return root->findChild<QQuickItem *>(QString::fromLatin1(name));
@@ -124,6 +166,7 @@ private slots:
     void startupTaskKeepsSplashAtLeast600ms();
     void failingStepsDoNotStopStartup();
     void searchIndexWaitsForTheFirstFrame();
+    void onlyTheSettingsAreReadBeforeTheFirstFrame();
 };
 
 void TstBootstrap::initialThemeAndLanguage_data()
@@ -537,6 +580,77 @@ void TstBootstrap::searchIndexWaitsForTheFirstFrame()
     // And it was found in step: ready without being built again.
     auto &db = host.services()->database();
     QVERIFY(await(db.read([](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->isReady(c); })));
+    QTRY_VERIFY_WITH_TIMEOUT(!host.startupTask()->running(), 20000);
+    window->close();
+    AppHost::setInstance(nullptr);
+}
+
+// A large library with its index built: before the first frame the window
+// reads its settings and nothing else of the library (no count, no scan, no
+// look at the search index), so the first frame costs the same whatever the
+// library holds.
+void TstBootstrap::onlyTheSettingsAreReadBeforeTheFirstFrame()
+{
+    QTemporaryDir dir;
+    DataDirectory::setOverride(dir.path());
+    {
+        AppDatabase db([] { return DataDirectory::databaseFilePath(); });
+        SettingsRepositorySqlite settings(db);
+        await(settings.set(SettingsKeys::language, "en"));
+        await(db.write(tables(DbTable::Links), [](SqliteConnection &c) {
+            c.exec("INSERT INTO categories (id, name, created_at, updated_at) VALUES "
+                   "('c1', 'Birds', '2024-01-01T00:00:00.000Z', '2024-01-01T00:00:00.000Z')");
+            auto &st = c.prepare("INSERT INTO links (id, category_id, title, url, created_at, updated_at) "
+                                 "VALUES (?1, 'c1', ?2, ?3, '2024-01-01T00:00:00.000Z', '2024-01-01T00:00:00.000Z')");
+            for (int i = 0; i < 2000; ++i) {
+                st.reset().bind(1, QStringLiteral("l%1").arg(i)).bind(2, QStringLiteral("Heron %1").arg(i));
+                st.bind(3, QStringLiteral("https://heron.example/%1").arg(i));
+                st.exec();
+            }
+        }));
+        QVERIFY(await(db.read([](SqliteConnection &c) { return c.searchIndex() && c.searchIndex()->prepare(c); })));
+    }
+
+    StatementLog &log = StatementLog::instance();
+    StatementLog::install();
+    log.add(QStringLiteral("start"));
+    AppHost host(nullptr);
+    AppHost::setInstance(&host);
+    QQmlApplicationEngine engine;
+    auto *window = loadMainWindow(engine);
+    QVERIFY(window);
+    bool framed = false;
+    connect(window, &QQuickWindow::frameSwapped, this, [&] {
+        if (!framed)
+            log.add(QStringLiteral("first frame"));
+        framed = true;
+    }, Qt::DirectConnection);
+    connect(&host, &AppHost::bootstrapFinished, window, [window] { window->show(); });
+    host.setWindow(window);
+    host.bootstrap();
+    QTRY_VERIFY_WITH_TIMEOUT(framed, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!host.services()->searchIndexPreparation().checking(), 20000);
+
+    const QStringList events = log.snapshot();
+    const qsizetype started = events.lastIndexOf(QStringLiteral("start"));
+    const qsizetype frame = events.indexOf(QStringLiteral("first frame"), started);
+    QVERIFY(frame > started);
+    const QStringList before = events.mid(started + 1, frame - started - 1);
+    // Opening the library checks its schema version; then the settings.
+    QStringList others;
+    int settingsReads = 0;
+    for (const QString &sql : before) {
+        if (sql.startsWith(QLatin1String("PRAGMA user_version")))
+            continue;
+        if (sql.contains(QLatin1String("FROM settings_entries")) || sql.contains(QLatin1String("FROM \"settings_entries\"")))
+            ++settingsReads;
+        else
+            others << sql;
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(before.join(u'\n')));
+    QCOMPARE(settingsReads, 1);
+    // The index is looked at after it.
+    QVERIFY2(events.mid(frame).join(u'\n').contains(QLatin1String("quillbox_search")), qPrintable(events.mid(frame).join(u'\n')));
     QTRY_VERIFY_WITH_TIMEOUT(!host.startupTask()->running(), 20000);
     window->close();
     AppHost::setInstance(nullptr);

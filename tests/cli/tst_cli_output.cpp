@@ -19,6 +19,8 @@ void TstCliOutput::linksJsonMatchesTheLibrarysDump_data()
     QTest::newRow("no links") << 0;
     QTest::newRow("one link") << 1;
     QTest::newRow("every kind of text") << 6;
+    // Written out in several pieces on the way.
+    QTest::newRow("several megabytes") << 12000;
 }
 
 void TstCliOutput::linksJsonMatchesTheLibrarysDump()
@@ -41,21 +43,37 @@ void TstCliOutput::linksJsonMatchesTheLibrarysDump()
     Link empty = Fixtures::link("l4", "c1", QString());
     Link nul = Fixtures::link("l5", "c1", QString::fromUtf8("nul \0 inside", 12));
     const QList<Link> all{plain, full, emoji, lone, empty, nul};
-    links = all.mid(0, count);
+    for (int i = 0; i < count; ++i) {
+        links << all[i % all.size()];
+        if (i >= all.size())
+            links.last().id += QString::number(i);
+    }
 
     QList<CliOutput::ListedLink> listed;
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     const QStringList paths{QStringLiteral("Work/Reading"), QStringLiteral("(unknown category)"),
                             QStringLiteral("عمل/قراءة"), QString(), QStringLiteral("a\tb"), QStringLiteral("x")};
     for (qsizetype i = 0; i < links.size(); ++i) {
-        listed.append({&links[i], paths[i]});
-        array.push_back(CliOutput::linkJson(links[i], paths[i]));
+        listed.append({&links[i], paths[i % paths.size()]});
+        array.push_back(CliOutput::linkJson(links[i], paths[i % paths.size()]));
     }
     std::string fast;
     CliOutput::appendLinksJson(fast, listed);
     const std::string expected =
         array.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
     QCOMPARE(QByteArray::fromStdString(fast), QByteArray::fromStdString(expected));
+
+    // Handed out in pieces as it is made: the pieces make the same bytes.
+    std::string pieces;
+    std::string buffer;
+    int flushes = 0;
+    CliOutput::appendLinksJson(buffer, listed, [&](std::string &bytes) {
+        pieces += bytes;
+        ++flushes;
+    });
+    pieces += buffer;
+    QVERIFY(QByteArray::fromStdString(pieces) == QByteArray::fromStdString(expected));
+    QCOMPARE(flushes > 0, expected.size() > (size_t(1) << 20));
 }
 
 QTEST_GUILESS_MAIN(TstCliOutput)

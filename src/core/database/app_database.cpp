@@ -324,6 +324,9 @@ void AppDatabase::close()
 {
     if (m_closed)
         return;
+    // Jobs held for the first frame run before the connection closes: a
+    // write asked for is never dropped.
+    releaseJobs();
     m_closed = true;
     // Let the jobs already sent finish, then stop the thread.
     QThread *thread = &m_thread;
@@ -344,10 +347,37 @@ void AppDatabase::post(Job job, DbTables written, bool transactional, Done done)
         QMetaObject::invokeMethod(this, [done, error] { done(error); }, Qt::QueuedConnection);
         return;
     }
+    {
+        std::lock_guard lock(m_holdMutex);
+        if (m_holding) {
+            m_held.push_back({std::move(job), written, transactional, std::move(done)});
+            return;
+        }
+    }
     DatabaseWorker *worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker, job = std::move(job), written, transactional, done = std::move(done)] {
         worker->run(job, written, transactional, done);
     }, Qt::QueuedConnection);
+}
+
+void AppDatabase::holdJobs()
+{
+    std::lock_guard lock(m_holdMutex);
+    m_holding = true;
+}
+
+void AppDatabase::releaseJobs()
+{
+    std::vector<HeldJob> held;
+    {
+        std::lock_guard lock(m_holdMutex);
+        if (!m_holding)
+            return;
+        m_holding = false;
+        held = std::exchange(m_held, {});
+    }
+    for (HeldJob &h : held)
+        post(std::move(h.job), h.written, h.transactional, std::move(h.done));
 }
 
 void AppDatabase::deferSearchIndex()

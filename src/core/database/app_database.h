@@ -12,6 +12,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -119,6 +121,11 @@ public:
     // attachSearchIndex() or the first write, whichever comes first.
     void deferSearchIndex();
     void attachSearchIndex();
+    // The window holds every statement asked for after its settings query
+    // until its first frame is drawn: then they run, in the order they were
+    // asked for. The first frame never waits for the library, however large.
+    void holdJobs();
+    void releaseJobs();
 
     // Blocks until every job sent so far has run. For tests and the CLI.
     void drain();
@@ -155,6 +162,15 @@ private:
     QThread m_thread;
     DatabaseWorker *m_worker = nullptr;
     bool m_closed = false;
+    struct HeldJob {
+        Job job;
+        DbTables written;
+        bool transactional;
+        Done done;
+    };
+    std::mutex m_holdMutex;
+    bool m_holding = false;
+    std::vector<HeldJob> m_held;
     std::atomic<bool> m_damaged{false};
     quint64 m_nextObserverId = 1;
     QHash<QString, std::weak_ptr<LiveQueryBase>> m_live;

@@ -17,8 +17,18 @@ Q_LOGGING_CATEGORY(lcSearchIndex, "quillbox.search.index")
 
 namespace {
 
-// Rows inserted per step of a build, between two progress reports.
+// Rows of a build between two progress reports.
 constexpr qint64 kBuildChunk = 4096;
+
+// The terms FTS5 gathers in memory before it writes them out as a segment.
+// Its default (1 MiB) makes a build of a million links write some hundred
+// small segments and merge them again and again, which costs more than
+// reading and splitting the text; a build's worth of terms for a million
+// links is about 60 MiB, so the build gathers them all and writes one
+// segment. Every other write keeps the default, so a transaction never
+// holds more than that in memory.
+constexpr qint64 kBuildHashBytes = qint64(128) << 20;
+constexpr qint64 kDefaultHashBytes = qint64(1) << 20;
 
 #define QB_S "quillbox_search"
 
@@ -288,6 +298,10 @@ std::unique_ptr<SearchIndex> SearchIndex::attach(SqliteConnection &c, const QStr
     // A REPLACE that deletes a row must run the delete trigger too, or the
     // index would keep the old row's terms and miss its count.
     sqlite3_exec(c.handle(), "PRAGMA recursive_triggers = ON", nullptr, nullptr, nullptr);
+    // A search that finds many links sorts them by title; on disk that sort
+    // writes and reads back its runs through a temporary file (the links
+    // have no index by title), several times the cost of the scan itself.
+    sqlite3_exec(c.handle(), "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     registerFunctions(c);
     std::unique_ptr<SearchIndex> index(new SearchIndex(path));
     // A file that is not a database at all may already fail here; one that
@@ -621,35 +635,50 @@ void SearchIndex::build(SqliteConnection &c)
         c.exec(kCreateTerms);
         c.exec(kCreateState);
         c.exec(kCreateSums);
-        // In chunks of rows in row id order, whatever the row ids are
-        // (another program may have used negative or far-apart ones).
-        auto &fill = c.prepare("INSERT INTO " QB_S ".link_terms (rowid, title, url, description) "
-                               "SELECT rowid, title, url, description FROM main.links "
-                               "WHERE rowid >= ?1 ORDER BY rowid LIMIT ?2");
-        auto &chunkEnd = c.prepare("SELECT max(rowid) FROM (SELECT rowid FROM main.links "
-                                   "WHERE rowid >= ?1 ORDER BY rowid LIMIT ?2)");
+        auto &hashSize = c.prepare("INSERT INTO " QB_S ".link_terms (link_terms, rank) VALUES ('hashsize', ?1)");
+        hashSize.bind(1, kBuildHashBytes);
+        hashSize.exec();
+        // All rows in one statement: FTS5 writes out the terms it gathered
+        // at the end of every statement inside a transaction, so a build
+        // made of many statements writes as many small segments and then
+        // merges them. The progress is reported from inside the statement,
+        // between rows, by a function the row filter calls.
+        struct Ticks {
+            const Progress *progress;
+            qint64 done;
+            qint64 total;
+        } ticks{&m_progress, 0, count};
+        const auto tick = [](sqlite3_context *ctx, int, sqlite3_value **) {
+            auto *t = static_cast<Ticks *>(sqlite3_user_data(ctx));
+            if (++t->done % kBuildChunk == 0 && *t->progress) {
+                try {
+                    (*t->progress)(t->done, t->total);
+                } catch (...) {
+                    // A report that failed is not the build's concern.
+                }
+            }
+            sqlite3_result_int(ctx, 1);
+        };
+        sqlite3_create_function_v2(c.handle(), "quillbox_build_tick", 0, SQLITE_UTF8, &ticks, tick, nullptr,
+                                   nullptr, nullptr);
+        if (m_progress)
+            m_progress(0, count);
+        try {
+            c.exec("INSERT INTO " QB_S ".link_terms (rowid, title, url, description) "
+                   "SELECT rowid, title, url, description FROM main.links WHERE quillbox_build_tick() "
+                   "ORDER BY rowid");
+        } catch (...) {
+            sqlite3_create_function_v2(c.handle(), "quillbox_build_tick", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr);
+            throw;
+        }
+        sqlite3_create_function_v2(c.handle(), "quillbox_build_tick", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+        if (m_progress)
+            m_progress(ticks.done, count);
         auto &sums = c.prepare("INSERT INTO " QB_S ".link_sums (range, links, hash_sum) "
                                "SELECT ?3, count(*), quillbox_link_hash_sum(rowid, title, url, description) "
                                "FROM main.links WHERE rowid BETWEEN ?1 AND ?2 HAVING count(*) > 0");
-        qint64 done = 0;
-        if (m_progress)
-            m_progress(0, count);
-        for (qint64 from = std::numeric_limits<qint64>::min();;) {
-            chunkEnd.reset().bind(1, from).bind(2, kBuildChunk);
-            if (!chunkEnd.step() || chunkEnd.isNull(0))
-                break;
-            const qint64 last = chunkEnd.int64(0);
-            chunkEnd.finishRead();
-            fill.reset().bind(1, from).bind(2, kBuildChunk);
-            fill.exec();
-            done += sqlite3_changes64(c.handle());
-            if (m_progress)
-                m_progress(done, count);
-            if (last == std::numeric_limits<qint64>::max())
-                break;
-            from = last + 1;
-        }
-        chunkEnd.finishRead();
         // Every range that holds links, found by the index on the row id.
         auto &nextRange = c.prepare("SELECT min(rowid) >> 16 FROM main.links WHERE rowid >= ?1");
         for (qint64 from = std::numeric_limits<qint64>::min();;) {
@@ -668,6 +697,8 @@ void SearchIndex::build(SqliteConnection &c)
         // Fewer, larger segments: every query reads one list per trigram
         // instead of one per segment.
         c.exec("INSERT INTO " QB_S ".link_terms (link_terms) VALUES ('optimize')");
+        hashSize.reset().bind(1, kDefaultHashBytes);
+        hashSize.exec();
         auto &state = c.prepare("INSERT INTO " QB_S ".index_state (id, format, built, link_count) "
                                 "VALUES (1, ?1, 1, ?2)");
         state.bind(1, formatVersion).bind(2, count);
@@ -745,4 +776,27 @@ qint64 SearchIndex::countCandidates(SqliteConnection &c, const QString &expressi
     const qint64 n = st.int64(0);
     st.finishRead();
     return n;
+}
+
+bool SearchIndex::scanWouldAnswerUnchecked(SqliteConnection &c, const QString &expression,
+                                           const std::function<qint64(qint64 rows)> &limitFor)
+{
+    if (!m_attached || m_damaged || (m_state != State::Unchecked && m_state != State::Checking))
+        return false;
+    try {
+        return c.snapshot([&] {
+            // The library is locked before the index, as everywhere (see
+            // checkStep()).
+            auto &first = c.prepare("SELECT rowid FROM main.links LIMIT 1");
+            first.step();
+            first.finishRead();
+            if (!storedBuilt(c))
+                return false;
+            const qint64 limit = limitFor(m_rows);
+            return countCandidates(c, expression, limit) >= limit;
+        });
+    } catch (const DatabaseError &) {
+        c.releaseStatements();
+        return false;
+    }
 }

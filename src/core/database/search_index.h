@@ -82,6 +82,14 @@ public:
     // found, or `limit` when there are at least that many.
     qint64 countCandidates(SqliteConnection &c, const QString &expression, qint64 limit);
 
+    // Whether the stored index, before anyone checked it against the
+    // library, has so many candidates for `expression` that the scan would
+    // answer anyway: then the check, which reads the whole library, is not
+    // worth making for this search. Only ever a reason to scan, which gives
+    // the right rows whatever the index holds. False when it cannot tell.
+    bool scanWouldAnswerUnchecked(SqliteConnection &c, const QString &expression,
+                                  const std::function<qint64(qint64 rows)> &limitFor);
+
     // Links (live and trashed) the index held at the last isReady().
     qint64 rowCount() const { return m_rows; }
 

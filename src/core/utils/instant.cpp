@@ -176,11 +176,6 @@ std::optional<Instant> parseImpl(QStringView text, bool localWhenNoZone)
     return Instant::fromMicros(secs * 1000000 + micro);
 }
 
-QString pad(std::int64_t v, int width)
-{
-    return QString::number(v).rightJustified(width, u'0');
-}
-
 } // namespace
 
 Instant Instant::fromUtc(int year, int month, int day, int hour, int minute, int second, int micro)
@@ -206,20 +201,47 @@ QString Instant::toIsoString() const
     std::int64_t y;
     unsigned m, d;
     civilFromDays(days, y, m, d);
-    QString out;
-    out.reserve(27);
-    if (y < 0)
-        out += u'-' + pad(-y, 6);
-    else if (y > 9999)
-        out += u'+' + pad(y, 6);
-    else
-        out += pad(y, 4);
-    out += u'-' + pad(m, 2) + u'-' + pad(d, 2) + u'T' + pad(rem / 3600, 2) + u':' + pad(rem / 60 % 60, 2) + u':'
-        + pad(rem % 60, 2) + u'.' + pad(frac / 1000, 3);
+    // Written digit by digit into one buffer: lists of tens of thousands of
+    // links print two or three of these each.
+    char16_t buf[40];
+    int n = 0;
+    const auto digits = [&](std::int64_t v, int width) {
+        char16_t tmp[20];
+        int k = 0;
+        do {
+            tmp[k++] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        for (int i = k; i < width; ++i)
+            buf[n++] = u'0';
+        while (k > 0)
+            buf[n++] = tmp[--k];
+    };
+    if (y < 0) {
+        buf[n++] = u'-';
+        digits(-y, 6);
+    } else if (y > 9999) {
+        buf[n++] = u'+';
+        digits(y, 6);
+    } else {
+        digits(y, 4);
+    }
+    buf[n++] = u'-';
+    digits(m, 2);
+    buf[n++] = u'-';
+    digits(d, 2);
+    buf[n++] = u'T';
+    digits(rem / 3600, 2);
+    buf[n++] = u':';
+    digits(rem / 60 % 60, 2);
+    buf[n++] = u':';
+    digits(rem % 60, 2);
+    buf[n++] = u'.';
+    digits(frac / 1000, 3);
     if (frac % 1000 != 0)
-        out += pad(frac % 1000, 3);
-    out += u'Z';
-    return out;
+        digits(frac % 1000, 3);
+    buf[n++] = u'Z';
+    return QString(reinterpret_cast<const QChar *>(buf), n);
 }
 
 std::optional<Instant> Instant::parse(QStringView text)

@@ -200,6 +200,7 @@ private slots:
     void busyIndexAtOpenIsLeftAlone();
     void libraryFileKeepsItsSchema();
     void buildReportsProgress();
+    void commonQueryScansWithoutTheCheck();
 };
 
 void TstSearchIndex::narrowingExpression_data()
@@ -605,6 +606,36 @@ void TstSearchIndex::buildReportsProgress()
     QCOMPARE(reports.last(), (QPair<qint64, qint64>(10000, 10000)));
     for (qsizetype i = 1; i < reports.size(); ++i)
         QVERIFY(reports[i].first >= reports[i - 1].first);
+}
+
+// A search whose terms are in most links scans, so a connection that has not
+// checked the index yet answers it without reading the whole library for the
+// check first; a selective one still checks (and then takes the index). Even
+// an index another program left out of step only ever sends a search to the
+// scan this way.
+void TstSearchIndex::commonQueryScansWithoutTheCheck()
+{
+    TempLibrary lib;
+    QList<Link> links;
+    for (int i = 0; i < 3000; ++i)
+        links << Fixtures::link(QStringLiteral("l%1").arg(i), "c1", QStringLiteral("Curlew %1").arg(i));
+    addLinks(*lib.db, links);
+    QVERIFY(prepareIndex(*lib.db));
+    // Another program adds a link that the stored index does not hold.
+    lib.rawExec("INSERT INTO links (id, category_id, title, url, created_at, updated_at) VALUES "
+                "('x', 'c1', 'Curlew outside', 'https://outside.example/', '2024-01-01T00:00:00.000Z', "
+                "'2024-01-01T00:00:00.000Z')");
+
+    AppDatabase reopened([path = lib.path()] { return path; });
+    const QStringList common = search(reopened, QStringLiteral("curlew"));
+    QCOMPARE(common, plainLike(lib.path(), QStringLiteral("curlew")));
+    QVERIFY(common.contains(QStringLiteral("x")));
+    QVERIFY(!indexReady(reopened));
+    QCOMPARE(search(reopened, QStringLiteral("curlew 2999")), QStringList{"l2999"});
+    // The selective search checked, found the outside link and built again.
+    QVERIFY(indexReady(reopened));
+    QCOMPARE(search(reopened, QStringLiteral("outside")), QStringList{"x"});
+    QVERIFY(takesIndex(reopened, QStringLiteral("outside")));
 }
 
 QTEST_GUILESS_MAIN(TstSearchIndex)

@@ -5,6 +5,8 @@
 #include "features/search/application/recent_searches_controller.h"
 #include "features/search/application/search_query.h"
 #include "features/search/domain/recent_searches.h"
+#include "features/categories/domain/category_filters.h"
+#include "features/links/domain/link_filters.h"
 #include "features/search/domain/search_refinement.h"
 #include "features/settings/data/settings_repository.h"
 #include "support/async_test.h"
@@ -43,6 +45,8 @@ private slots:
     void queryOverTheStores_data();
     void queryOverTheStores();
     void refineFilterAndCounts();
+    void refineKeystrokesKeepTheFilterAnswer_data();
+    void refineKeystrokesKeepTheFilterAnswer();
     void commitRule_data();
     void commitRule();
     void recentList_data();
@@ -117,6 +121,48 @@ void TstSearch::refineFilterAndCounts()
     QVERIFY(nothing.isEmpty());
     QCOMPARE(SearchRefinement::noResultsTerm("maps", "zzz "), QString("zzz"));
     QCOMPARE(SearchRefinement::noResultsTerm("maps", "  "), QString("maps"));
+}
+
+// Texts typed into the refine field one after another over one answer: each
+// keeps exactly what the list filters keep from the whole answer, whatever
+// was typed before it (a longer text only narrows the last one's rows).
+void TstSearch::refineKeystrokesKeepTheFilterAnswer_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("typing on and deleting") << QStringList{"m", "ma", "map", "maps", "map", "ma", "m", ""};
+    QTest::newRow("a text that does not extend the last") << QStringList{"maps", "aps", "x", "ps", "p"};
+    QTest::newRow("capitals and blanks") << QStringList{" M", "MA ", "  map", "MAPS"};
+    // Characters whose lower case is ASCII, or more than one character.
+    QTest::newRow("kelvin sign and long s") << QStringList{"k", "ke", "kel", "s", "st"};
+    QTest::newRow("dotted capital I") << QStringList{"i", "i\u0307", "is", "ist"};
+    QTest::newRow("accents and Arabic") << QStringList{"é", "ét", "ü", "مك", "مكتبة", "ة"};
+    QTest::newRow("query with other characters over ASCII texts") << QStringList{"ß", "ss", "s"};
+    // Where one text ends and the next begins: no match spans two.
+    QTest::newRow("across the end of a text") << QStringList{"kelvin", "kelvinhttps", "inhttp", "1https", "1"};
+    QTest::newRow("a NUL in the text") << QStringList{QStringLiteral("a\0b"), QStringLiteral("\0"), "b"};
+}
+
+void TstSearch::refineKeystrokesKeepTheFilterAnswer()
+{
+    QFETCH(QStringList, typed);
+    SearchResults results;
+    results.categories = {Fixtures::category("c1", std::nullopt, "Maps"), Fixtures::category("c2", std::nullopt, "İstanbul"),
+                          Fixtures::category("c3", std::nullopt, "مكتبة")};
+    const QStringList titles{"Maps of KELVIN", "\u212Aelvin scale", "Strasse", "Stra\u00DFe", "\u017Ftone",
+                             "\u0130stanbul", "Istanbul", "Été", "über", "مكتبة الروابط", "plain", "a"};
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        results.links << Fixtures::link(QString("l%1").arg(i), "c1", titles[i], QString("https://ex.example/%1").arg(i));
+    }
+    results.links[0] = results.links[0].withDescription("MAPS and notes");
+    results.links.last() = results.links.last().withDescription(QString::fromUtf8("a\0b", 3));
+    RefinableResults refinable(results);
+    for (const QString &text : typed) {
+        const QString &t = text;
+        const SearchResults got = refinable.refine(t);
+        const SearchResults want{filterCategoriesByQuery(results.categories, t), filterLinksByQuery(results.links, t)};
+        QVERIFY2(got == want, qPrintable(t));
+        QVERIFY2(SearchRefinement::refine(results, t) == want, qPrintable(t));
+    }
 }
 
 void TstSearch::commitRule_data()

@@ -27,11 +27,21 @@ std::optional<LinkList> indexedSearch(SqliteConnection &c, SearchIndex &index, c
 {
     // The index only narrows the rows; the same LIKE as the scan decides.
     const auto expression = SearchIndex::narrowingExpression(trimmed);
-    if (!expression || !index.prepare(c))
+    if (!expression)
         return std::nullopt;
     // When the terms are in a large share of the links, reading those rows
     // one by one costs more than reading the table straight through.
-    const qint64 limit = std::max<qint64>(kIndexedSearchMinLimit, index.rowCount() / 4);
+    const auto limitFor = [](qint64 rows) { return std::max<qint64>(kIndexedSearchMinLimit, rows / 4); };
+    // Before the index is checked (quillbox-cli's first search, or one after
+    // another program wrote), the indexed path also pays for the check, which
+    // reads every link once much as the scan does: it is only worth it for
+    // few candidates, and a search with more scans without the check.
+    const auto uncheckedLimitFor = [](qint64 rows) { return std::max<qint64>(kIndexedSearchMinLimit, rows / 40); };
+    if (!index.isReady(c) && index.scanWouldAnswerUnchecked(c, *expression, uncheckedLimitFor))
+        return std::nullopt;
+    if (!index.prepare(c))
+        return std::nullopt;
+    const qint64 limit = limitFor(index.rowCount());
     if (index.countCandidates(c, *expression, limit) >= limit)
         return std::nullopt;
     auto &st = c.prepare(select("WHERE rowid IN (SELECT rowid FROM quillbox_search.link_terms WHERE link_terms MATCH ?2) "

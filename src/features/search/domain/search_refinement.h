@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The counts the filter chips show; they never depend on the chosen filter.
 struct SearchCounts {
@@ -34,3 +36,32 @@ std::optional<QString> commitQuery(const QString &committed, const QString &fiel
 QString noResultsTerm(const QString &committed, const QString &refineText);
 
 } // namespace SearchRefinement
+
+// One answer refined keystroke after keystroke, as SearchRefinement::refine()
+// would refine it each time. Its texts are lower-cased once, at the first
+// refine text, and it remembers which rows the last refine text kept, so
+// that a text that extends it reads only those rows again.
+class RefinableResults {
+public:
+    explicit RefinableResults(SearchResults results);
+    const SearchResults &results() const { return m_results; }
+    SearchResults refine(const QString &refineText);
+
+private:
+    struct Kept {
+        QString text; // trimmed and lower-cased
+        std::vector<qsizetype> categories;
+        std::vector<qsizetype> links;
+    };
+    void lowerOnce();
+    bool linkMatches(qsizetype link, const QString &lowered) const;
+    // The links whose texts hold `lowered`, in order.
+    void findLinks(const QString &lowered, std::vector<qsizetype> &out) const;
+
+    SearchResults m_results;
+    bool m_lowered = false;
+    std::vector<QString> m_lowerCategories;
+    std::u16string m_linkTexts;
+    std::vector<qsizetype> m_linkStarts;
+    std::optional<Kept> m_last;
+};

@@ -144,6 +144,8 @@ void SearchScreenController::askForAnswer()
     // The former answer is let go: when no other screen shows its text, it
     // is dropped.
     m_answer.reset();
+    m_refinable.reset();
+    m_refinableAnswer = nullptr;
     if (m_committed.isEmpty() || !m_answers)
         return;
     // An index found out of step since the screen opened (another program
@@ -161,9 +163,17 @@ void SearchScreenController::askForAnswer()
 
 void SearchScreenController::rebuild()
 {
-    static const SearchResults none;
     const bool ready = m_answer && !m_answer->loading() && !m_answer->failed();
-    const SearchResults refined = SearchRefinement::refine(ready ? m_answer->results() : none, m_refineText);
+    // An answer never changes once it has arrived: its refinements are made
+    // from one RefinableResults for as long as it is shown.
+    if (!ready) {
+        m_refinable.reset();
+        m_refinableAnswer = nullptr;
+    } else if (m_refinableAnswer != m_answer.get()) {
+        m_refinable.emplace(m_answer->results());
+        m_refinableAnswer = m_answer.get();
+    }
+    const SearchResults refined = m_refinable ? m_refinable->refine(m_refineText) : SearchResults();
     m_counts = SearchRefinement::countsOf(refined);
     m_rows.setShown(SearchRefinement::shown(refined, m_filter));
     emit resultsChanged();

@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 class RecentSearchesController;
 class SearchAnswer;
@@ -133,5 +134,8 @@ private:
     QString m_refineText;
     SearchResultFilter m_filter = SearchResultFilter::all;
     SearchCounts m_counts;
+    // The shown answer's refinements, and which answer they are of.
+    std::optional<RefinableResults> m_refinable;
+    const SearchAnswer *m_refinableAnswer = nullptr;
     SearchResultRowsModel m_rows;
 };
