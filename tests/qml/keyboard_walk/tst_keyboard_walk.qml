@@ -239,9 +239,29 @@ Item {
                         break
                     }
                 }
+                // A link row's controls in a list with a keyboard row: Tab
+                // stops at one row of the list (arrows reach the others, see
+                // the list tests), so any row reached stands for them all.
+                let keyList = null
+                let inRow = false
+                for (let p = c.item; p && p !== root; p = p.parent) {
+                    if (p.keyboardListRole === "link")
+                        inRow = true
+                    if (inRow && typeof p.keyboardRow === "number") {
+                        keyList = p
+                        break
+                    }
+                }
+                const isRowIn = (list, f) => {
+                    for (let p = f; p && p !== list; p = p.parent)
+                        if (p.keyboardListRole === "link")
+                            return true
+                    return false
+                }
                 const reached = forward.some(f => f === c.item || isAncestor(c.item, f)
                                              || (throughRow && isAncestor(f, c.item))
-                                             || (throughRow && arrowList !== null && isAncestor(arrowList, f)))
+                                             || (throughRow && arrowList !== null && isAncestor(arrowList, f))
+                                             || (keyList !== null && isAncestor(keyList, f) && isRowIn(keyList, f)))
                 verify(reached, "Tab never reaches " + describe(c.item) + " in " + describe(root)
                        + "; reached: " + forward.filter(f => isAncestor(root, f)).map(describe).join(", "))
             }

@@ -48,20 +48,12 @@ Rectangle {
             anchors.fill: parent
             scopeKey: root.viewKey
 
-            CategoryContentsView {
-                id: contents
-                anchors.fill: parent
-                rowsModel: linkRows
-                subcategories: subcategories
-                palette: root.palette
-                viewKey: root.viewKey
-                // The header keeps its place under the selection bar, so the rows
-                // do not move when a selection starts or ends.
-                topSpace: header.expandedHeight
-            }
-
+            // The header and the selection bar come first, so Tab and a
+            // screen reader reach back, sort and the menu before the list;
+            // they are drawn over it.
             CategoryHeader {
                 id: header
+                z: 1
                 // Under the selection bar while selecting: its top row gives
                 // way to the bar, the rest stays.
                 enabled: !root.selecting
@@ -81,12 +73,25 @@ Rectangle {
             }
 
             SelectionAppBar {
+                z: 2
                 visible: root.selecting
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
                 height: 64
                 scopeKey: root.viewKey
+            }
+
+            CategoryContentsView {
+                id: contents
+                anchors.fill: parent
+                rowsModel: linkRows
+                subcategories: subcategories
+                palette: root.palette
+                viewKey: root.viewKey
+                // The header keeps its place under the selection bar, so the rows
+                // do not move when a selection starts or ends.
+                topSpace: header.expandedHeight
             }
 
             AddButton {

@@ -41,7 +41,10 @@ Item {
 
     implicitHeight: Math.max(72, textColumn.height + 16)
     implicitWidth: 320
-    activeFocusOnTab: true
+    // In a list view only the list's keyboard row is a Tab stop (the view
+    // is one stop); arrows, Page Up/Down, Home and End move among the rows.
+    activeFocusOnTab: arrowKeys.tabStop
+    onActiveFocusChanged: if (activeFocus) arrowKeys.noteFocused()
 
     Accessible.role: Accessible.ListItem
     Accessible.name: {
@@ -111,6 +114,16 @@ Item {
     // open the row's menu.
     readonly property string keyboardListRole: "link"
     ListArrowKeys { id: arrowKeys; item: root; role: "link" }
+    // Shift with a move key reached this row from the row `fromId`: the
+    // selection extends to here, starting at that row when there was none.
+    function extendSelectionFrom(fromId) {
+        if (!selection || blocked)
+            return
+        const ids = typeof rangeIds === "function" ? rangeIds() : []
+        if (!selection.active && fromId)
+            selection.toggleLink(fromId)
+        selection.extendLinksTo(linkId, ids)
+    }
     Keys.onPressed: event => {
         if (!contextRegion.handleKey(event))
             arrowKeys.handleKey(event)
@@ -275,6 +288,8 @@ Item {
                     id: copyButton
                     objectName: "copyLinkButton"
                     link: root.link
+                    // Tab reaches the buttons of the list's keyboard row only.
+                    focusPolicy: root.activeFocusOnTab ? Qt.StrongFocus : Qt.ClickFocus
                     anchors.right: menuButton.left
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -282,6 +297,7 @@ Item {
                     id: menuButton
                     objectName: "linkMenuButton"
                     tooltip: qsTr("More options")
+                    focusPolicy: root.activeFocusOnTab ? Qt.StrongFocus : Qt.ClickFocus
                     menuItems: root.menuItems()
                     onSelected: item => root.runMenuItem(item)
                     anchors.right: parent.right
