@@ -550,17 +550,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>تستغرق قراءة هذا الملف كملف تصدير للإشارات المرجعية وقتًا طويلًا جدًا.</translation>
         </message>
@@ -865,37 +865,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>هذا التصنيف فارغ</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>أضف رابطًا أو تصنيفًا فرعيًا بالزر +.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>ابحث في هذا التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>التصنيفات الفرعية</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
@@ -908,17 +908,17 @@
             <translation>حذف التصنيف؟</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>نقل المحتويات…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>حذف الكل</translation>
         </message>
@@ -1647,17 +1647,17 @@
     <context>
         <name>CategoryScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="103" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="155" />
             <source>Add link</source>
             <translation>إضافة رابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="155" />
             <source>Add subcategory</source>
             <translation>إضافة تصنيف فرعي</translation>
         </message>
@@ -1711,7 +1711,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -2414,7 +2414,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="95" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -2824,50 +2824,60 @@
     <context>
         <name>LinkTile</name>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="250" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="56" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="311" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Remove from favorites</source>
             <translation>إزالة من المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Add to favorites</source>
             <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="92" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="97" />
             <source>Share</source>
             <translation>مشاركة</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="93" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="98" />
             <source>Quick edit</source>
             <translation>تعديل سريع</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="94" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="99" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="100" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="96" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="101" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="284" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="343" />
+            <source>Copy %1</source>
+            <translation>نسخ رابط %1</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="350" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="351" />
+            <source>More options for %1</source>
+            <translation>مزيد من الخيارات لـ %1</translation>
         </message>
     </context>
     <context>
@@ -3063,17 +3073,17 @@
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="290" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
             <source>Search results</source>
             <translation>نتائج البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
@@ -3117,97 +3127,112 @@
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <source>Link rows</source>
+            <translation>صفوف الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <source>Comfortable</source>
+            <translation>مريح</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <source>Compact</source>
+            <translation>مضغوط</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="96" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="108" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="113" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="132" />
             <source>Open backups folder</source>
             <translation>فتح مجلد النسخ الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="154" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="181" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="199" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="237" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="242" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="279" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

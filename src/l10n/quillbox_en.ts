@@ -474,17 +474,17 @@
             <translation>1 bookmark skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>That file nests its markup too deeply to be a bookmark export.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>That file takes too long to read as a bookmark export.</translation>
         </message>
@@ -765,37 +765,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>This category is empty</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>Add a link or a subcategory with the + button.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>Search in this category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>Subcategories</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
@@ -808,17 +808,17 @@
             <translation>Delete category?</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>Move contents…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>Delete everything</translation>
         </message>
@@ -1547,17 +1547,17 @@
     <context>
         <name>CategoryScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="103" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="155" />
             <source>Add link</source>
             <translation>Add link</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="155" />
             <source>Add subcategory</source>
             <translation>Add subcategory</translation>
         </message>
@@ -1611,7 +1611,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -2286,7 +2286,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="95" />
             <source>System</source>
             <translation>System</translation>
         </message>
@@ -2684,50 +2684,60 @@
     <context>
         <name>LinkTile</name>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="250" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="56" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="311" />
             <source>Favorite</source>
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Remove from favorites</source>
             <translation>Remove from favorites</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Add to favorites</source>
             <translation>Add to favorites</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="92" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="97" />
             <source>Share</source>
             <translation>Share</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="93" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="98" />
             <source>Quick edit</source>
             <translation>Quick edit</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="94" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="99" />
             <source>Edit</source>
             <translation>Edit</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="100" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="96" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="101" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="284" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="343" />
+            <source>Copy %1</source>
+            <translation>Copy %1</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="350" />
             <source>More options</source>
             <translation>More options</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="351" />
+            <source>More options for %1</source>
+            <translation>More options for %1</translation>
         </message>
     </context>
     <context>
@@ -2923,17 +2933,17 @@
             <translation>No results for “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="290" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
             <source>Search results</source>
             <translation>Search results</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
@@ -2977,97 +2987,112 @@
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <source>Link rows</source>
+            <translation>Link rows</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <source>Comfortable</source>
+            <translation>Comfortable</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <source>Compact</source>
+            <translation>Compact</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
             <source>Language</source>
             <translation>Language</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="96" />
             <source>English</source>
             <translation>English</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
             <source>Arabic</source>
             <translation>Arabic</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="108" />
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="113" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="132" />
             <source>Open backups folder</source>
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="154" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="181" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="199" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="237" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="242" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="263" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="271" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="279" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

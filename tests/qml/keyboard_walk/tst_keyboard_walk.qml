@@ -323,6 +323,11 @@ Item {
                 { tag: "dashboard", location: "/dashboard", name: "dashboardScreen" },
                 { tag: "usage", location: "/usage/most-used", name: "usageListScreen" },
                 { tag: "favorites", location: "/favorites", name: "favoritesScreen" },
+                // The one-line rows of the "Compact" density.
+                { tag: "category compact", location: () => "/home/category/" + ids.reading, name: "categoryScreen",
+                  compact: true },
+                { tag: "favorites compact", location: "/favorites", name: "favoritesScreen", compact: true },
+                { tag: "search compact", location: "/search", name: "searchScreen", query: "a", compact: true },
                 { tag: "capture", capture: "https://gamma.example/c", name: "captureScreen" },
                 { tag: "welcome", location: "/home", name: "firstRunWelcome", empty: true },
             ]
@@ -356,11 +361,14 @@ Item {
             TestLibrary.clear()
         }
         function cleanupTestCase() {
+            SettingsContext.density.setDensity("comfortable")
             setLanguage("en")
         }
 
         function openRow(data) {
             setLanguage(data.language)
+            SettingsContext.density.setDensity(data.compact ? "compact" : "comfortable")
+            tryCompare(Theme, "compactRows", !!data.compact, 3000)
             if (!data.empty)
                 fillLibrary()
             else

@@ -233,5 +233,142 @@ Item {
                    order.join(", "))
             verify(order.indexOf("categoryAdd") < 0, "the rows come after the add button: " + order.join(", "))
         }
+
+        // ---- selection ----
+
+        function selectionOf(data) {
+            return BulkActions.selection(data.favorites ? "favorites" : "category:" + categoryId)
+        }
+        function selectable() {
+            return [
+                { tag: "category", list: "categoryContents" },
+                { tag: "favorites", list: "favoritesList", favorites: true },
+            ]
+        }
+
+        // The box that says a row can be picked shows on the row under the
+        // pointer and on the focused row, and a click on it picks the row.
+        function test_checkboxOnHoverAndFocus_data() { return selectable() }
+        function test_checkboxOnHoverAndFocus(data) {
+            const list = openList(data)
+            const selection = selectionOf(data)
+            selection.clear()
+            const rows = shownRows(list)
+            const box = row => findVisible(row, "rowCheckbox")
+            mouseMove(top, 0, 0)
+            for (const row of rows)
+                verify(box(row) === null, "a box shows without hover or focus")
+            mouseMove(rows[1], rows[1].width / 2, rows[1].height / 2)
+            tryVerify(() => box(rows[1]) !== null, 2000, "no box on the row under the pointer")
+            verify(box(rows[2]) === null)
+            mouseMove(top, 0, 0)
+            tryVerify(() => box(rows[1]) === null, 2000)
+
+            rows[3].forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => box(rows[3]) !== null, 2000, "no box on the focused row")
+            const target = box(rows[3])
+            mouseClick(target, target.width / 2, target.height / 2)
+            tryCompare(selection, "ids", [rows[3].linkId])
+            verify(findVisible(rows[3], "selectedAvatar") !== null, "the picked row shows as selected")
+            selection.clear()
+        }
+
+        // Ctrl+A picks every link of the list (all 44, not the rows made),
+        // Shift+Down and Shift+End extend from the focused row.
+        function test_ctrlAAndShiftMoves_data() { return selectable() }
+        function test_ctrlAAndShiftMoves(data) {
+            const list = openList(data)
+            const order = orderOf(list)
+            const selection = selectionOf(data)
+            selection.clear()
+            shownRows(list)[0].forceActiveFocus(Qt.TabFocusReason)
+            compare(focusedRow().linkId, order[0])
+
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            compare(focusedRow().linkId, order[1])
+            compare(selection.ids.slice().sort(), order.slice(0, 2).sort(), "Shift+Down")
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            compare(selection.ids.slice().sort(), order.slice(0, 3).sort(), "Shift+Down twice")
+            keyClick(Qt.Key_End, Qt.ShiftModifier)
+            compare(focusedRow().linkId, order[linkCount - 1])
+            compare(selection.count, linkCount, "Shift+End")
+
+            selection.clear()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.count, linkCount, "Ctrl+A")
+            compare(selection.ids.slice().sort(), order.slice().sort())
+            keyClick(Qt.Key_Escape)
+            compare(selection.count, 0)
+        }
+
+        // ---- density ----
+
+        function findSegment(item, label) {
+            if (!item)
+                return null
+            if (item.modelData !== undefined && item.modelData.label === label && item.isSelected !== undefined)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findSegment(item.children[i], label)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function chooseDensity(label) {
+            router.go("/settings")
+            let choice = null
+            tryVerify(() => (choice = inWindow("densityChoice")) !== null, 3000, "no density choice in Settings")
+            const segment = findSegment(choice, label)
+            verify(segment !== null, "no segment " + label)
+            waitForRendering(segment)
+            mouseClick(segment)
+            tryVerify(() => segment.isSelected, 3000)
+        }
+
+        // Settings > Appearance > Compact makes every link row one line of
+        // icon, title and host, kept in the settings table; Comfortable
+        // brings today's rows back.
+        function test_densityKeptAndApplied_data() { return screens() }
+        function test_densityKeptAndApplied(data) {
+            chooseDensity("Compact")
+            tryVerify(() => TestLibrary.dump().indexOf("list_density|compact") >= 0, 3000, "the choice was not stored")
+            let list = openList(data)
+            let row = shownRows(list)[0]
+            tryVerify(() => row.height <= 44, 3000, "a compact row is " + row.height + " high")
+            verify(findVisible(row, "linkInlineHost") !== null, "no host on the compact row's line")
+            verify(findVisible(row, "linkHost") === null)
+            compare(findVisible(row, "linkTitle").lineCount, 1)
+            // The keys still reach the last row, in view.
+            row.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_End)
+            verify(inView(list, focusedRow()))
+
+            chooseDensity("Comfortable")
+            tryVerify(() => TestLibrary.dump().indexOf("list_density|comfortable") >= 0, 3000)
+            list = openList(data)
+            row = shownRows(list)[0]
+            tryVerify(() => row.height >= 72, 3000, "a comfortable row is " + row.height + " high")
+            verify(findVisible(row, "linkHost") !== null)
+        }
+
+        // A screen reader tells each row's buttons apart by the link's title.
+        function test_rowButtonsNameTheirLink_data() { return screens() }
+        function test_rowButtonsNameTheirLink(data) {
+            const list = openList(data)
+            const rows = shownRows(list)
+            const names = {}
+            for (const row of rows.slice(0, 3)) {
+                const copy = findVisible(row, "copyLinkButton")
+                const menu = findVisible(row, "linkMenuButton")
+                compare(copy.Accessible.name, "Copy " + row.title)
+                compare(menu.Accessible.name, "More options for " + row.title)
+                // The tooltips stay short.
+                compare(copy.tooltip, "Copy")
+                compare(menu.tooltip, "More options")
+                names[menu.Accessible.name] = true
+            }
+            compare(Object.keys(names).length, 3)
+        }
     }
 }

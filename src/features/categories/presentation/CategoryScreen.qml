@@ -37,13 +37,16 @@ Rectangle {
         query: contents.query
     }
 
-    // Delete and Escape for the selection here (no Ctrl+A: a category's
-    // subcategories and links are not one list), and Back that ends a
-    // selection before it leaves.
+    // Ctrl+A selects the links shown (a selection holds links or
+    // categories, not both: the links are what the list is), Delete and
+    // Escape work on the selection, and Back ends a selection before it
+    // leaves.
     SelectionShortcuts {
         anchors.fill: parent
         scopeKey: root.viewKey
         screen: root
+        selectAllKind: "link"
+        selectableIds: linkRows.count >= 0 && linkRows.linkCount >= 0 ? linkRows.linkIds() : []
         SelectionPopScope {
             anchors.fill: parent
             scopeKey: root.viewKey

@@ -14,6 +14,7 @@ inline const QString firstRunDismissed = QStringLiteral("first_run_dismissed"); 
 inline const QString recentSearches = QStringLiteral("recent_searches");         // JSON array of texts
 inline const QString syncAutoEnabled = QStringLiteral("sync_auto_enabled");      // "true" | "false"
 inline const QString syncLastSyncedAt = QStringLiteral("sync_last_synced_at");   // ISO-8601 UTC instant
+inline const QString listDensity = QStringLiteral("list_density");             // "comfortable" | "compact"
 inline const QString sortOption = QStringLiteral("sort_option");                // e.g. "name:asc"
 } // namespace SettingsKeys
 
