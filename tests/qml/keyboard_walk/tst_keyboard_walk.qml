@@ -245,7 +245,7 @@ Item {
                 let keyList = null
                 let inRow = false
                 for (let p = c.item; p && p !== root; p = p.parent) {
-                    if (p.keyboardListRole === "link")
+                    if ((p.keyboardListRole || "") !== "")
                         inRow = true
                     if (inRow && typeof p.keyboardRow === "number") {
                         keyList = p
@@ -254,7 +254,7 @@ Item {
                 }
                 const isRowIn = (list, f) => {
                     for (let p = f; p && p !== list; p = p.parent)
-                        if (p.keyboardListRole === "link")
+                        if ((p.keyboardListRole || "") !== "")
                             return true
                     return false
                 }
