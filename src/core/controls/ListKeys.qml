@@ -21,6 +21,18 @@ QtObject {
         return null
     }
 
+    // The row with `role` ("link") that holds `focusItem` (the window's
+    // active focus item: the row itself or one of its buttons), or null.
+    // Shortcuts that act on "the focused row" (Delete, F2) read it here;
+    // its `link` is the row's link.
+    function focusedRow(focusItem, role) {
+        for (let p = focusItem; p; p = p.parent) {
+            if (p.keyboardListRole === role)
+                return p
+        }
+        return null
+    }
+
     function indexOfDelegate(view, d) {
         return view && d ? view.indexAt(d.x + d.width / 2, d.y + Math.max(0, d.height / 2)) : -1
     }

@@ -43,12 +43,8 @@ Item {
         }
         function inWindow(name) { return findVisible(top.Window.window.contentItem, name) }
         function focused() { return top.Window.activeFocusItem }
-        function focusedRow() {
-            for (let p = focused(); p; p = p.parent)
-                if (p.keyboardListRole === "link")
-                    return p
-            return null
-        }
+        // As the screens' shortcuts read it.
+        function focusedRow() { return ListKeys.focusedRow(focused(), "link") }
         function describe(i) {
             return i ? (i.objectName || String(i).replace(/\(0x[0-9a-f]+.*$/, "")) + " " + (i.Accessible.name || "")
                      : "nothing"
