@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -138,9 +139,20 @@ BENCHMARK(BM_OpenCategory_FirstScreen)->Unit(benchmark::kMillisecond)->UseRealTi
 
 // Opens, scrolls to the end and leaves the category `times` times; prints
 // the resident size before, while shown, and after.
+void waitForTrim()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000)
+        dropReleased();
+}
+
 void measureMemory(int times)
 {
-    dropReleased();
+    // What writing the library freed goes back first, so that "before" is
+    // what the process holds.
+    ProcessMemory::giveBackFreedMemorySoon();
+    waitForTrim();
     const double before = residentMegabytes();
     double shown = 0;
     for (int i = 0; i < times; ++i) {
@@ -153,9 +165,8 @@ void measureMemory(int times)
         dropReleased();
     }
     // What the window gives back once the screen is gone (a deferred trim
-    // runs from the event loop).
-    for (int i = 0; i < 5; ++i)
-        dropReleased();
+    // runs from the event loop soon after).
+    waitForTrim();
     const double after = residentMegabytes();
     std::printf("\nResident size around opening the category %d times (target: after <= before + 32 MB):\n"
                 "  before %8.1f MB   shown %8.1f MB (+%.1f)   after leaving %8.1f MB (+%.1f)\n",
@@ -209,6 +220,10 @@ int main(int argc, char **argv)
     }
     g_list = &list;
 
+    // The memory first, in a process that has not opened the category yet,
+    // as the window before the user opens it.
+    measureMemory(3);
+
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -219,7 +234,6 @@ int main(int argc, char **argv)
                     "store's query alone:\n"
                     "  real %8.2f / %8.2f ms = %5.2fx   CPU %8.2f / %8.2f ms = %5.2fx\n",
                     shape.bigCategoryLinks, f->real, s->real, f->real / s->real, f->cpu, s->cpu, f->cpu / s->cpu);
-    measureMemory(3);
 
     g_list = nullptr;
     g_store.reset();
