@@ -85,6 +85,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_startupTask->addWarmUp([this] { return m_appLock->load(); });
     m_themeMode = new ThemeModeController(*m_settings, initialTheme, this);
     m_locale = new LocaleController(*m_settings, initialLanguage, this);
+    m_listDensity = new ListDensityController(*m_settings, this);
     // The app lock and the capture sources feed these two.
     m_lockStatus = new AppLockStatus(this);
     m_captureStatus = new PendingCaptureStatus(this);
@@ -186,6 +187,8 @@ AppServices::~AppServices()
     m_themeMode = nullptr;
     delete m_locale;
     m_locale = nullptr;
+    delete m_listDensity;
+    m_listDensity = nullptr;
     m_viewPreferences.reset();
     m_settings.reset();
     m_categories.reset();
@@ -231,6 +234,7 @@ QCoro::Task<> AppServices::reloadAfterRestore()
     const std::function<QCoro::Task<>()> steps[] = {
         [this] { return m_themeMode->reload(); },
         [this] { return m_locale->reload(); },
+        [this] { return m_listDensity->reload(); },
         [this] { return m_viewPreferencesController->reload(); },
         [this] { return m_appLock->load(); },
         [this] { return m_firstRun->load(); },

@@ -19,6 +19,7 @@
 #include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/settings/application/locale_controller.h"
+#include "features/settings/application/list_density_controller.h"
 #include "features/settings/application/theme_mode_controller.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/view_preferences/application/view_preferences_controller.h"
@@ -122,6 +123,7 @@ public:
     QCoro::Task<> reloadAfterRestore();
     ThemeModeController &themeMode() { return *m_themeMode; }
     LocaleController &locale() { return *m_locale; }
+    ListDensityController &listDensity() { return *m_listDensity; }
     AppLockStatus &lockStatus() { return *m_lockStatus; }
     PendingCaptureStatus &captureStatus() { return *m_captureStatus; }
     Router &router() { return *m_router; }
@@ -172,6 +174,7 @@ private:
     QCoro::Task<> purgeTrashAtStartup();
     ThemeModeController *m_themeMode = nullptr;
     LocaleController *m_locale = nullptr;
+    ListDensityController *m_listDensity = nullptr;
     AppLockStatus *m_lockStatus = nullptr;
     PendingCaptureStatus *m_captureStatus = nullptr;
     Router *m_router = nullptr;

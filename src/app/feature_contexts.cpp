@@ -104,6 +104,7 @@ void provide(QQmlEngine *engine, AppServices *services)
     EngineContext::obtain<SettingsContext>(engine)->setServices(services ? &services->themeMode() : nullptr,
                                                                services ? &services->locale() : nullptr,
                                                                services ? &services->urlLauncher() : nullptr);
+    EngineContext::obtain<SettingsContext>(engine)->setDensity(services ? &services->listDensity() : nullptr);
     EngineContext::obtain<SyncContext>(engine)->setController(services ? &services->syncController() : nullptr);
     BackupContext::Services backup;
     if (services) {

@@ -2542,7 +2542,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="88" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="99" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -2952,50 +2952,60 @@
     <context>
         <name>LinkTile</name>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="265" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="56" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="326" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Remove from favorites</source>
             <translation>إزالة من المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Add to favorites</source>
             <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="92" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="97" />
             <source>Share</source>
             <translation>مشاركة</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="93" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="98" />
             <source>Quick edit</source>
             <translation>تعديل سريع</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="94" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="99" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="100" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="96" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="101" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="299" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="358" />
+            <source>Copy %1</source>
+            <translation>نسخ رابط %1</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="365" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="366" />
+            <source>More options for %1</source>
+            <translation>مزيد من الخيارات لـ %1</translation>
         </message>
     </context>
     <context>
@@ -3224,17 +3234,17 @@
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="290" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
             <source>Search results</source>
             <translation>نتائج البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
@@ -3279,100 +3289,115 @@
             <translation>داكن</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <source>Link rows</source>
+            <translation>صفوف الروابط</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
+            <source>Comfortable</source>
+            <translation>مريح</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="83" />
+            <source>Compact</source>
+            <translation>مضغوط</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="92" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="117" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="125" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="125" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="136" />
             <source>Open backups folder</source>
             <translation>فتح مجلد النسخ الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="147" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="158" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="185" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="192" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="204" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="209" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="220" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="248" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="259" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="257" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="266" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="277" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="274" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="285" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>
@@ -3675,7 +3700,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="52" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="117" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="119" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
@@ -3719,7 +3744,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="33" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="275" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="291" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation>حذف نهائيًا</translation>
@@ -3737,19 +3762,19 @@
             <translation>ستُحذف كل العناصر في سلة المهملات نهائيًا. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="163" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="165" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="35" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="164" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="166" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="36" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="265" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="280" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="30" />
             <source>Restore</source>
             <translation>استعادة</translation>

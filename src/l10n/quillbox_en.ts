@@ -2414,7 +2414,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="88" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="99" />
             <source>System</source>
             <translation>System</translation>
         </message>
@@ -2812,50 +2812,60 @@
     <context>
         <name>LinkTile</name>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="51" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="265" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="56" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="326" />
             <source>Favorite</source>
             <translation>Favorite</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Remove from favorites</source>
             <translation>Remove from favorites</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="90" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
             <source>Add to favorites</source>
             <translation>Add to favorites</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="92" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="97" />
             <source>Share</source>
             <translation>Share</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="93" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="98" />
             <source>Quick edit</source>
             <translation>Quick edit</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="94" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="99" />
             <source>Edit</source>
             <translation>Edit</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="95" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="100" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="96" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="101" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="299" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="358" />
+            <source>Copy %1</source>
+            <translation>Copy %1</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="365" />
             <source>More options</source>
             <translation>More options</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/LinkTile.qml" line="366" />
+            <source>More options for %1</source>
+            <translation>More options for %1</translation>
         </message>
     </context>
     <context>
@@ -3084,17 +3094,17 @@
             <translation>No results for “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="290" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
             <source>Search results</source>
             <translation>Search results</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="323" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
@@ -3139,100 +3149,115 @@
             <translation>Dark</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <source>Link rows</source>
+            <translation>Link rows</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
+            <source>Comfortable</source>
+            <translation>Comfortable</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="83" />
+            <source>Compact</source>
+            <translation>Compact</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="92" />
             <source>Language</source>
             <translation>Language</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
             <source>English</source>
             <translation>English</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
             <source>Arabic</source>
             <translation>Arabic</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="106" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="117" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="114" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="125" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="125" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="136" />
             <source>Open backups folder</source>
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="147" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="174" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="158" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="185" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="192" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="204" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="209" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="220" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="216" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="223" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="230" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="235" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="248" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="259" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="257" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="266" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="277" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="274" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="285" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>
@@ -3531,7 +3556,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="52" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="117" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="119" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="14" />
             <source>Trash</source>
             <translation>Trash</translation>
@@ -3575,7 +3600,7 @@
         </message>
         <message>
             <location filename="../features/trash/presentation/TrashScreen.qml" line="33" />
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="275" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="291" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="23" />
             <source>Delete permanently</source>
             <translation>Delete permanently</translation>
@@ -3593,19 +3618,19 @@
             <translation>All items in Trash will be permanently deleted. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="163" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="165" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="35" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="164" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="166" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="36" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
         <message>
-            <location filename="../features/trash/presentation/TrashScreen.qml" line="265" />
+            <location filename="../features/trash/presentation/TrashScreen.qml" line="280" />
             <location filename="../features/trash/domain/trash_texts.cpp" line="30" />
             <source>Restore</source>
             <translation>Restore</translation>

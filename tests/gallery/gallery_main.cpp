@@ -607,6 +607,14 @@ int main(int argc, char *argv[])
                     router->selectBranch(0);
                 });
                 shoot(QStringLiteral("category-screen"), w, theme, lang, openReading, backHome);
+                // The one-line rows of the "Compact" density.
+                shoot(QStringLiteral("category-dense"), w, theme, lang, [&] {
+                    host.theme()->setCompactRows(true);
+                    openReading();
+                }, [&] {
+                    host.theme()->setCompactRows(false);
+                    backHome();
+                });
                 shoot(QStringLiteral("category-collapsed"), w, theme, lang, [&] {
                     openReading();
                     settle(150);

@@ -1,5 +1,8 @@
 #include "core/platform/process_memory.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cstdlib> // defines __GLIBC__ on glibc systems
 
 #if defined(__GLIBC__)
@@ -11,5 +14,23 @@ void ProcessMemory::keepFreedMemoryForReuse()
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
+
+void ProcessMemory::giveBackFreedMemorySoon()
+{
+#if defined(__GLIBC__)
+    auto *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // One pending trim at a time: several lists let go at once trim once.
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(200, app, [] {
+        pending = false;
+        malloc_trim(0);
+    });
 #endif
 }

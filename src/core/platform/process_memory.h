@@ -12,4 +12,9 @@ namespace ProcessMemory {
 // reuse, instead. Other C libraries (Windows' among them) keep their own
 // policy: nothing to set there.
 void keepFreedMemoryForReuse();
+// Hands the freed memory the heap keeps for reuse back to the system, once
+// a large list that is no longer shown has gone (up to 64 MiB would stay
+// otherwise). Soon after the call, from the event loop, so that what is
+// released just after it (a screen's rows, deleted later) goes back too.
+void giveBackFreedMemorySoon();
 }

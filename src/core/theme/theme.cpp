@@ -96,6 +96,14 @@ void Theme::setReducedMotion(bool on)
     emit reducedMotionChanged();
 }
 
+void Theme::setCompactRows(bool on)
+{
+    if (on == m_compactRows)
+        return;
+    m_compactRows = on;
+    emit compactRowsChanged();
+}
+
 QString Theme::fontFamily()
 {
     return QStringLiteral("Roboto");

@@ -26,6 +26,8 @@ class Theme : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
+    // Link rows on one line (the "Compact" density), set from the settings.
+    Q_PROPERTY(bool compactRows READ compactRows WRITE setCompactRows NOTIFY compactRowsChanged)
     Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
     Q_PROPERTY(QColor textOnPrimary READ textOnPrimary NOTIFY colorsChanged)
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY colorsChanged)
@@ -122,6 +124,8 @@ public:
     void setDark(bool dark, bool animate = true);
     bool reducedMotion() const { return m_reducedMotion; }
     void setReducedMotion(bool on);
+    bool compactRows() const { return m_compactRows; }
+    void setCompactRows(bool on);
     double textScale() const { return m_textScale; }
     // Clamped to 1.0..2.0; a value that is not a number counts as 1.0.
     void setTextScale(double scale);
@@ -221,6 +225,7 @@ signals:
     void darkChanged();
     void colorsChanged();
     void reducedMotionChanged();
+    void compactRowsChanged();
     void textScaleChanged();
 
 private:
@@ -242,6 +247,7 @@ private:
     double m_t = 1.0;
     bool m_dark = false;
     bool m_reducedMotion = false;
+    bool m_compactRows = false;
     double m_textScale = 1.0;
     AppTypography m_type;
     ItemTextStyles m_items;

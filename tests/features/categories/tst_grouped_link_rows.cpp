@@ -3,6 +3,8 @@
 // minimal change that keeps rows (and so the view's scroll position) when
 // one link is edited in a long list.
 #include "features/categories/presentation/grouped_link_rows_model.h"
+#include "features/links/domain/link_filters.h"
+#include "features/links/domain/link_grouping.h"
 #include "features/links/application/sorted_category_links.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/settings/data/settings_repository.h"
@@ -61,6 +63,10 @@ private slots:
     void rowsAndPositions();
     void filterKeepsMatchesInTheirGroups();
     void oneEditKeepsRowIdentity();
+    void rowsMatchTheFullListAfterEachChange_data();
+    void rowsMatchTheFullListAfterEachChange();
+    void eachShownFieldReachesItsRow_data();
+    void eachShownFieldReachesItsRow();
 };
 
 void TstGroupedLinkRows::rowsAndPositions_data()
@@ -176,6 +182,158 @@ void TstGroupedLinkRows::oneEditKeepsRowIdentity()
     QCOMPARE(model.data(later, Qt::UserRole).toString(), laterId);
     QCOMPARE(role(model, 0, "position").toString(), QStringLiteral("first"));
     QCOMPARE(role(model, 1, "position").toString(), QStringLiteral("middle"));
+}
+
+// The rows the model answers, one by one, against the full list of rows
+// made from the same sorted links all at once (the reference the view used
+// to read): kinds, labels, counts, positions and every field of each link.
+void compareWithFullRows(const GroupedLinkRowsModel &model, const GroupedLinks &grouped)
+{
+    const QList<ObservedListModel::Row> full = GroupedLinkRowsModel::buildRows(grouped);
+    QCOMPARE(model.rowCount(), full.size());
+    const QList<QByteArray> names = GroupedLinkRowsModel::roles();
+    for (int i = 0; i < full.size(); ++i) {
+        QCOMPARE(model.data(model.index(i), Qt::UserRole).toString(), full.at(i).id);
+        for (int r = 0; r < names.size(); ++r) {
+            const QVariant got = role(model, i, names.at(r));
+            const QVariant want = full.at(i).values.at(r);
+            if (names.at(r) == "link")
+                QCOMPARE(got.toMap(), want.toMap());
+            else
+                QCOMPARE(got, want);
+        }
+    }
+}
+
+void TstGroupedLinkRows::rowsMatchTheFullListAfterEachChange_data()
+{
+    QTest::addColumn<bool>("byHost");
+    QTest::addColumn<QString>("change");
+    for (const bool byHost : {false, true}) {
+        const char *grouping = byHost ? "by host" : "ungrouped";
+        for (const char *change : {"none", "edit first", "edit last", "retitle to the end", "delete first",
+                                   "delete last", "move away", "move in", "new host"})
+            QTest::addRow("%s, %s", grouping, change) << byHost << QString::fromLatin1(change);
+    }
+}
+
+void TstGroupedLinkRows::rowsMatchTheFullListAfterEachChange()
+{
+    QFETCH(bool, byHost);
+    QFETCH(QString, change);
+    Library l;
+    LinkList links;
+    for (int i = 0; i < 60; ++i)
+        links << Fixtures::link(QStringLiteral("id%1").arg(i, 2, 10, QChar('0')), "c",
+                                QStringLiteral("Title %1").arg(i, 2, 10, QChar('0')),
+                                QStringLiteral("https://h%1.example/%2").arg(i % 3).arg(i));
+    const Link elsewhere = Fixtures::link("other", "d", "Title 30b", "https://h1.example/other");
+    TestAsync::await(l.links.upsertAll(links + LinkList{elsewhere}));
+    if (byHost)
+        TestAsync::await(l.preferences.setGrouping("category:c", GroupingOption::host));
+    auto sorted = l.sorted("c");
+    GroupedLinkRowsModel model(sorted);
+    QVERIFY(TestAsync::waitUntil([&] { return !model.isLoading(); }));
+    compareWithFullRows(model, sorted->grouped());
+    if (QTest::currentTestFailed())
+        return;
+    // The first and last rows as shown, whatever the grouping puts there.
+    const QStringList shown = model.linkIds();
+    const Link first = *std::find_if(links.cbegin(), links.cend(), [&](const Link &k) { return k.id == shown.first(); });
+    const Link last = *std::find_if(links.cbegin(), links.cend(), [&](const Link &k) { return k.id == shown.last(); });
+
+    QSignalSpy updated(sorted.get(), &SortedCategoryLinks::updated);
+    if (change == "edit first")
+        TestAsync::await(l.links.upsert(first.withDescription(QStringLiteral("edited")).withIsFavorite(true)));
+    else if (change == "edit last")
+        TestAsync::await(l.links.upsert(last.withWebsiteName(QStringLiteral("Site")).withFaviconPath(QStringLiteral("icons/x.png"))));
+    else if (change == "retitle to the end")
+        TestAsync::await(l.links.upsert(first.withTitle(QStringLiteral("Zzz last"))));
+    else if (change == "delete first")
+        TestAsync::await(l.links.upsert(first.withDeletedAt(first.updatedAt)));
+    else if (change == "delete last")
+        TestAsync::await(l.links.upsert(last.withDeletedAt(last.updatedAt)));
+    else if (change == "move away")
+        TestAsync::await(l.links.upsert(links.at(30).withCategoryId(QStringLiteral("d"))));
+    else if (change == "move in")
+        TestAsync::await(l.links.upsert(elsewhere.withCategoryId(QStringLiteral("c"))));
+    else if (change == "new host")
+        TestAsync::await(l.links.upsert(links.at(7).withUrl(QStringLiteral("https://aaa.example/7"))));
+    if (change != "none")
+        QVERIFY(TestAsync::waitUntil([&] { return updated.count() > 0; }));
+    compareWithFullRows(model, sorted->grouped());
+    if (QTest::currentTestFailed())
+        return;
+
+    // And with a filter over the changed list.
+    model.setQuery(QStringLiteral("title 3"));
+    compareWithFullRows(model, groupLinks(filterLinksByQuery(sorted->links(), QStringLiteral("title 3")),
+                                          sorted->grouping()));
+}
+
+// Each field a row shows, changed alone, reaches that row (and only it).
+void TstGroupedLinkRows::eachShownFieldReachesItsRow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("title") << "title" << "title" << QVariant(QStringLiteral("Title 05 renamed"));
+    QTest::newRow("description") << "description" << "description" << QVariant(QStringLiteral("a note"));
+    QTest::newRow("website name") << "websiteName" << "websiteName" << QVariant(QStringLiteral("Site"));
+    QTest::newRow("favicon url") << "faviconUrl" << "faviconUrl" << QVariant(QStringLiteral("https://h.example/i.png"));
+    QTest::newRow("favicon path") << "faviconPath" << "faviconPath" << QVariant(QStringLiteral("icons/5.png"));
+    QTest::newRow("favorite") << "isFavorite" << "isFavorite" << QVariant(true);
+    QTest::newRow("open count") << "openCount" << "openCount" << QVariant(qint64(3));
+    QTest::newRow("address, same host") << "url" << "url" << QVariant(QStringLiteral("https://h0.example/other"));
+}
+
+void TstGroupedLinkRows::eachShownFieldReachesItsRow()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    Library l;
+    LinkList links;
+    for (int i = 0; i < 10; ++i)
+        links << Fixtures::link(QStringLiteral("id%1").arg(i, 2, 10, QChar('0')), "c",
+                                QStringLiteral("Title %1").arg(i, 2, 10, QChar('0')),
+                                QStringLiteral("https://h0.example/%1").arg(i));
+    // Every field starts with a value, so a change is one value to another.
+    links[5] = links.at(5)
+                   .withDescription(QStringLiteral("old note"))
+                   .withWebsiteName(QStringLiteral("Old site"))
+                   .withFaviconUrl(QStringLiteral("https://h.example/old.png"))
+                   .withFaviconPath(QStringLiteral("icons/old.png"));
+    links[5].openCount = 1;
+    TestAsync::await(l.links.upsertAll(links));
+    GroupedLinkRowsModel model(l.sorted("c"));
+    QVERIFY(TestAsync::waitUntil([&] { return !model.isLoading(); }));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+
+    Link edited = links.at(5);
+    if (field == "title")
+        edited = edited.withTitle(value.toString());
+    else if (field == "description")
+        edited = edited.withDescription(value.toString());
+    else if (field == "websiteName")
+        edited = edited.withWebsiteName(value.toString());
+    else if (field == "faviconUrl")
+        edited = edited.withFaviconUrl(value.toString());
+    else if (field == "faviconPath")
+        edited = edited.withFaviconPath(value.toString());
+    else if (field == "isFavorite")
+        edited = edited.withIsFavorite(value.toBool());
+    else if (field == "openCount")
+        edited.openCount = value.toLongLong();
+    else if (field == "url")
+        edited = edited.withUrl(value.toString());
+    TestAsync::await(l.links.upsert(edited));
+    QVERIFY(TestAsync::waitUntil([&] { return changed.count() > 0; }));
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>().row(), 5);
+    QCOMPARE(role(model, 5, "link").toMap().value(key), value);
 }
 
 QTEST_GUILESS_MAIN(TstGroupedLinkRows)

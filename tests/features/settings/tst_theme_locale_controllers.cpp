@@ -4,7 +4,9 @@
 
 #include "features/settings/domain/theme_and_language.h"
 #include "features/settings/application/locale_codes.h"
+#include "features/settings/application/list_density_controller.h"
 #include "features/settings/application/locale_controller.h"
+#include "core/theme/theme.h"
 #include "features/settings/application/theme_mode_controller.h"
 #include "features/settings/domain/settings_keys.h"
 #include "support/async_test.h"
@@ -28,6 +30,9 @@ private slots:
     void localeFromStoredValue_data();
     void localeFromStoredValue();
     void localeChoiceStored();
+    void densityFromStoredValue_data();
+    void densityFromStoredValue();
+    void densityChoiceShowsAtOnceAndIsStored();
 };
 
 void TstThemeLocaleControllers::deviceLanguage_data()
@@ -157,6 +162,58 @@ void TstThemeLocaleControllers::localeChoiceStored()
     QVERIFY(TestAsync::waitUntil([&] {
         return TestAsync::await(store.get(SettingsKeys::language)) == QStringLiteral("ar");
     }));
+}
+
+void TstThemeLocaleControllers::densityFromStoredValue_data()
+{
+    QTest::addColumn<QString>("stored"); // "-" for none
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing stored") << "-" << "comfortable";
+    QTest::newRow("compact") << "compact" << "compact";
+    QTest::newRow("comfortable") << "comfortable" << "comfortable";
+    QTest::newRow("unknown word") << "dense" << "comfortable";
+}
+
+// The stored density reaches the controller and the theme the rows read.
+void TstThemeLocaleControllers::densityFromStoredValue()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    Theme theme(nullptr);
+    Theme::setInstance(&theme);
+    TempLibrary lib;
+    SettingsRepositorySqlite store(*lib.db);
+    if (stored != QLatin1String("-"))
+        TestAsync::await(store.set(SettingsKeys::listDensity, stored));
+    ListDensityController controller(store);
+    QVERIFY(TestAsync::waitUntil([&] { return controller.loaded(); }));
+    QCOMPARE(controller.density(), expected);
+    QCOMPARE(theme.compactRows(), expected == QLatin1String("compact"));
+    Theme::setInstance(nullptr);
+}
+
+void TstThemeLocaleControllers::densityChoiceShowsAtOnceAndIsStored()
+{
+    Theme theme(nullptr);
+    Theme::setInstance(&theme);
+    TempLibrary lib;
+    SettingsRepositorySqlite store(*lib.db);
+    {
+        ListDensityController controller(store);
+        QVERIFY(TestAsync::waitUntil([&] { return controller.loaded(); }));
+        controller.setDensity(QStringLiteral("compact"));
+        QVERIFY(theme.compactRows()); // before anything was written
+        QVERIFY(TestAsync::waitUntil([&] {
+            return TestAsync::await(store.get(SettingsKeys::listDensity)) == QStringLiteral("compact");
+        }));
+    }
+    // The next run starts compact from the stored value.
+    theme.setCompactRows(false);
+    ListDensityController next(store);
+    QVERIFY(TestAsync::waitUntil([&] { return next.loaded(); }));
+    QCOMPARE(next.density(), QStringLiteral("compact"));
+    QVERIFY(theme.compactRows());
+    Theme::setInstance(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstThemeLocaleControllers)

@@ -239,9 +239,29 @@ Item {
                         break
                     }
                 }
+                // A link row's controls in a list with a keyboard row: Tab
+                // stops at one row of the list (arrows reach the others, see
+                // the list tests), so any row reached stands for them all.
+                let keyList = null
+                let inRow = false
+                for (let p = c.item; p && p !== root; p = p.parent) {
+                    if ((p.keyboardListRole || "") !== "")
+                        inRow = true
+                    if (inRow && typeof p.keyboardRow === "number") {
+                        keyList = p
+                        break
+                    }
+                }
+                const isRowIn = (list, f) => {
+                    for (let p = f; p && p !== list; p = p.parent)
+                        if ((p.keyboardListRole || "") !== "")
+                            return true
+                    return false
+                }
                 const reached = forward.some(f => f === c.item || isAncestor(c.item, f)
                                              || (throughRow && isAncestor(f, c.item))
-                                             || (throughRow && arrowList !== null && isAncestor(arrowList, f)))
+                                             || (throughRow && arrowList !== null && isAncestor(arrowList, f))
+                                             || (keyList !== null && isAncestor(keyList, f) && isRowIn(keyList, f)))
                 verify(reached, "Tab never reaches " + describe(c.item) + " in " + describe(root)
                        + "; reached: " + forward.filter(f => isAncestor(root, f)).map(describe).join(", "))
             }
@@ -303,6 +323,11 @@ Item {
                 { tag: "dashboard", location: "/dashboard", name: "dashboardScreen" },
                 { tag: "usage", location: "/usage/most-used", name: "usageListScreen" },
                 { tag: "favorites", location: "/favorites", name: "favoritesScreen" },
+                // The one-line rows of the "Compact" density.
+                { tag: "category compact", location: () => "/home/category/" + ids.reading, name: "categoryScreen",
+                  compact: true },
+                { tag: "favorites compact", location: "/favorites", name: "favoritesScreen", compact: true },
+                { tag: "search compact", location: "/search", name: "searchScreen", query: "a", compact: true },
                 { tag: "capture", capture: "https://gamma.example/c", name: "captureScreen" },
                 { tag: "welcome", location: "/home", name: "firstRunWelcome", empty: true },
             ]
@@ -336,11 +361,14 @@ Item {
             TestLibrary.clear()
         }
         function cleanupTestCase() {
+            SettingsContext.density.setDensity("comfortable")
             setLanguage("en")
         }
 
         function openRow(data) {
             setLanguage(data.language)
+            SettingsContext.density.setDensity(data.compact ? "compact" : "comfortable")
+            tryCompare(Theme, "compactRows", !!data.compact, 3000)
             if (!data.empty)
                 fillLibrary()
             else

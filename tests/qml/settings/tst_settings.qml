@@ -10,7 +10,7 @@ import QuillboxTest
 Item {
     id: top
     width: 1000
-    height: 800
+    height: 900
 
     AppRoot {
         id: app

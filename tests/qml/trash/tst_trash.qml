@@ -346,39 +346,55 @@ Item {
             tryCompare(router, "location", "/settings")
         }
 
-        // Tab past the rows drawn first scrolls the list along.
-        function test_tabKeepsTheFocusedRowInView() {
+        // The rows by keyboard: Tab stops at one row of the list (then its
+        // buttons, then out); Down goes through all 30, each in view, past
+        // the rows drawn first; End and Home reach the ends.
+        function test_keysReachEveryRowInView() {
             const live = TestLibrary.createCategory("Live")
             TestLibrary.createTrashedLinks(live, 30)
             const s = openTrash()
             tryCompare(s.model, "linkCount", 30)
             waitForItemPolished(s.list)
-            s.forceActiveFocus()
-            let rowStops = 0
-            let deepest = -1
-            for (let i = 0; i < 40; ++i) {
-                keyClick(Qt.Key_Tab)
-                // At a person's pace: the list lays out the rows below the
-                // focused one before the next press, or the focus chain
-                // would end at the last row made so far.
-                waitForItemPolished(s.list)
-                const item = top.Window.window.activeFocusItem
-                if (!item || (item.objectName !== "restoreButton" && item.objectName !== "deletePermanentlyButton"))
-                    continue
-                ++rowStops
-                const inView = () => {
-                    const at = item.mapToItem(s.list, 0, 0)
-                    return at.y >= -1 && at.y + item.height <= s.list.height + 1
-                }
-                tryVerify(inView, 1000, "focused row out of view at tab " + i)
-                deepest = Math.max(deepest, item.mapToItem(s.list.contentItem, 0, 0).y)
+            const focusedRow = () => {
+                for (let p = top.Window.window.activeFocusItem; p; p = p.parent)
+                    if (p.keyboardListRole === "trashItem")
+                        return p
+                return null
             }
-            // A row below the first screenful had the focus and was in view:
-            // the list scrolled along. (Measured from the content's start,
-            // which moves when rows above are laid out again.)
-            verify(deepest - s.list.originY > s.list.height,
-                   "the list scrolled along: " + rowStops + " row stops, deepest at " + deepest
-                   + ", contentY " + s.list.contentY + ", originY " + s.list.originY + ", height " + s.list.height)
+            const inView = item => {
+                const at = item.mapToItem(s.list, 0, 0)
+                return at.y >= -1 && at.y + item.height <= s.list.height + 1
+            }
+            s.forceActiveFocus()
+            // One round of Tab through the screen: one row among its stops.
+            const rowsReached = []
+            for (let i = 0; i < 14; ++i) {
+                keyClick(Qt.Key_Tab)
+                const item = top.Window.window.activeFocusItem
+                if (item && item.keyboardListRole === "trashItem" && rowsReached.indexOf(item) < 0)
+                    rowsReached.push(item)
+            }
+            compare(rowsReached.length, 1, "Tab stopped at " + rowsReached.length + " rows")
+            rowsReached[0].forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < 29; ++i) {
+                keyClick(Qt.Key_Down)
+                const row = focusedRow()
+                verify(row !== null, "Down " + (i + 1) + " left the rows")
+                verify(inView(row), "row " + (i + 2) + " of 30 is out of view")
+            }
+            const last = focusedRow()
+            verify(last.mapToItem(s.list.contentItem, 0, 0).y - s.list.originY > s.list.height,
+                   "the list did not scroll along")
+            keyClick(Qt.Key_Down)
+            verify(focusedRow() === last, "Down past the last row")
+            keyClick(Qt.Key_Home)
+            verify(inView(focusedRow()))
+            verify(focusedRow().mapToItem(s.list.contentItem, 0, 0).y - s.list.originY < s.list.height)
+            keyClick(Qt.Key_End)
+            verify(inView(focusedRow()))
+            keyClick(Qt.Key_Tab)
+            compare(top.Window.window.activeFocusItem.objectName, "restoreButton")
+            verify(inView(top.Window.window.activeFocusItem))
         }
 
         function test_openedFromSettingsAndBack() {

@@ -41,31 +41,26 @@ Rectangle {
         query: contents.query
     }
 
-    // Delete and Escape for the selection here (no Ctrl+A: a category's
-    // subcategories and links are not one list), and Back that ends a
-    // selection before it leaves.
+    // Ctrl+A selects the links shown (a selection holds links or
+    // categories, not both: the links are what the list is), Delete and
+    // Escape work on the selection, and Back ends a selection before it
+    // leaves.
     SelectionShortcuts {
         anchors.fill: parent
         scopeKey: root.viewKey
         screen: root
+        selectAllKind: "link"
+        selectableIds: linkRows.count >= 0 && linkRows.linkCount >= 0 ? linkRows.linkIds() : []
         SelectionPopScope {
             anchors.fill: parent
             scopeKey: root.viewKey
 
-            CategoryContentsView {
-                id: contents
-                anchors.fill: parent
-                rowsModel: linkRows
-                subcategories: subcategories
-                palette: root.palette
-                viewKey: root.viewKey
-                // The header keeps its place under the selection bar, so the rows
-                // do not move when a selection starts or ends.
-                topSpace: header.expandedHeight
-            }
-
+            // The header and the selection bar come first, so Tab and a
+            // screen reader reach back, sort and the menu before the list;
+            // they are drawn over it.
             CategoryHeader {
                 id: header
+                z: 1
                 // Under the selection bar while selecting: its top row gives
                 // way to the bar, the rest stays.
                 enabled: !root.selecting
@@ -85,12 +80,25 @@ Rectangle {
             }
 
             SelectionAppBar {
+                z: 2
                 visible: root.selecting
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
                 height: 64
                 scopeKey: root.viewKey
+            }
+
+            CategoryContentsView {
+                id: contents
+                anchors.fill: parent
+                rowsModel: linkRows
+                subcategories: subcategories
+                palette: root.palette
+                viewKey: root.viewKey
+                // The header keeps its place under the selection bar, so the rows
+                // do not move when a selection starts or ends.
+                topSpace: header.expandedHeight
             }
 
             AddButton {

@@ -25,6 +25,8 @@ ListView {
     // whenever the rows change (say, a filter typed into a field in the
     // header drops the first row), taking it from the field.
     currentIndex: -1
+    // The row Tab enters the list at (the one focused last); see ListArrowKeys.
+    property int keyboardRow: -1
     keyNavigationEnabled: false
     clip: true
     boundsBehavior: Flickable.StopAtBounds

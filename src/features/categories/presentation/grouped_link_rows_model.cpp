@@ -21,6 +21,20 @@ QString positionOf(bool first, bool last)
         return QStringLiteral("last");
     return QStringLiteral("middle");
 }
+
+// Changes whenever a field the row shows changes, so an edit still reaches
+// the one row it concerns.
+qulonglong fingerprintOf(const Link &link)
+{
+    const auto text = [](const std::optional<QString> &v) { return v ? *v : QString(); };
+    return qHashMulti(0x9e3779b9u, link.id, link.categoryId, link.title, link.url, text(link.description),
+                      text(link.websiteName), text(link.faviconUrl), text(link.faviconPath), link.isFavorite,
+                      link.openCount, link.description.has_value(), link.websiteName.has_value(),
+                      link.faviconUrl.has_value(), link.faviconPath.has_value());
+}
+
+constexpr int kKindRole = Qt::UserRole + 1;
+constexpr int kLinkRole = Qt::UserRole + 4;
 } // namespace
 
 GroupedLinkRowsModel::GroupedLinkRowsModel(QObject *parent) : ObservedListModel(roles(), parent) {}
@@ -85,6 +99,57 @@ QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks
         }
     }
     return rows;
+}
+
+void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
+{
+    // The same rows as buildRows, with the link's fingerprint in place of
+    // its map.
+    QList<Row> rows;
+    rows.reserve(grouped.rowCount());
+    QHash<QString, qsizetype> rowOfId;
+    rowOfId.reserve(grouped.rowCount());
+    const QString header = QStringLiteral("header");
+    const QString linkKind = QStringLiteral("link");
+    qsizetype shownRow = 0;
+    for (const LinkGroup &group : grouped.groups()) {
+        if (group.label) {
+            const bool first = rows.isEmpty();
+            rows.append(Row{QStringLiteral("group:") + group.label->toLower(),
+                            {header, *group.label, static_cast<int>(group.links.size()), QVariant(), QString(),
+                             first}});
+            ++shownRow;
+        }
+        const qsizetype n = group.links.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const Link &link = group.links.at(i);
+            rowOfId.insert(link.id, shownRow++);
+            rows.append(Row{link.id,
+                            {linkKind, QString(), 0, QVariant(fingerprintOf(link)), positionOf(i == 0, i == n - 1),
+                             rows.isEmpty()}});
+        }
+    }
+    m_shown = grouped;
+    m_shownRowOfId = std::move(rowOfId);
+    setRows(std::move(rows));
+}
+
+QVariant GroupedLinkRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (role != kLinkRole)
+        return ObservedListModel::data(index, role);
+    if (!index.isValid() || index.row() < 0 || index.row() >= count())
+        return {};
+    const Row &row = rows().at(index.row());
+    if (row.values.value(kKindRole - Qt::UserRole - 1).toString() != QLatin1String("link"))
+        return {};
+    const auto it = m_shownRowOfId.constFind(row.id);
+    if (it == m_shownRowOfId.constEnd())
+        return {};
+    const GroupedLinkRow shown = m_shown.rowAt(*it);
+    if (const auto *item = std::get_if<LinkItemRow>(&shown))
+        return linkToMap(item->link);
+    return {};
 }
 
 QStringList GroupedLinkRowsModel::linkIds() const
@@ -156,8 +221,11 @@ void GroupedLinkRowsModel::attach(std::shared_ptr<SortedCategoryLinks> source)
 void GroupedLinkRowsModel::rebuild()
 {
     if (!m_source || m_source->isLoading() || m_source->error()) {
-        if (!m_source)
+        if (!m_source) {
             setRows({});
+            m_shown = GroupedLinks();
+            m_shownRowOfId.clear();
+        }
         emit stateChanged();
         return;
     }
@@ -166,11 +234,11 @@ void GroupedLinkRowsModel::rebuild()
     m_totalLinkCount = static_cast<int>(m_source->links().size());
     if (!filtering) {
         m_linkCount = m_totalLinkCount;
-        setRows(buildRows(m_source->grouped()));
+        showRows(m_source->grouped());
     } else {
         const QList<Link> kept = filterLinksByQuery(m_source->links(), m_query);
         m_linkCount = static_cast<int>(kept.size());
-        setRows(buildRows(groupLinks(kept, m_source->grouping())));
+        showRows(groupLinks(kept, m_source->grouping()));
     }
     emit stateChanged();
 }

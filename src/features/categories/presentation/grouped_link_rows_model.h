@@ -7,6 +7,8 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include <QHash>
+
 #include <memory>
 
 // The rows of a category's link list as the grouped link list draws them:
@@ -14,6 +16,11 @@
 // The rows are derived here rather than in QML so a category of thousands of
 // links opens quickly, and they go through ObservedListModel so one edit
 // changes one row and the view keeps its scroll position.
+//
+// A row holds only a fingerprint of its link's shown fields; the map the
+// delegate reads is made when the view asks for that row, from the source's
+// links. A category of 80,000 links so costs the view the rows on screen,
+// not 80,000 maps made up front and kept.
 //
 // Roles: kind ("header" or "link"), label, linkCount, link (a map of the
 // link's fields), position ("first", "middle", "last", "only"), firstRow.
@@ -51,6 +58,8 @@ public:
     // selects the ones between two rows).
     Q_INVOKABLE QStringList linkIds() const;
 
+    QVariant data(const QModelIndex &index, int role) const override;
+
     void classBegin() override {}
     void componentComplete() override;
 
@@ -69,6 +78,7 @@ private:
     void attach(std::shared_ptr<SortedCategoryLinks> source);
     void attachFromApp();
     void rebuild();
+    void showRows(const GroupedLinks &grouped);
 
     std::shared_ptr<SortedCategoryLinks> m_source;
     QMetaObject::Connection m_sourceConnection;
@@ -78,4 +88,8 @@ private:
     bool m_grouped = false;
     int m_linkCount = 0;
     int m_totalLinkCount = 0;
+    // The links shown, and where each link's row sits in them (by id, as
+    // the rows may be in the middle of a move while the view reads them).
+    GroupedLinks m_shown;
+    QHash<QString, qsizetype> m_shownRowOfId;
 };

@@ -80,6 +80,8 @@ Rectangle {
             model: usage
             clip: true
             currentIndex: -1
+            // The row Tab enters the list at (the one focused last); see ListArrowKeys.
+            property int keyboardRow: -1
             keyNavigationEnabled: false
             // Short lists scroll too (and bounce back).
             boundsBehavior: Flickable.DragAndOvershootBounds

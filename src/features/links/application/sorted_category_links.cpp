@@ -1,10 +1,16 @@
 #include "features/view_preferences/domain/view_keys.h"
 #include "features/links/application/sorted_category_links.h"
 
+#include "core/platform/process_memory.h"
 #include "features/links/domain/link_grouping.h"
 #include "features/links/domain/link_sorting.h"
 #include "features/settings/domain/settings_keys.h"
 #include "features/view_preferences/domain/view_keys.h"
+
+namespace {
+// From this many links a list's memory is worth handing back when it goes.
+constexpr qsizetype kLargeList = 10000;
+} // namespace
 
 SortedCategoryLinks::SortedCategoryLinks(LinkRepository &links, ViewPreferencesController &preferences,
                                          QString categoryId, QObject *parent)
@@ -16,6 +22,14 @@ SortedCategoryLinks::SortedCategoryLinks(LinkRepository &links, ViewPreferencesC
     // The shared subscription may already hold a result.
     if (m_live->hasValue() || m_live->hasError())
         linksDelivered();
+}
+
+SortedCategoryLinks::~SortedCategoryLinks()
+{
+    // A large category's rows are megabytes the heap would keep after the
+    // screen closed.
+    if (m_links && m_links->size() >= kLargeList)
+        ProcessMemory::giveBackFreedMemorySoon();
 }
 
 void SortedCategoryLinks::linksDelivered()

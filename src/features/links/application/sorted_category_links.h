@@ -20,6 +20,7 @@ class SortedCategoryLinks : public QObject {
 public:
     SortedCategoryLinks(LinkRepository &links, ViewPreferencesController &preferences, QString categoryId,
                         QObject *parent = nullptr);
+    ~SortedCategoryLinks() override;
 
     const QString &categoryId() const { return m_categoryId; }
     bool isLoading() const { return !m_links && !m_error; }

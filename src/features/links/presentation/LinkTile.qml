@@ -39,9 +39,14 @@ Item {
     readonly property bool blocked: selection ? selection.categorySelection : false
     readonly property bool selected: selection ? selection.linkSelection && selection.ids.indexOf(linkId) >= 0 : false
 
-    implicitHeight: Math.max(72, textColumn.height + 16)
+    // The "Compact" density: one line of icon, title and host.
+    readonly property bool compact: Theme.compactRows
+    implicitHeight: compact ? 40 : Math.max(72, textColumn.height + 16)
     implicitWidth: 320
-    activeFocusOnTab: true
+    // In a list view only the list's keyboard row is a Tab stop (the view
+    // is one stop); arrows, Page Up/Down, Home and End move among the rows.
+    activeFocusOnTab: arrowKeys.tabStop
+    onActiveFocusChanged: if (activeFocus) arrowKeys.noteFocused()
 
     Accessible.role: Accessible.ListItem
     Accessible.name: {
@@ -112,6 +117,16 @@ Item {
     // open the row's menu.
     readonly property string keyboardListRole: "link"
     ListArrowKeys { id: arrowKeys; item: root; role: "link" }
+    // Shift with a move key reached this row from the row `fromId`: the
+    // selection extends to here, starting at that row when there was none.
+    function extendSelectionFrom(fromId) {
+        if (!selection || blocked)
+            return
+        const ids = typeof rangeIds === "function" ? rangeIds() : []
+        if (!selection.active && fromId)
+            selection.toggleLink(fromId)
+        selection.extendLinksTo(linkId, ids)
+    }
     Keys.onPressed: event => {
         if (!rowKeys(event) && !contextRegion.handleKey(event))
             arrowKeys.handleKey(event)
@@ -209,25 +224,55 @@ Item {
 
                 Item {
                     id: leading
-                    width: 40
-                    height: 40
+                    width: root.compact ? 28 : 40
+                    height: width
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     SelectedAvatar {
                         objectName: "selectedAvatar"
                         visible: root.selected
                         circle: true
+                        anchors.centerIn: parent
+                        scale: leading.width / 40
+                    }
+                    // Shows that the row can be picked (Ctrl+click, Shift+
+                    // click, Ctrl+Space): an empty box in place of the icon
+                    // while the pointer is over the row or the row has the
+                    // focus. A click on it starts or extends the selection.
+                    Item {
+                        id: checkbox
+                        objectName: "rowCheckbox"
+                        anchors.fill: parent
+                        visible: !root.selected && root.selection !== null && !root.blocked
+                                 && (pointer.containsMouse || checkArea.containsMouse || root.activeFocus)
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 18
+                            height: 18
+                            radius: 2
+                            color: "transparent"
+                            border.width: 2
+                            border.color: checkArea.containsMouse ? Theme.textOnSurface : Theme.textOnSurfaceVariant
+                        }
+                        MouseArea {
+                            id: checkArea
+                            objectName: "rowCheckboxArea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.selection.toggleLink(root.linkId)
+                        }
                     }
                     LinkFavicon {
-                        visible: !root.selected
+                        visible: !root.selected && !checkbox.visible
                         path: root.data_.faviconPath || ""
-                        size: 40
+                        size: leading.width
                     }
                 }
                 Column {
                     id: textColumn
                     anchors.left: leading.right
-                    anchors.leftMargin: 16
+                    anchors.leftMargin: root.compact ? 12 : 16
                     anchors.right: copyButton.left
                     anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
@@ -242,10 +287,26 @@ Item {
                             objectName: "linkTitle"
                             anchors.left: parent.left
                             width: parent.width - (star.visible ? star.width + 4 : 0)
+                                   - (inlineHost.visible ? inlineHost.width + 12 : 0)
                             fullText: root.title
                             terms: root.highlightTerms || []
                             textStyle: Theme.itemTitle
-                            maximumLineCount: 2
+                            maximumLineCount: root.compact ? 1 : 2
+                        }
+                        // Compact rows: the host at the line's end.
+                        AppText {
+                            id: inlineHost
+                            objectName: "linkInlineHost"
+                            visible: root.compact
+                            anchors.right: parent.right
+                            anchors.verticalCenter: titleText.verticalCenter
+                            width: Math.min(implicitWidth, parent.width * 0.35)
+                            text: root.host
+                            textStyle: Theme.bodyMedium
+                            color: Theme.textOnSurfaceVariant
+                            wrapMode: Text.NoWrap
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
                         }
                         Icon {
                             id: star
@@ -267,6 +328,7 @@ Item {
                     }
                     AppText {
                         objectName: "linkHost"
+                        visible: !root.compact
                         width: parent.width
                         text: root.host
                         textStyle: Theme.bodyMedium
@@ -278,7 +340,7 @@ Item {
                     HighlightedText {
                         objectName: "linkDescription"
                         width: parent.width
-                        visible: root.description !== ""
+                        visible: root.description !== "" && !root.compact
                         fullText: root.description
                         terms: root.highlightTerms || []
                         textStyle: Theme.bodyMedium
@@ -290,6 +352,10 @@ Item {
                     id: copyButton
                     objectName: "copyLinkButton"
                     link: root.link
+                    // Tab reaches the buttons of the list's keyboard row only.
+                    focusPolicy: root.activeFocusOnTab ? Qt.StrongFocus : Qt.ClickFocus
+                    // Every row has one: the name says whose it is.
+                    Accessible.name: UiLanguage.language.length >= 0 ? (copied ? tooltip : qsTr("Copy %1").arg(root.title)) : ""
                     anchors.right: menuButton.left
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -297,6 +363,8 @@ Item {
                     id: menuButton
                     objectName: "linkMenuButton"
                     tooltip: qsTr("More options")
+                    Accessible.name: UiLanguage.language.length >= 0 ? qsTr("More options for %1").arg(root.title) : ""
+                    focusPolicy: root.activeFocusOnTab ? Qt.StrongFocus : Qt.ClickFocus
                     menuItems: root.menuItems()
                     onSelected: item => root.runMenuItem(item)
                     anchors.right: parent.right

@@ -282,6 +282,8 @@ Rectangle {
                 model: controller.rows
                 clip: true
                 currentIndex: -1
+                // The row Tab enters the list at (the one focused last); see ListArrowKeys.
+                property int keyboardRow: -1
                 keyNavigationEnabled: false
                 // Scrolls also when the rows fit.
                 boundsBehavior: Flickable.DragOverBounds

@@ -15,6 +15,7 @@ inline const QString recentSearches = QStringLiteral("recent_searches");        
 inline const QString syncAutoEnabled = QStringLiteral("sync_auto_enabled");      // "true" | "false"
 inline const QString syncLastSyncedAt = QStringLiteral("sync_last_synced_at");   // ISO-8601 UTC instant
 inline const QString fileDialogFolder = QStringLiteral("file_dialog_folder");  // the folder a file was last chosen in
+inline const QString listDensity = QStringLiteral("list_density");             // "comfortable" | "compact"
 inline const QString sortOption = QStringLiteral("sort_option");                // e.g. "name:asc"
 } // namespace SettingsKeys
 

@@ -74,6 +74,17 @@ Rectangle {
                     selected: root.themeController ? root.themeController.mode : "system"
                     onChanged: value => root.themeController.setThemeMode(value)
                 }
+                // How tall the link rows of every list are.
+                SettingsChoice {
+                    objectName: "densityChoice"
+                    Accessible.name: qsTr("Link rows")
+                    options: [
+                        { value: "comfortable", label: qsTr("Comfortable"), icon: "view_agenda" },
+                        { value: "compact", label: qsTr("Compact"), icon: "view_headline" }
+                    ]
+                    selected: SettingsContext.density ? SettingsContext.density.density : "comfortable"
+                    onChanged: value => SettingsContext.density.setDensity(value)
+                }
             }
             SettingsSection {
                 id: languageSection

@@ -16,3 +16,9 @@ void SettingsContext::setServices(ThemeModeController *themeMode, LocaleControll
     m_urlLauncher = urlLauncher;
     emit changed();
 }
+
+void SettingsContext::setDensity(ListDensityController *density)
+{
+    m_density = density;
+    emit changed();
+}

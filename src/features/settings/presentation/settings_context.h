@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/settings/application/list_density_controller.h"
 #include "features/settings/application/locale_controller.h"
 #include "features/settings/application/theme_mode_controller.h"
 
@@ -21,6 +22,7 @@ class SettingsContext : public QObject {
     QML_SINGLETON
     Q_PROPERTY(ThemeModeController *themeMode READ themeMode NOTIFY changed)
     Q_PROPERTY(LocaleController *locale READ locale NOTIFY changed)
+    Q_PROPERTY(ListDensityController *density READ density NOTIFY changed)
 public:
     explicit SettingsContext(QObject *parent);
     static SettingsContext *create(QQmlEngine *engine, QJSEngine *);
@@ -28,6 +30,8 @@ public:
     ThemeModeController *themeMode() const { return m_themeMode; }
     LocaleController *locale() const { return m_locale; }
     UrlLauncher *urlLauncher() const { return m_urlLauncher; }
+    ListDensityController *density() const { return m_density; }
+    void setDensity(ListDensityController *density);
     void setServices(ThemeModeController *themeMode, LocaleController *locale, UrlLauncher *urlLauncher);
 
 signals:
@@ -36,5 +40,6 @@ signals:
 private:
     QPointer<ThemeModeController> m_themeMode;
     QPointer<LocaleController> m_locale;
+    QPointer<ListDensityController> m_density;
     UrlLauncher *m_urlLauncher = nullptr;
 };

@@ -111,6 +111,8 @@ Rectangle {
             clip: true
             currentIndex: -1
             keyNavigationEnabled: false
+            // The row Tab enters the list at (the one focused last); see ListArrowKeys.
+            property int keyboardRow: -1
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: AppScrollBar { }
             Accessible.role: Accessible.List
@@ -181,6 +183,19 @@ Rectangle {
                         readonly property alias dateText: dateText
                         Accessible.role: Accessible.ListItem
                         Accessible.name: row.name + ", " + daysText.text + ", " + dateText.text
+                        // A row of the list for the keyboard, as link rows are:
+                        // the list is one Tab stop, arrows, Page Up/Down, Home
+                        // and End move between the rows, Tab goes on to the
+                        // focused row's buttons.
+                        readonly property string keyboardListRole: "trashItem"
+                        activeFocusOnTab: arrowKeys.tabStop
+                        onActiveFocusChanged: if (activeFocus) arrowKeys.noteFocused()
+                        Keys.onPressed: event => arrowKeys.handleKey(event)
+                        ListArrowKeys { id: arrowKeys; item: groupRow; role: "trashItem" }
+                        FocusRing {
+                            keyboardFocus: groupRow.activeFocus
+                            cornerRadius: (groupRow.roundTop || groupRow.roundBottom) ? 20 : 4
+                        }
 
                         Item {
                             anchors.fill: parent
@@ -263,6 +278,7 @@ Rectangle {
                                     objectName: "restoreButton"
                                     iconName: "restore_from_trash"
                                     tooltip: qsTranslate("Trash", "Restore")
+                                    focusPolicy: groupRow.activeFocusOnTab ? Qt.StrongFocus : Qt.ClickFocus
                                     onClicked: trash.restore(row.kind, row.recordId)
                                     // Tab through the rows keeps the focused one in view.
                                     onActiveFocusChanged: if (activeFocus) list.reveal(row)
@@ -273,6 +289,7 @@ Rectangle {
                                     iconName: "delete_forever"
                                     iconColor: Theme.error
                                     tooltip: qsTranslate("Trash", "Delete permanently")
+                                    focusPolicy: groupRow.activeFocusOnTab ? Qt.StrongFocus : Qt.ClickFocus
                                     onClicked: root.confirmDelete(row.kind, row.recordId)
                                     onActiveFocusChanged: if (activeFocus) list.reveal(row)
                                 }
