@@ -77,7 +77,7 @@ Rectangle {
                 // How tall the link rows of every list are.
                 SettingsChoice {
                     objectName: "densityChoice"
-                    Accessible.name: qsTr("Link rows")
+                    accessibleName: qsTr("Link rows")
                     options: [
                         { value: "comfortable", label: qsTr("Comfortable"), icon: "view_agenda" },
                         { value: "compact", label: qsTr("Compact"), icon: "view_headline" }
