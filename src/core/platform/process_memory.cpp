@@ -13,3 +13,10 @@ void ProcessMemory::keepFreedMemoryForReuse()
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
 }
+
+void ProcessMemory::releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}

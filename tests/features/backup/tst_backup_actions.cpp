@@ -237,7 +237,7 @@ void TstBackupActions::aDailyBackupIsRestoredByImportData()
                             .withIsFavorite(true)
                             .withOpenCount(4)});
     const QString folder = f.library.lib.dir.filePath(QStringLiteral("backups"));
-    DailyBackupScheduler daily(folder, [&f] { return f.backup.exportBackup(); },
+    DailyBackupScheduler daily(folder, [&f](QString path) { return f.backup.exportBackupTo(std::move(path)); },
                                [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
     BackupServices services = f.context.services();
     services.dailyBackups = &daily;

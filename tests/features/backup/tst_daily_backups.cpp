@@ -41,7 +41,7 @@ struct Fixture {
     std::unique_ptr<DailyBackupScheduler> scheduler()
     {
         return std::make_unique<DailyBackupScheduler>(
-            folder, [this] { return backup.exportBackup(); }, [this] { return now; });
+            folder, [this](QString path) { return backup.exportBackupTo(std::move(path)); }, [this] { return now; });
     }
     QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
     void put(const QString &name) const
