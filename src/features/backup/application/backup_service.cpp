@@ -169,6 +169,9 @@ QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondi
     // library as it is.
     std::shared_ptr<const BackupData> data = co_await decodeOffThread(std::move(json));
     co_await importDecoded(std::move(data), std::move(precondition), std::move(afterWrite));
+    data.reset();
+    // The decoded document and the rows written went through the heap.
+    ProcessMemory::releaseFreedMemory();
 }
 
 QCoro::Task<> BackupService::importDecoded(std::shared_ptr<const BackupData> data, Precondition precondition,

@@ -1,5 +1,6 @@
 #include "features/bookmark_import/application/bookmark_import_service.h"
 
+#include "core/platform/process_memory.h"
 #include "core/utils/clock.h"
 #include "core/utils/ids.h"
 #include "core/utils/on_pool.h"
@@ -145,4 +146,7 @@ QCoro::Task<> BookmarkImportService::apply(ImportPlan plan, Progress progress)
     auto shared = std::make_shared<const ImportPlan>(std::move(plan));
     auto job = [shared, progress = std::move(progress)](SqliteConnection &c) { insertPlan(c, *shared, progress); };
     co_await m_db.write(written, std::move(job));
+    shared.reset();
+    // The parsed tree, the plan and the rows written went through the heap.
+    ProcessMemory::releaseFreedMemory();
 }
