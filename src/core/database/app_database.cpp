@@ -12,29 +12,6 @@
 #include <map>
 
 namespace {
-
-// Every write to the links also runs the search index's triggers, so each
-// such statement inside a transaction keeps a statement journal (the pages it
-// changed that the transaction had changed already), to undo just that
-// statement should it fail half-way. SQLite holds that journal in memory only
-// up to 64 KiB and, once one statement went past it, writes every later
-// statement's journal of the transaction to a temporary file, page by page:
-// a bulk write of 100,000 rows made a million system calls that way. One
-// statement of ours changes at most a few megabytes of pages already
-// changed, so the journal stays in memory up to this size, and what spills
-// past it is still bounded by the one statement.
-constexpr int kStatementJournalInMemoryBytes = 1024 * 1024;
-
-void configureSqliteOnce()
-{
-    static const bool configured = [] {
-        // Only possible before SQLite starts; if something in the process
-        // started it already, the default stays, which is merely slower.
-        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemoryBytes);
-        return true;
-    }();
-    (void)configured;
-}
 // How long one statement waits for the other process's lock, and how many
 // times a job that still found the library locked is run again.
 constexpr int kBusyTimeoutMs = 5000;
@@ -84,7 +61,6 @@ public:
                 throw DatabaseError(SQLITE_CANTOPEN, "Cannot open " + path.toStdString() + ": "
                                                          + failure.toStdString());
         }
-        configureSqliteOnce();
         sqlite3 *handle = nullptr;
         const QByteArray utf8 = path.toUtf8();
         const int rc = sqlite3_open_v2(utf8.constData(), &handle,
@@ -97,6 +73,18 @@ public:
         // The window and quillbox-cli share the file: a statement that meets
         // the other's lock waits for it rather than failing at once.
         sqlite3_busy_handler(handle, &waitForLock, nullptr);
+        // Every write to the links also runs the search index's triggers, so
+        // each such statement inside a transaction keeps a statement journal
+        // (the pages it changed that the transaction had changed already) to
+        // undo just that statement should it fail half-way. With temporary
+        // storage in files, SQLite moves that journal to a temporary file
+        // once one statement went past 64 KiB, and from then on writes every
+        // later statement's journal there page by page: a bulk write of
+        // 100,000 rows made a million system calls. In memory, each
+        // statement's journal lives only as long as the statement and is
+        // bounded by the pages that one statement changes. Set before
+        // anything temporary exists (changing it drops temporary triggers).
+        sqlite3_exec(handle, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
         auto conn = std::make_unique<SqliteConnection>(handle);
         try {
             Schema::ensureCurrent(*conn);

@@ -1,5 +1,7 @@
 #include "features/bulk_actions/application/bulk_action_service.h"
 
+#include <sqlite3.h>
+
 #include "core/errors/domain_exception.h"
 #include "core/utils/clock.h"
 #include "features/categories/data/category_repository_sqlite.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <sqlite3.h>
 
 namespace {
 
@@ -182,24 +185,27 @@ QCoro::Task<BulkDeletion> BulkActionService::deleteCategoriesToTrash(QStringList
     const Instant now = systemUtcNow();
     auto job = [ids, now](SqliteConnection &c) {
         BulkDeletion record;
-        CategoryList categories;
-        LinkList links;
+        // Only the two columns change, so each category and its links are
+        // trashed by one UPDATE each rather than read whole and written back
+        // row by row (a subtree may hold tens of thousands of links).
         for (const QString &id : subtreeOf(c, ids)) {
-            const auto category = findLiveCategory(c, id);
-            if (!category)
-                continue;
+            auto &category = c.prepare("UPDATE categories SET deleted_at = ?2, updated_at = ?2 "
+                                       "WHERE id = ?1 AND deleted_at IS NULL");
+            category.bind(1, id).bind(2, now);
+            category.exec();
+            if (sqlite3_changes(c.handle()) == 0)
+                continue; // gone or trashed already: its links stay as they are
             record.categoryIds.insert(id);
-            categories.push_back(category->withDeletedAt(now).withUpdatedAt(now));
-            const LinkList inside = LinkRepositorySqlite::inCategorySync(c, id);
-            for (const Link &l : inside) {
-                record.linkIds.insert(l.id);
-                links.push_back(l.withDeletedAt(now).withUpdatedAt(now));
-            }
+            auto &inside = c.prepare("SELECT id FROM links WHERE category_id = ?1 AND deleted_at IS NULL");
+            inside.bind(1, id);
+            while (inside.step())
+                record.linkIds.insert(inside.text(0));
+            inside.reset();
+            auto &links = c.prepare("UPDATE links SET deleted_at = ?2, updated_at = ?2 "
+                                    "WHERE category_id = ?1 AND deleted_at IS NULL");
+            links.bind(1, id).bind(2, now);
+            links.exec();
         }
-        for (const Category &cat : categories)
-            CategoryRows::upsert(c, cat);
-        for (const Link &l : links)
-            LinkRows::upsert(c, l);
         return record;
     };
     co_return co_await m_db.write(DbTable::Categories | DbTable::Links, std::move(job));
