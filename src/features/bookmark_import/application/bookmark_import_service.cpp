@@ -66,8 +66,18 @@ void planIconFiles(ImportPlan &plan, const std::optional<FaviconCache> &cache)
 // written show none, and claim no icon address either.
 ImportPlan withIconsStored(ImportPlan plan, const std::optional<FaviconCache> &cache)
 {
-    for (const ImportedIcon &icon : std::as_const(plan.icons)) {
-        if (cache && cache->store(icon.host, icon.bytes))
+    QList<bool> stored(plan.icons.size(), false);
+    if (cache) {
+        QList<std::pair<QString, QByteArray>> files;
+        files.reserve(plan.icons.size());
+        for (const ImportedIcon &icon : std::as_const(plan.icons))
+            files.append({icon.host, icon.bytes});
+        // All the icons reach the disk together, before the rows that name them.
+        stored = cache->storeAll(files);
+    }
+    for (qsizetype k = 0; k < plan.icons.size(); ++k) {
+        const ImportedIcon &icon = plan.icons.at(k);
+        if (stored.value(k))
             continue;
         for (const qsizetype i : icon.links) {
             if (i < 0 || i >= plan.newLinks.size())
