@@ -127,12 +127,15 @@ void TstDailyBackups::theTimerTakesTheCopy()
     QSignalSpy changed(scheduler.get(), &DailyBackupScheduler::changed);
     scheduler->start(std::chrono::milliseconds(10), std::chrono::milliseconds(50));
     QTRY_COMPARE_WITH_TIMEOUT(f.files(), QStringList{"quillbox-backup-2026-12-16.json"}, 10000);
+    // The file is in place before the run is over (the pruning comes after).
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler->lastBackupDay(), std::optional<QDate>(f.now.date()), 10000);
     QVERIFY(changed.count() >= 1);
     // The repeating check finds the day done, then takes the next day's.
     QTest::qWait(200);
     QCOMPARE(f.files().size(), 1);
     f.now = f.now.addDays(1);
     QTRY_COMPARE_WITH_TIMEOUT(f.files().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler->lastBackupDay(), std::optional<QDate>(f.now.date()), 10000);
     scheduler->stop();
 }
 
