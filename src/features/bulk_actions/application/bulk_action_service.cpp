@@ -10,8 +10,9 @@
 #include "features/links/data/link_rows.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
-#include <sqlite3.h>
 
 namespace {
 
@@ -185,27 +186,44 @@ QCoro::Task<BulkDeletion> BulkActionService::deleteCategoriesToTrash(QStringList
     const Instant now = systemUtcNow();
     auto job = [ids, now](SqliteConnection &c) {
         BulkDeletion record;
-        // Only the two columns change, so each category and its links are
-        // trashed by one UPDATE each rather than read whole and written back
-        // row by row (a subtree may hold tens of thousands of links).
-        for (const QString &id : subtreeOf(c, ids)) {
-            auto &category = c.prepare("UPDATE categories SET deleted_at = ?2, updated_at = ?2 "
-                                       "WHERE id = ?1 AND deleted_at IS NULL");
-            category.bind(1, id).bind(2, now);
-            category.exec();
-            if (sqlite3_changes(c.handle()) == 0)
-                continue; // gone or trashed already: its links stay as they are
-            record.categoryIds.insert(id);
-            auto &inside = c.prepare("SELECT id FROM links WHERE category_id = ?1 AND deleted_at IS NULL");
-            inside.bind(1, id);
-            while (inside.step())
-                record.linkIds.insert(inside.text(0));
-            inside.reset();
-            auto &links = c.prepare("UPDATE links SET deleted_at = ?2, updated_at = ?2 "
-                                    "WHERE category_id = ?1 AND deleted_at IS NULL");
-            links.bind(1, id).bind(2, now);
-            links.exec();
+        // Only the two columns change, so the subtree is trashed by two
+        // UPDATEs, one for its categories and one for all their links,
+        // rather than read whole and written back row by row (a subtree may
+        // hold tens of thousands of links). One statement for all the links
+        // also keeps SQLite from journalling, statement by statement, the
+        // index pages the statements before it had changed.
+        const QByteArray subtree = QJsonDocument(QJsonArray::fromStringList(subtreeOf(c, ids))).toJson(QJsonDocument::Compact);
+        QStringList live;
+        {
+            auto &st = c.prepare("SELECT id FROM categories WHERE deleted_at IS NULL "
+                                 "AND id IN (SELECT value FROM json_each(?1))");
+            st.bind(1, QString::fromUtf8(subtree));
+            while (st.step())
+                live.append(st.text(0));
+            st.reset();
         }
+        if (live.isEmpty())
+            return record;
+        record.categoryIds = QSet<QString>(live.cbegin(), live.cend());
+        // Gone or trashed categories keep their links as they are.
+        const QString liveJson =
+            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(live)).toJson(QJsonDocument::Compact));
+        {
+            auto &st = c.prepare("SELECT id FROM links WHERE deleted_at IS NULL "
+                                 "AND category_id IN (SELECT value FROM json_each(?1))");
+            st.bind(1, liveJson);
+            while (st.step())
+                record.linkIds.insert(st.text(0));
+            st.reset();
+        }
+        auto &categories = c.prepare("UPDATE categories SET deleted_at = ?2, updated_at = ?2 "
+                                     "WHERE deleted_at IS NULL AND id IN (SELECT value FROM json_each(?1))");
+        categories.bind(1, liveJson).bind(2, now);
+        categories.exec();
+        auto &links = c.prepare("UPDATE links SET deleted_at = ?2, updated_at = ?2 "
+                                "WHERE deleted_at IS NULL AND category_id IN (SELECT value FROM json_each(?1))");
+        links.bind(1, liveJson).bind(2, now);
+        links.exec();
         return record;
     };
     co_return co_await m_db.write(DbTable::Categories | DbTable::Links, std::move(job));
