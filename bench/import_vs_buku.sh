@@ -2,7 +2,8 @@
 # Bookmark import, export and restore of a 100,000-link library, measured side
 # by side in one run:
 #   - quillbox-cli import-bookmarks against buku's import of the same file
-#     (folder-less: no tags from folders, no auto-tag) and against the floor
+#     (each bookmark's folder kept as a tag, so both keep where it was filed;
+#     no auto-tag) and against the floor
 #     (gumbo parse + raw SQLite insert, bench_import_floor);
 #   - quillbox-cli export / restore against the floor (raw SQLite read/write
 #     + nlohmann-json's own serialise/parse of the same document).
@@ -86,10 +87,11 @@ for size in 10k 100k; do
   FRESH="$WORK/q-$size" measure "quillbox-$size" "$CLI" --data-dir "$WORK/q-$size" import-bookmarks "$file" --top-level
   mkdir -p "$WORK/buku-$size"
   # buku asks three questions on a plain import: no auto-tag, no merging of
-  # tags, no folder tags — its fastest mode. --nostdin (first) keeps it from
-  # taking the piped answers as bookmarks to add.
+  # tags, and yes to the folder as a tag, so that buku keeps the tree as
+  # quillbox does. --nostdin (first) keeps it from taking the piped answers
+  # as bookmarks to add.
   FRESH="$WORK/buku-$size/buku" measure "buku-$size" env XDG_DATA_HOME="$WORK/buku-$size" sh -c \
-    "printf 'n\nn\nn\n' | buku --nostdin -i '$file'"
+    "printf 'n\nn\ny\n' | buku --nostdin -i '$file'"
   FRESH="$WORK/floor-$size.sqlite*" measure "floor-$size" "$FLOOR" import "$file" "$WORK/floor-$size.sqlite"
   q_links=$(count_links "$WORK/q-$size/quill_keeper.sqlite")
   b_links=$(sqlite3 "$WORK/buku-$size/buku/bookmarks.db" "SELECT COUNT(*) FROM bookmarks")

@@ -145,7 +145,13 @@ def dump(path, before_ids, started_at):
             prefix = category_key(parent, depth + 1) if parent is not None else ""
             return f"{prefix}/{names[cid]}"
 
+        # An imported icon is kept in the library's own folder, which is
+        # another one in every run.
+        folder = os.path.dirname(os.path.abspath(path))
+
         def value(table, column, v):
+            if isinstance(v, str) and column == "favicon_path" and v.startswith(folder + os.sep):
+                return "<library folder>" + v[len(folder):]
             if isinstance(v, str) and column.endswith("_at") and v[:19] >= started_at[:19]:
                 return "<now>"
             if table == "categories" and column in ("id", "parent_id"):

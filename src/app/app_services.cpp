@@ -112,7 +112,8 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     if (const QString dataFolder = DataDirectory::pathOrEmpty(); !dataFolder.isEmpty()) {
         BackupService *backup = m_backup.get();
         m_dailyBackups = new DailyBackupScheduler(DailyBackupFolder::inDataFolder(dataFolder),
-                                                  [backup] { return backup->exportBackup(); }, {}, this);
+                                                  [backup](QString path) { return backup->exportBackupTo(std::move(path)); },
+                                                  {}, this);
         DailyBackupScheduler *daily = m_dailyBackups;
         m_startupTask->addBackgroundStep([daily]() -> QCoro::Task<> {
             daily->start();

@@ -245,18 +245,25 @@ QCoro::Task<> CliCommands::ensureWritable()
 QCoro::Task<> CliCommands::exportLibrary()
 {
     BackupService service(m_db);
-    auto task = service.exportBackup();
-    const QByteArray bytes = co_await task;
     if (m_args.positional.isEmpty()) {
+        auto task = service.exportBackup();
+        const QByteArray bytes = co_await task;
         CliOutput::out(bytes);
         co_return;
     }
     const QString path = m_args.positional.first();
-    // Written beside the target and renamed over it: an interrupted export
-    // never leaves half a backup where a whole one was.
-    // Owner-only: the copy holds the whole library.
-    if (const QString failure = PrivateFiles::write(path, bytes); !failure.isEmpty())
-        throw CliError::user(QStringLiteral("Cannot write %1: %2").arg(path, failure));
+    // Streamed into a file beside the target and renamed over it: an
+    // interrupted export never leaves half a backup where a whole one was,
+    // and a library of any size is written in flat memory. Owner-only: the
+    // copy holds the whole library.
+    try {
+        auto task = service.exportBackupTo(path);
+        co_await task;
+    } catch (const DatabaseError &) {
+        throw;
+    } catch (const std::runtime_error &e) {
+        throw CliError::user(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(e.what())));
+    }
     CliOutput::err(QStringLiteral("Backup saved to %1\n").arg(QDir::toNativeSeparators(path)));
 }
 

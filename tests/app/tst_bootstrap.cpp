@@ -636,11 +636,12 @@ void TstBootstrap::onlyTheSettingsAreReadBeforeTheFirstFrame()
     const qsizetype frame = events.indexOf(QStringLiteral("first frame"), started);
     QVERIFY(frame > started);
     const QStringList before = events.mid(started + 1, frame - started - 1);
-    // Opening the library checks its schema version; then the settings.
+    // Opening the library sets up the connection and checks its schema
+    // version; then the settings.
     QStringList others;
     int settingsReads = 0;
     for (const QString &sql : before) {
-        if (sql.startsWith(QLatin1String("PRAGMA user_version")))
+        if (sql.startsWith(QLatin1String("PRAGMA user_version")) || sql.startsWith(QLatin1String("PRAGMA temp_store")))
             continue;
         if (sql.contains(QLatin1String("FROM settings_entries")) || sql.contains(QLatin1String("FROM \"settings_entries\"")))
             ++settingsReads;

@@ -73,6 +73,18 @@ public:
         // The window and quillbox-cli share the file: a statement that meets
         // the other's lock waits for it rather than failing at once.
         sqlite3_busy_handler(handle, &waitForLock, nullptr);
+        // Every write to the links also runs the search index's triggers, so
+        // each such statement inside a transaction keeps a statement journal
+        // (the pages it changed that the transaction had changed already) to
+        // undo just that statement should it fail half-way. With temporary
+        // storage in files, SQLite moves that journal to a temporary file
+        // once one statement went past 64 KiB, and from then on writes every
+        // later statement's journal there page by page: a bulk write of
+        // 100,000 rows made a million system calls. In memory, each
+        // statement's journal lives only as long as the statement and is
+        // bounded by the pages that one statement changes. Set before
+        // anything temporary exists (changing it drops temporary triggers).
+        sqlite3_exec(handle, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
         auto conn = std::make_unique<SqliteConnection>(handle);
         try {
             Schema::ensureCurrent(*conn);

@@ -19,7 +19,6 @@ void ProcessMemory::keepFreedMemoryForReuse()
 
 void ProcessMemory::giveBackFreedMemorySoon()
 {
-#if defined(__GLIBC__)
     auto *app = QCoreApplication::instance();
     if (!app)
         return;
@@ -30,7 +29,13 @@ void ProcessMemory::giveBackFreedMemorySoon()
     pending = true;
     QTimer::singleShot(200, app, [] {
         pending = false;
-        malloc_trim(0);
+        releaseFreedMemory();
     });
+}
+
+void ProcessMemory::releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }

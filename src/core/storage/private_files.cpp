@@ -1,10 +1,12 @@
 #include "core/storage/private_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,4 +85,56 @@ QString PrivateFiles::write(const QString &path, const QByteArray &bytes)
         written = file.write(bytes) == bytes.size() && file.commit();
     }
     return written ? QString() : file.errorString();
+}
+
+QList<bool> PrivateFiles::writeAll(const QList<std::pair<QString, QByteArray>> &files)
+{
+    QList<bool> written(files.size(), false);
+    int anyFolder = -1;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QByteArray path = QFile::encodeName(files.at(i).first);
+        const QByteArray &bytes = files.at(i).second;
+        QByteArray temporary = path + ".XXXXXX";
+        // mkstemp makes the file 0600 and never follows a link at its name.
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0)
+            continue;
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        const bool whole = done == bytes.size();
+        if (::close(fd) == 0 && whole && ::rename(temporary.constData(), path.constData()) == 0) {
+            written[i] = true;
+            if (anyFolder < 0)
+                anyFolder = int(i);
+        } else {
+            ::unlink(temporary.constData());
+        }
+    }
+    if (anyFolder < 0)
+        return written;
+    // One flush of the file system that holds them instead of one per file.
+    // Where that cannot be had, each file is flushed on its own.
+    const QByteArray folder = QFile::encodeName(QFileInfo(files.at(anyFolder).first).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && ::syncfs(dir) == 0;
+    if (dir >= 0)
+        ::close(dir);
+    if (!synced) {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (!written[i])
+                continue;
+            const int fd = ::open(QFile::encodeName(files.at(i).first).constData(), O_RDONLY | O_CLOEXEC);
+            written[i] = fd >= 0 && ::fdatasync(fd) == 0;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    return written;
 }

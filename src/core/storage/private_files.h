@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Files and folders readable by this user only, whatever the process umask:
 // the library, its index, icons, check results and every copy or export of
@@ -22,5 +25,11 @@ QString prepareFile(const QString &path);
 // Writes `bytes` to `path` whole or not at all (beside it, then renamed), as
 // a 0600 file. Answers the reason on failure, or an empty text.
 QString write(const QString &path, const QByteArray &bytes);
+
+// As write for many files at once (a bookmark import's icons): each written
+// beside its path and renamed over it, as 0600, and all of them flushed to
+// the disk together once at the end rather than one flush per file. Answers,
+// for each file in order, whether it is in place on the disk.
+QList<bool> writeAll(const QList<std::pair<QString, QByteArray>> &files);
 
 } // namespace PrivateFiles

@@ -51,6 +51,7 @@ private slots:
     void libraryFolderFilesAndJournal();
     void olderWideFilesAreNarrowed();
     void iconsResultsAndBackups();
+    void iconsWrittenTogether();
     void readOnlyLibraryStillOpensForReading();
 
 private:
@@ -125,6 +126,48 @@ void TstOwnerOnlyFiles::iconsResultsAndBackups()
     const QString copy = backups.write("{}", QDate(2025, 1, 2));
     COMPARE_MODE(backups.folder(), 0700);
     COMPARE_MODE(copy, 0600);
+}
+
+// An import's icons, written in one go: each file whole and owner-only, an
+// older icon replaced, a link at an icon's name replaced rather than written
+// through, a name that cannot be had answered false, and nothing temporary
+// left behind.
+void TstOwnerOnlyFiles::iconsWrittenTogether()
+{
+    QTemporaryDir root;
+    const FaviconCache icons(root.filePath("favicons"));
+    QVERIFY(icons.store("old.example", "old bytes"));
+    QFile outside(root.filePath("outside.txt"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.write("keep me");
+    outside.close();
+    QVERIFY(QFile::link(outside.fileName(), QDir(icons.folder()).filePath(FaviconCache::fileNameFor("link.example"))));
+    QVERIFY(QDir(icons.folder()).mkdir(FaviconCache::fileNameFor("taken.example")));
+
+    const QByteArray big(300000, 'x');
+    const QList<bool> written = icons.storeAll(
+        {{"new.example", "new bytes"}, {"old.example", "newer bytes"}, {"link.example", big}, {"taken.example", "no"}});
+    QCOMPARE(written, QList<bool>({true, true, true, false}));
+    const auto bytesOf = [&](const char *host) {
+        QFile f(QDir(icons.folder()).filePath(FaviconCache::fileNameFor(host)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    QCOMPARE(bytesOf("new.example"), QByteArray("new bytes"));
+    QCOMPARE(bytesOf("old.example"), QByteArray("newer bytes"));
+    QCOMPARE(bytesOf("link.example"), big);
+    QVERIFY(!QFileInfo(QDir(icons.folder()).filePath(FaviconCache::fileNameFor("link.example"))).isSymLink());
+    QVERIFY(outside.open(QIODevice::ReadOnly));
+    QCOMPARE(outside.readAll(), QByteArray("keep me"));
+    for (const char *host : {"new.example", "old.example", "link.example"})
+        COMPARE_MODE(QDir(icons.folder()).filePath(FaviconCache::fileNameFor(host)), 0600);
+    QCOMPARE(QDir(icons.folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
+
+    // Without a folder to hold them nothing is written.
+    QFile blocker(root.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const FaviconCache nowhere(root.filePath("blocked/favicons"));
+    QCOMPARE(nowhere.storeAll({{"a.example", "a"}}), QList<bool>({false}));
 }
 
 void TstOwnerOnlyFiles::readOnlyLibraryStillOpensForReading()

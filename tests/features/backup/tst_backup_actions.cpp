@@ -90,7 +90,7 @@ struct Fixture {
     QStringList asked;
     bool answer = true;
     const QString backups = library.lib.dir.filePath(QStringLiteral("backups"));
-    DailyBackupScheduler daily{backups, [this] { return backup.exportBackup(); },
+    DailyBackupScheduler daily{backups, [this](QString path) { return backup.exportBackupTo(std::move(path)); },
                                [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); }};
     RecordingLauncher launcher;
 

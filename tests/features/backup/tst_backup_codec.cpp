@@ -619,6 +619,101 @@ private slots:
         QCOMPARE(decodeBackup(encodeBackup(data)), data);
     }
 
+    // The document written piece by piece, as the backup file is: the same
+    // bytes nlohmann's own pretty printer gives for the whole tree (the form
+    // the document has always had), for every mix of empty and full
+    // sections, and handed over in blocks while the rows are still coming.
+    void streamsTheSameBytesInBlocks_data()
+    {
+        QTest::addColumn<int>("categories");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<bool>("extras"); // settings and view preferences
+        QTest::addColumn<bool>("blocksBeforeTheEnd");
+        QTest::newRow("empty") << 0 << 0 << false << false;
+        QTest::newRow("categories only") << 3 << 0 << true << false;
+        QTest::newRow("links without categories") << 0 << 2 << false << false;
+        QTest::newRow("one of each") << 1 << 1 << true << false;
+        QTest::newRow("many megabytes") << 200 << 12000 << true << true;
+    }
+    void streamsTheSameBytesInBlocks()
+    {
+        QFETCH(int, categories);
+        QFETCH(int, links);
+        QFETCH(bool, extras);
+        QFETCH(bool, blocksBeforeTheEnd);
+        BackupData data;
+        data.exportedAt = at(2025, 1, 5, 9, 30, 7, 250);
+        for (int i = 0; i < categories; ++i) {
+            Category c;
+            c.id = QStringLiteral("c%1").arg(i);
+            c.parentId = i ? std::optional<QString>(QStringLiteral("c0")) : std::nullopt;
+            c.name = QStringLiteral("Fach \"%1\"\nمكتبة").arg(i);
+            c.createdAt = at(2024, 1, 1, 0, 0, i % 60);
+            c.updatedAt = c.createdAt;
+            data.categories.append(c);
+        }
+        for (int i = 0; i < links; ++i) {
+            Link l;
+            l.id = QStringLiteral("l%1").arg(i);
+            l.categoryId = QStringLiteral("c%1").arg(i % std::max(categories, 1));
+            l.title = QStringLiteral("Line\nbreak %1 \\  📚").arg(i);
+            l.url = QStringLiteral("https://example.com/a?b=%1&c=\"d\"").arg(i);
+            if (i % 2)
+                l.description = QStringLiteral("A note about why this link was kept, number %1.").arg(i);
+            l.isFavorite = i % 3 == 0;
+            l.createdAt = at(2024, 1, 1, 0, 0, 0, i);
+            l.updatedAt = l.createdAt;
+            l.openCount = i;
+            data.links.append(l);
+        }
+        if (extras) {
+            data.settings = {{QStringLiteral("language"), QStringLiteral("ar")},
+                             {QStringLiteral("odd \"key\"\t"), QStringLiteral("[\"a\"]")}};
+            data.viewPreferences = {{QStringLiteral("home"), QStringLiteral("sort"), QStringLiteral("name:asc")},
+                                    {QStringLiteral("category:c0"), QStringLiteral("grouping"), QStringLiteral("site")}};
+        }
+
+        QByteArray streamed;
+        int blocks = 0;
+        bool finishing = false;
+        bool blockBeforeFinish = false;
+        BackupDocumentWriter writer(
+            [&](std::string_view block) {
+                ++blocks;
+                blockBeforeFinish = blockBeforeFinish || !finishing;
+                streamed.append(block.data(), qsizetype(block.size()));
+            },
+            data.schemaVersion, data.exportedAt);
+        for (const Category &c : data.categories)
+            writer.category(c);
+        for (const Link &l : data.links)
+            writer.link(l);
+        finishing = true;
+        writer.finish(data.settings, data.viewPreferences);
+
+        QCOMPARE(blockBeforeFinish, blocksBeforeTheEnd);
+        if (blocksBeforeTheEnd)
+            QVERIFY2(blocks > 2, qPrintable(QString::number(blocks)));
+        const std::string whole = Json::parse(streamed.toStdString()).dump(2);
+        QCOMPARE(streamed, QByteArray::fromStdString(whole));
+        QCOMPARE(encodeBackupUtf8(data), streamed);
+        QCOMPARE(decodeBackupUtf8(streamed), data);
+    }
+
+    void theWriterKeepsTheSectionOrder()
+    {
+        BackupDocumentWriter writer([](std::string_view) {}, 3, at(2025, 1, 1));
+        Category c;
+        c.id = QStringLiteral("c");
+        Link l;
+        l.id = QStringLiteral("l");
+        writer.link(l);
+        // A category after the links would break the document's fixed order.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writer.category(c));
+        writer.finish({}, {});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writer.link(l));
+    }
+
     void exceptionsHaveTheirTextForms()
     {
         try {

@@ -15,6 +15,8 @@
 #include "support/temp_library.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -223,6 +225,66 @@ private slots:
         // Microseconds survive the trip through the document.
         QCOMPARE(target.rawScalar("SELECT last_opened_at FROM links WHERE id = 'l-full'"),
                  QStringLiteral("2024-06-03T10:11:12.999999Z"));
+    }
+
+    // The copy written straight into a file is the document exportBackup
+    // gives, byte for byte but for its time, readable by this user only.
+    void exportToAFileWritesTheSameDocumentOwnerOnly()
+    {
+        TempLibrary lib;
+        seed(*lib.db);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy.json"));
+        BackupService service(*lib.db);
+        TestAsync::await(service.exportBackupTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        const QRegularExpression time(QStringLiteral("\"exportedAt\": \"[^\"]*\""));
+        QCOMPARE(QString::fromUtf8(written).replace(time, QString()),
+                 QString::fromUtf8(exportOf(*lib.db)).replace(time, QString()));
+        QCOMPARE(contentOf(written).links.size(), 3);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(file.permissions() & others, QFileDevice::Permissions());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("copy.json")}));
+    }
+
+    // A copy that cannot be finished raises and leaves the file that was
+    // there as it was, with nothing half-written beside it.
+    void exportToAFileThatFailsLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("closeTheLibrary");
+        QTest::addColumn<bool>("missingFolder");
+        QTest::newRow("library unreadable") << true << false;
+        QTest::newRow("folder missing") << false << true;
+    }
+    void exportToAFileThatFailsLeavesNothing()
+    {
+        QFETCH(bool, closeTheLibrary);
+        QFETCH(bool, missingFolder);
+        TempLibrary lib;
+        seed(*lib.db);
+        QTemporaryDir dir;
+        const QString folder = missingFolder ? dir.filePath(QStringLiteral("gone")) : dir.path();
+        const QString path = QDir(folder).filePath(QStringLiteral("copy.json"));
+        if (!missingFolder) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("yesterday");
+        }
+        if (closeTheLibrary)
+            lib.db->close();
+        BackupService service(*lib.db);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, TestAsync::await(service.exportBackupTo(path)));
+        if (missingFolder) {
+            QVERIFY(!QFileInfo::exists(folder));
+        } else {
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("copy.json")}));
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("yesterday"));
+        }
     }
 
     void restoreReplacesSettingsAndPreferencesEvenWhenTheDocumentHasNone()

@@ -44,7 +44,7 @@ struct Fixture {
     std::unique_ptr<DailyBackupScheduler> scheduler()
     {
         return std::make_unique<DailyBackupScheduler>(
-            folder, [this] { return backup.exportBackup(); }, [this] { return now; });
+            folder, [this](QString path) { return backup.exportBackupTo(std::move(path)); }, [this] { return now; });
     }
     QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
     void put(const QString &name) const
@@ -132,12 +132,15 @@ void TstDailyBackups::theTimerTakesTheCopy()
     QSignalSpy changed(scheduler.get(), &DailyBackupScheduler::changed);
     scheduler->start(std::chrono::milliseconds(10), std::chrono::milliseconds(50));
     QTRY_COMPARE_WITH_TIMEOUT(f.files(), QStringList{"quillbox-backup-2026-12-16.json"}, 10000);
+    // The file is in place before the run is over (the pruning comes after).
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler->lastBackupDay(), std::optional<QDate>(f.now.date()), 10000);
     QVERIFY(changed.count() >= 1);
     // The repeating check finds the day done, then takes the next day's.
     QTest::qWait(200);
     QCOMPARE(f.files().size(), 1);
     f.now = f.now.addDays(1);
     QTRY_COMPARE_WITH_TIMEOUT(f.files().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler->lastBackupDay(), std::optional<QDate>(f.now.date()), 10000);
     scheduler->stop();
 }
 
@@ -252,7 +255,7 @@ void TstDailyBackups::theNewDayTakesItsCopyWhileOpen()
     const QString first = QDir(f.folder).filePath(QStringLiteral("quillbox-backup-2026-12-16.json"));
     const QString second = QDir(f.folder).filePath(QStringLiteral("quillbox-backup-2026-12-17.json"));
     // Half a second before midnight until the day's copy is there, then the next day.
-    DailyBackupScheduler scheduler(f.folder, [&f] { return f.backup.exportBackup(); }, [&] {
+    DailyBackupScheduler scheduler(f.folder, [&f](QString path) { return f.backup.exportBackupTo(std::move(path)); }, [&] {
         return QFileInfo::exists(first) ? QDateTime(QDate(2026, 12, 17), QTime(0, 0, 1))
                                         : QDateTime(QDate(2026, 12, 16), QTime(23, 59, 59, 500));
     });

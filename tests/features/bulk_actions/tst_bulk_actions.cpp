@@ -83,6 +83,7 @@ private slots:
     void setLinksFavoriteCountsOnlyChanges();
 
     void deleteCategoriesWithSubtree();
+    void deleteCategoriesWithOddIdsAndATrashedOne();
     void undoDeleteRestoresOnlyWhatItTrashed();
     void undoMoveAfterOneLinkWasDeleted();
     void undoMoveSkipsAParentThatWouldFormACycle();
@@ -261,6 +262,28 @@ void TstBulkActions::deleteCategoriesWithSubtree()
              QString("10"));
     // A second delete of the same selection finds nothing left to trash.
     QVERIFY(await(l.service.deleteCategoriesToTrash({"A", "B"})).isEmpty());
+}
+
+void TstBulkActions::deleteCategoriesWithOddIdsAndATrashedOne()
+{
+    // Ids are whatever a backup brought: quotes, backslashes, brackets.
+    Library l;
+    await(l.categories.upsertAll({Fixtures::category("q\"1", std::nullopt, "Q"),
+                                  Fixtures::category(R"(q\2])", "q\"1", "Q2"),
+                                  Fixtures::category("X", std::nullopt, "X").withDeletedAt(Instant::fromUtc(2025, 5, 1))}));
+    await(l.links.upsertAll({Fixtures::link("q1", "q\"1", "q1"), Fixtures::link("q2", R"(q\2])", "q2"),
+                             Fixtures::link("x1", "X", "x1")}));
+    const BulkDeletion record = await(l.service.deleteCategoriesToTrash({"q\"1", "X"}));
+    QCOMPARE(record.categoryIds, (QSet<QString>{"q\"1", R"(q\2])"}));
+    QCOMPARE(record.linkIds, (QSet<QString>{"q1", "q2"}));
+    // Both columns change and nothing else: the trashed category's own live
+    // link stays where it is.
+    QCOMPARE(l.lib.rawScalar("SELECT group_concat(id, ',') FROM (SELECT id FROM links WHERE deleted_at = updated_at "
+                             "AND deleted_at > '2025-06-01' ORDER BY id)"),
+             QString("q1,q2"));
+    QCOMPARE(l.column("links", "x1", "deleted_at"), QString());
+    QCOMPARE(l.column("links", "q1", "title"), QString("q1"));
+    QCOMPARE(l.ids("deleted_at IS NULL", "categories"), QString("A,A1,A1a,B,B1,T"));
 }
 
 void TstBulkActions::undoDeleteRestoresOnlyWhatItTrashed()

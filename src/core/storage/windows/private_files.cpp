@@ -33,3 +33,13 @@ QString PrivateFiles::write(const QString &path, const QByteArray &bytes)
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     return written ? QString() : file.errorString();
 }
+
+QList<bool> PrivateFiles::writeAll(const QList<std::pair<QString, QByteArray>> &files)
+{
+    // Each file flushed on its own, as write does.
+    QList<bool> written;
+    written.reserve(files.size());
+    for (const auto &[path, bytes] : files)
+        written.append(write(path, bytes).isEmpty());
+    return written;
+}

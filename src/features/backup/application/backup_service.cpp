@@ -1,5 +1,6 @@
 #include "features/backup/application/backup_service.h"
 
+#include "core/platform/process_memory.h"
 #include "core/utils/clock.h"
 #include "features/backup/data/bulk_row_writer.h"
 #include "features/backup/domain/backup_codec.h"
@@ -13,40 +14,44 @@
 #include "features/view_preferences/data/view_preference_repository.h"
 
 #include <QCoroFuture>
+#include <QFileDevice>
+#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
 constexpr DbTables kAllTables =
     (DbTable::Links | DbTable::Categories) | (DbTable::Settings | DbTable::ViewPreferences);
 
-// Reads the live library in one read job, so the document is one consistent
-// snapshot even while other writes are queued behind it.
-BackupData readLibrary(SqliteConnection &c)
+// Streams the live library into `writer` row by row: nothing but the row
+// being written and the writer's block is held, whatever the library's size.
+// Run inside one snapshot, so the document is one consistent library even
+// while other writes are queued behind it.
+void writeLibraryDocument(SqliteConnection &c, BackupDocumentWriter &writer)
 {
-    BackupData data;
     {
         auto &st = c.prepare(std::string("SELECT ") + CategoryRows::columns
                              + " FROM categories WHERE deleted_at IS NULL");
-        data.categories = CategoryRows::readAll(st);
+        while (st.step())
+            writer.category(CategoryRows::read(st));
+        st.reset();
     }
     {
-        auto &count = c.prepare("SELECT COUNT(*) FROM links WHERE deleted_at IS NULL");
-        if (count.step())
-            data.links.reserve(count.int64(0));
-        count.reset();
         auto &st = c.prepare(std::string("SELECT ") + LinkRows::columns + " FROM links WHERE deleted_at IS NULL");
         while (st.step())
-            data.links.append(LinkRows::read(st));
+            writer.link(LinkRows::read(st));
+        st.reset();
     }
     const SettingsMap settings = SettingsRepositorySqlite::getAllSync(c);
+    QMap<QString, QString> texts;
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-        data.settings.insert(it.key(), it.value());
-    data.viewPreferences = ViewPreferenceRepositorySqlite::getAllSync(c);
-    return data;
+        texts.insert(it.key(), it.value());
+    writer.finish(texts, ViewPreferenceRepositorySqlite::getAllSync(c));
 }
 
 // The app lock guards this computer's window, so it stays as it is here: a
@@ -94,14 +99,41 @@ void writeLibrary(SqliteConnection &c, const BackupData &data, const QList<std::
 QCoro::Task<QByteArray> BackupService::exportBackup()
 {
     auto job = [](SqliteConnection &c) {
-        // One snapshot: quillbox-cli may export while the window writes.
-        BackupData data = c.snapshot([&] { return readLibrary(c); });
-        data.schemaVersion = kBackupSchemaVersion;
-        data.exportedAt = systemUtcNow();
+        QByteArray out;
         // Encoded on the worker as well: the interface thread only receives bytes.
-        return encodeBackupUtf8(data);
+        BackupDocumentWriter writer([&out](std::string_view bytes) { out.append(bytes.data(), qsizetype(bytes.size())); },
+                                    kBackupSchemaVersion, systemUtcNow());
+        // One snapshot: quillbox-cli may export while the window writes.
+        c.snapshot([&] { writeLibraryDocument(c, writer); });
+        return out;
     };
     co_return co_await m_db.read(std::move(job));
+}
+
+QCoro::Task<> BackupService::exportBackupTo(QString path)
+{
+    auto job = [path = std::move(path)](SqliteConnection &c) {
+        {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                throw std::runtime_error(file.errorString().toStdString());
+            // Before the first byte: the temporary file starts with the
+            // umask's mode, and the copy holds the whole library.
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            BackupDocumentWriter writer(
+                [&file](std::string_view bytes) {
+                    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+                        throw std::runtime_error(file.errorString().toStdString());
+                },
+                kBackupSchemaVersion, systemUtcNow());
+            c.snapshot([&] { writeLibraryDocument(c, writer); });
+            if (!file.commit())
+                throw std::runtime_error(file.errorString().toStdString());
+        }
+        // The rows read went through this thread's heap; hand the pages back.
+        ProcessMemory::releaseFreedMemory();
+    };
+    co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<std::shared_ptr<const BackupData>> BackupService::decodeOffThread(QByteArray json)
@@ -137,6 +169,9 @@ QCoro::Task<> BackupService::importBackup(QByteArray json, Precondition precondi
     // library as it is.
     std::shared_ptr<const BackupData> data = co_await decodeOffThread(std::move(json));
     co_await importDecoded(std::move(data), std::move(precondition), std::move(afterWrite));
+    data.reset();
+    // The decoded document and the rows written went through the heap.
+    ProcessMemory::releaseFreedMemory();
 }
 
 QCoro::Task<> BackupService::importDecoded(std::shared_ptr<const BackupData> data, Precondition precondition,

@@ -28,6 +28,12 @@ public:
     // The active library (trash left out), settings and view preferences as
     // the backup document's JSON text (UTF-8).
     QCoro::Task<QByteArray> exportBackup();
+    // The same document written straight to the file `path` as the rows are
+    // read, so memory stays flat whatever the library's size: whole or not
+    // at all (written beside it, then renamed), readable by this user only.
+    // Raises std::runtime_error with the system's reason when it cannot be
+    // written; nothing is left behind then.
+    QCoro::Task<> exportBackupTo(QString path);
     // Decodes `json` first, off the interface thread (BackupFormatException,
     // or BackupTooLargeException over the size limit; nothing touched), and
     // mends it (repairForRestore: links with a refused address left out,

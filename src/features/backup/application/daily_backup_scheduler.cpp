@@ -78,18 +78,21 @@ QCoro::Task<bool> DailyBackupScheduler::runIfDue()
     QPointer<DailyBackupScheduler> self(this);
     QString error;
     try {
-        auto exporting = m_exporter();
-        QByteArray document = co_await exporting;
-        // The file work runs on a pool thread: a large library is many megabytes.
-        auto write = [folder, document = std::move(document), day]() -> QString {
+        // The document goes straight into the file as it is read: a large
+        // library is many megabytes, never held whole in memory.
+        const QString path = folder.prepare(day);
+        auto exporting = m_exporter(path);
+        co_await exporting;
+        // Pruning is file work: it runs on a pool thread.
+        auto prune = [folder, path]() -> QString {
             try {
-                folder.write(document, day);
+                folder.prune(path);
                 return {};
             } catch (const std::exception &e) {
                 return QString::fromStdString(e.what());
             }
         };
-        error = co_await QtConcurrent::run(std::move(write));
+        error = co_await QtConcurrent::run(std::move(prune));
     } catch (const std::exception &e) {
         error = QString::fromStdString(e.what());
     } catch (...) {

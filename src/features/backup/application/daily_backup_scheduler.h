@@ -21,8 +21,10 @@
 class DailyBackupScheduler : public QObject {
     Q_OBJECT
 public:
-    // The backup document of the library as it is now.
-    using Exporter = std::function<QCoro::Task<QByteArray>()>;
+    // Writes the backup document of the library as it is now to the file at
+    // the path given, whole or not at all and readable by this user only;
+    // raises when it cannot.
+    using Exporter = std::function<QCoro::Task<>(QString path)>;
     // The local date and time.
     using Clock = std::function<QDateTime()>;
 

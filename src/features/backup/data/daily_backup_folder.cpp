@@ -67,20 +67,29 @@ std::optional<QDate> DailyBackupFolder::newestDay() const
     return all.first().day;
 }
 
-QString DailyBackupFolder::write(const QByteArray &document, const QDate &day) const
+QString DailyBackupFolder::prepare(const QDate &day) const
 {
     if (m_folder.isEmpty())
         throw ioError(QStringLiteral("The library has no folder"));
     if (!PrivateFiles::makeFolder(m_folder))
         throw ioError(QStringLiteral("Cannot create %1").arg(m_folder));
-    const QString path = QDir(m_folder).filePath(fileNameFor(day));
-    if (const QString failure = writePrivateFile(path, document); !failure.isEmpty())
-        throw ioError(failure);
+    return QDir(m_folder).filePath(fileNameFor(day));
+}
 
+void DailyBackupFolder::prune(const QString &kept) const
+{
     const QList<Entry> all = entries();
     for (qsizetype i = m_keep; i < all.size(); ++i) {
-        if (all.at(i).path != path)
+        if (all.at(i).path != kept)
             QFile::remove(all.at(i).path);
     }
+}
+
+QString DailyBackupFolder::write(const QByteArray &document, const QDate &day) const
+{
+    const QString path = prepare(day);
+    if (const QString failure = writePrivateFile(path, document); !failure.isEmpty())
+        throw ioError(failure);
+    prune(path);
     return path;
 }

@@ -41,6 +41,13 @@ public:
     // system's reason when the copy cannot be written.
     QString write(const QByteArray &document, const QDate &day) const;
 
+    // The two halves of write, for a writer that streams the copy into the
+    // file itself: prepare makes the folder and answers the path of `day`'s
+    // copy (raising as write does); prune removes the oldest copies beyond
+    // the number kept, never `kept`.
+    QString prepare(const QDate &day) const;
+    void prune(const QString &kept) const;
+
     static QString fileNameFor(const QDate &day);
     // The day a file name stands for, or nothing when it is not one of ours.
     static std::optional<QDate> dayOf(const QString &fileName);

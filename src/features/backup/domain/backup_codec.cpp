@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -235,34 +236,149 @@ OrderedJson encodeLink(const Link &l)
         .take();
 }
 
+// Writes one value of the document at `indent` spaces: nlohmann's pretty
+// printer indents from column 0, and JSON text holds no raw line breaks (a
+// break inside a string is written as \n), so every line of the dump is
+// shifted by the same amount.
+void appendIndented(std::string &out, const OrderedJson &value, std::size_t indent)
+{
+    const std::string text = value.dump(2, ' ', false, OrderedJson::error_handler_t::replace);
+    out.append(indent, ' ');
+    std::size_t from = 0;
+    for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', from)) {
+        out.append(text, from, nl + 1 - from);
+        out.append(indent, ' ');
+        from = nl + 1;
+    }
+    out.append(text, from, std::string::npos);
+}
+
+std::string dumpScalar(const OrderedJson &value)
+{
+    return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
 } // namespace
+
+BackupDocumentWriter::BackupDocumentWriter(Sink sink, qint64 schemaVersion, Instant exportedAt)
+    : m_sink(std::move(sink))
+{
+    m_buffer.reserve(kFlushBytes + 64 * 1024);
+    m_buffer += "{\n  \"schemaVersion\": ";
+    m_buffer += dumpScalar(OrderedJson(static_cast<std::int64_t>(schemaVersion)));
+    m_buffer += ",\n  \"exportedAt\": ";
+    m_buffer += dumpScalar(OrderedJson(exportedAt.toIsoString().toStdString()));
+    m_buffer += ",\n  \"categories\": ";
+}
+
+void BackupDocumentWriter::element(Section section)
+{
+    if (m_section != section) {
+        closeArray();
+        m_section = section;
+        if (section == Section::Links)
+            m_buffer += ",\n  \"links\": ";
+    }
+    m_buffer += m_sectionHasRows ? ",\n" : "[\n";
+    m_sectionHasRows = true;
+}
+
+void BackupDocumentWriter::closeArray()
+{
+    m_buffer += m_sectionHasRows ? "\n  ]" : "[]";
+    m_sectionHasRows = false;
+}
+
+void BackupDocumentWriter::category(const Category &c)
+{
+    if (m_section == Section::Links || m_section == Section::Done)
+        throw std::logic_error("categories come before links");
+    element(Section::Categories);
+    appendIndented(m_buffer, encodeCategory(c), 4);
+    flushIfFull();
+}
+
+void BackupDocumentWriter::link(const Link &l)
+{
+    if (m_section == Section::Done)
+        throw std::logic_error("the document is finished");
+    element(Section::Links);
+    appendIndented(m_buffer, encodeLink(l), 4);
+    flushIfFull();
+}
+
+void BackupDocumentWriter::finish(const QMap<QString, QString> &settings,
+                                  const QList<ViewPreferenceEntry> &viewPreferences)
+{
+    if (m_section == Section::Done)
+        throw std::logic_error("the document is finished");
+    if (m_section == Section::Categories) {
+        closeArray();
+        m_section = Section::Links;
+        m_buffer += ",\n  \"links\": ";
+    }
+    closeArray();
+    m_section = Section::Done;
+
+    m_buffer += ",\n  \"settings\": ";
+    if (settings.isEmpty()) {
+        m_buffer += "{}";
+    } else {
+        m_buffer += "{\n";
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+            if (it != settings.cbegin())
+                m_buffer += ",\n";
+            m_buffer += "    ";
+            m_buffer += dumpScalar(OrderedJson(it.key().toStdString()));
+            m_buffer += ": ";
+            m_buffer += dumpScalar(OrderedJson(it.value().toStdString()));
+        }
+        m_buffer += "\n  }";
+    }
+    m_buffer += ",\n  \"viewPreferences\": ";
+    if (viewPreferences.isEmpty()) {
+        m_buffer += "[]";
+    } else {
+        m_buffer += "[\n";
+        for (qsizetype i = 0; i < viewPreferences.size(); ++i) {
+            const ViewPreferenceEntry &e = viewPreferences.at(i);
+            if (i)
+                m_buffer += ",\n";
+            appendIndented(m_buffer,
+                           ObjectWriter(3).add("viewKey", e.viewKey).add("prefKey", e.prefKey).add("value", e.value).take(),
+                           4);
+        }
+        m_buffer += "\n  ]";
+    }
+    m_buffer += "\n}";
+    flush();
+}
+
+void BackupDocumentWriter::flushIfFull()
+{
+    if (m_buffer.size() >= kFlushBytes)
+        flush();
+}
+
+void BackupDocumentWriter::flush()
+{
+    if (m_buffer.empty())
+        return;
+    m_sink(std::string_view(m_buffer));
+    m_buffer.clear();
+}
 
 QByteArray encodeBackupUtf8(const BackupData &data)
 {
-    OrderedJson categories = OrderedJson::array();
-    categories.get_ref<OrderedJson::array_t &>().reserve(static_cast<std::size_t>(data.categories.size()));
+    QByteArray out;
+    BackupDocumentWriter writer([&out](std::string_view bytes) { out.append(bytes.data(), qsizetype(bytes.size())); },
+                                data.schemaVersion, data.exportedAt);
     for (const Category &c : data.categories)
-        categories.push_back(encodeCategory(c));
-    OrderedJson links = OrderedJson::array();
-    links.get_ref<OrderedJson::array_t &>().reserve(static_cast<std::size_t>(data.links.size()));
+        writer.category(c);
     for (const Link &l : data.links)
-        links.push_back(encodeLink(l));
-    ObjectWriter settings(static_cast<std::size_t>(data.settings.size()));
-    for (auto it = data.settings.cbegin(); it != data.settings.cend(); ++it)
-        settings.add(it.key().toStdString(), it.value());
-    OrderedJson preferences = OrderedJson::array();
-    for (const ViewPreferenceEntry &e : data.viewPreferences)
-        preferences.push_back(ObjectWriter(3).add("viewKey", e.viewKey).add("prefKey", e.prefKey).add("value", e.value).take());
-
-    const OrderedJson root = ObjectWriter(6)
-                                 .add("schemaVersion", OrderedJson(static_cast<std::int64_t>(data.schemaVersion)))
-                                 .add("exportedAt", data.exportedAt)
-                                 .add("categories", std::move(categories))
-                                 .add("links", std::move(links))
-                                 .add("settings", settings.take())
-                                 .add("viewPreferences", std::move(preferences))
-                                 .take();
-    return QByteArray::fromStdString(root.dump(2, ' ', false, OrderedJson::error_handler_t::replace));
+        writer.link(l);
+    writer.finish(data.settings, data.viewPreferences);
+    return out;
 }
 
 QString encodeBackup(const BackupData &data)

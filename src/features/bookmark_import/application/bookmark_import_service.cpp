@@ -1,5 +1,6 @@
 #include "features/bookmark_import/application/bookmark_import_service.h"
 
+#include "core/platform/process_memory.h"
 #include "core/utils/clock.h"
 #include "core/utils/ids.h"
 #include "core/utils/on_pool.h"
@@ -65,8 +66,18 @@ void planIconFiles(ImportPlan &plan, const std::optional<FaviconCache> &cache)
 // written show none, and claim no icon address either.
 ImportPlan withIconsStored(ImportPlan plan, const std::optional<FaviconCache> &cache)
 {
-    for (const ImportedIcon &icon : std::as_const(plan.icons)) {
-        if (cache && cache->store(icon.host, icon.bytes))
+    QList<bool> stored(plan.icons.size(), false);
+    if (cache) {
+        QList<std::pair<QString, QByteArray>> files;
+        files.reserve(plan.icons.size());
+        for (const ImportedIcon &icon : std::as_const(plan.icons))
+            files.append({icon.host, icon.bytes});
+        // All the icons reach the disk together, before the rows that name them.
+        stored = cache->storeAll(files);
+    }
+    for (qsizetype k = 0; k < plan.icons.size(); ++k) {
+        const ImportedIcon &icon = plan.icons.at(k);
+        if (stored.value(k))
             continue;
         for (const qsizetype i : icon.links) {
             if (i < 0 || i >= plan.newLinks.size())
@@ -145,4 +156,7 @@ QCoro::Task<> BookmarkImportService::apply(ImportPlan plan, Progress progress)
     auto shared = std::make_shared<const ImportPlan>(std::move(plan));
     auto job = [shared, progress = std::move(progress)](SqliteConnection &c) { insertPlan(c, *shared, progress); };
     co_await m_db.write(written, std::move(job));
+    shared.reset();
+    // The parsed tree, the plan and the rows written went through the heap.
+    ProcessMemory::releaseFreedMemory();
 }

@@ -1,5 +1,7 @@
 #include "features/bulk_actions/application/bulk_action_service.h"
 
+#include <sqlite3.h>
+
 #include "core/errors/domain_exception.h"
 #include "core/utils/clock.h"
 #include "features/categories/data/category_repository_sqlite.h"
@@ -8,6 +10,8 @@
 #include "features/links/data/link_rows.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 namespace {
@@ -182,24 +186,44 @@ QCoro::Task<BulkDeletion> BulkActionService::deleteCategoriesToTrash(QStringList
     const Instant now = systemUtcNow();
     auto job = [ids, now](SqliteConnection &c) {
         BulkDeletion record;
-        CategoryList categories;
-        LinkList links;
-        for (const QString &id : subtreeOf(c, ids)) {
-            const auto category = findLiveCategory(c, id);
-            if (!category)
-                continue;
-            record.categoryIds.insert(id);
-            categories.push_back(category->withDeletedAt(now).withUpdatedAt(now));
-            const LinkList inside = LinkRepositorySqlite::inCategorySync(c, id);
-            for (const Link &l : inside) {
-                record.linkIds.insert(l.id);
-                links.push_back(l.withDeletedAt(now).withUpdatedAt(now));
-            }
+        // Only the two columns change, so the subtree is trashed by two
+        // UPDATEs, one for its categories and one for all their links,
+        // rather than read whole and written back row by row (a subtree may
+        // hold tens of thousands of links). One statement for all the links
+        // also keeps SQLite from journalling, statement by statement, the
+        // index pages the statements before it had changed.
+        const QByteArray subtree = QJsonDocument(QJsonArray::fromStringList(subtreeOf(c, ids))).toJson(QJsonDocument::Compact);
+        QStringList live;
+        {
+            auto &st = c.prepare("SELECT id FROM categories WHERE deleted_at IS NULL "
+                                 "AND id IN (SELECT value FROM json_each(?1))");
+            st.bind(1, QString::fromUtf8(subtree));
+            while (st.step())
+                live.append(st.text(0));
+            st.reset();
         }
-        for (const Category &cat : categories)
-            CategoryRows::upsert(c, cat);
-        for (const Link &l : links)
-            LinkRows::upsert(c, l);
+        if (live.isEmpty())
+            return record;
+        record.categoryIds = QSet<QString>(live.cbegin(), live.cend());
+        // Gone or trashed categories keep their links as they are.
+        const QString liveJson =
+            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(live)).toJson(QJsonDocument::Compact));
+        {
+            auto &st = c.prepare("SELECT id FROM links WHERE deleted_at IS NULL "
+                                 "AND category_id IN (SELECT value FROM json_each(?1))");
+            st.bind(1, liveJson);
+            while (st.step())
+                record.linkIds.insert(st.text(0));
+            st.reset();
+        }
+        auto &categories = c.prepare("UPDATE categories SET deleted_at = ?2, updated_at = ?2 "
+                                     "WHERE deleted_at IS NULL AND id IN (SELECT value FROM json_each(?1))");
+        categories.bind(1, liveJson).bind(2, now);
+        categories.exec();
+        auto &links = c.prepare("UPDATE links SET deleted_at = ?2, updated_at = ?2 "
+                                "WHERE deleted_at IS NULL AND category_id IN (SELECT value FROM json_each(?1))");
+        links.bind(1, liveJson).bind(2, now);
+        links.exec();
         return record;
     };
     co_return co_await m_db.write(DbTable::Categories | DbTable::Links, std::move(job));

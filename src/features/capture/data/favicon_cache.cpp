@@ -57,6 +57,20 @@ std::optional<QString> FaviconCache::store(const QString &host, const QByteArray
     return path;
 }
 
+QList<bool> FaviconCache::storeAll(const QList<std::pair<QString, QByteArray>> &icons) const
+{
+    if (icons.isEmpty() || !PrivateFiles::makeFolder(m_folder))
+        return QList<bool>(icons.size(), false);
+    const QDir dir(m_folder);
+    QList<std::pair<QString, QByteArray>> files;
+    files.reserve(icons.size());
+    // Each file is renamed over its name, which replaces a link found there
+    // rather than writing through it: the bytes always land in the folder.
+    for (const auto &[host, bytes] : icons)
+        files.append({dir.filePath(fileNameFor(host)), bytes});
+    return PrivateFiles::writeAll(files);
+}
+
 std::optional<QString> FaviconCache::cachedFile(const QString &storedPath) const
 {
     if (m_folder.isEmpty() || storedPath.trimmed().isEmpty() || !QDir::isAbsolutePath(storedPath))

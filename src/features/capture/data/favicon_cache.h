@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // The folder of downloaded site icons, one file per icon host.
 class FaviconCache {
@@ -24,6 +26,11 @@ public:
     // Replaces the host's file with the bytes; answers its path, or nothing
     // when the file could not be written.
     std::optional<QString> store(const QString &host, const QByteArray &bytes) const;
+
+    // As store for many hosts at once (a bookmark import): the files reach
+    // the disk together instead of one flush each. Answers, per icon in
+    // order, whether its file was written.
+    QList<bool> storeAll(const QList<std::pair<QString, QByteArray>> &icons) const;
 
     // The icon file a stored path names, when it is a file directly inside
     // the folder once links and ".." are resolved; else nothing. Stored paths

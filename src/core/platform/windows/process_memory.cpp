@@ -1,0 +1,9 @@
+#include "core/platform/process_memory.h"
+
+// The Windows heap keeps its own policy and gives freed pages back by itself:
+// nothing to set, nothing to hand back.
+void ProcessMemory::keepFreedMemoryForReuse() { }
+
+void ProcessMemory::releaseFreedMemory() { }
+
+void ProcessMemory::giveBackFreedMemorySoon() { }
