@@ -550,17 +550,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>تستغرق قراءة هذا الملف كملف تصدير للإشارات المرجعية وقتًا طويلًا جدًا.</translation>
         </message>
@@ -865,37 +865,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>هذا التصنيف فارغ</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>أضف رابطًا أو تصنيفًا فرعيًا بالزر +.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>ابحث في هذا التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>التصنيفات الفرعية</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
@@ -908,17 +908,17 @@
             <translation>حذف التصنيف؟</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>نقل المحتويات…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>حذف الكل</translation>
         </message>
@@ -1652,12 +1652,12 @@
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add link</source>
             <translation>إضافة رابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add subcategory</source>
             <translation>إضافة تصنيف فرعي</translation>
         </message>
@@ -1673,37 +1673,42 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="87" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="87" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="88" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="75" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="89" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="76" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="90" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="208" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="269" />
+            <source>More options for %1</source>
+            <translation>مزيد من الخيارات لـ %1</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
             <source>Pinned</source>
             <translation>مثبّت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="225" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="269" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -1711,7 +1716,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -2342,34 +2347,34 @@
     <context>
         <name>HomeScreen</name>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="105" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="69" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="139" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="128" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="150" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="162" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="184" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="183" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="192" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="226" />
             <source>No categories yet</source>
             <translation>لا توجد تصنيفات بعد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="227" />
             <source>Tap + to create your first category.</source>
             <translation>انقر على + لإنشاء تصنيفك الأول.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="360" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>

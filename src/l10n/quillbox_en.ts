@@ -474,17 +474,17 @@
             <translation>1 bookmark skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="368" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>That file nests its markup too deeply to be a bookmark export.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="370" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="376" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>That file takes too long to read as a bookmark export.</translation>
         </message>
@@ -765,37 +765,37 @@
     <context>
         <name>CategoryContentsView</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="80" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="100" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="88" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="108" />
             <source>This category is empty</source>
             <translation>This category is empty</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="109" />
             <source>Add a link or a subcategory with the + button.</source>
             <translation>Add a link or a subcategory with the + button.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="103" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="123" />
             <source>Search in this category</source>
             <translation>Search in this category</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="113" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="133" />
             <source>Subcategories</source>
             <translation>Subcategories</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="130" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="150" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="146" />
+            <location filename="../features/categories/presentation/CategoryContentsView.qml" line="166" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
@@ -808,17 +808,17 @@
             <translation>Delete category?</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="78" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="85" />
             <source>Move contents…</source>
             <translation>Move contents…</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="89" />
+            <location filename="../features/categories/presentation/CategoryDeleteDialog.qml" line="93" />
             <source>Delete everything</source>
             <translation>Delete everything</translation>
         </message>
@@ -1552,12 +1552,12 @@
             <translation>Create</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="137" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add link</source>
             <translation>Add link</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="138" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
             <source>Add subcategory</source>
             <translation>Add subcategory</translation>
         </message>
@@ -1573,37 +1573,42 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="87" />
             <source>Unpin</source>
             <translation>Unpin</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="73" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="87" />
             <source>Pin to top</source>
             <translation>Pin to top</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="88" />
             <source>Edit</source>
             <translation>Edit</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="75" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="89" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="76" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="90" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="208" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="269" />
+            <source>More options for %1</source>
+            <translation>More options for %1</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
             <source>Pinned</source>
             <translation>Pinned</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="225" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="269" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
@@ -1611,7 +1616,7 @@
     <context>
         <name>ConfirmDialogHost</name>
         <message>
-            <location filename="../core/controls/ConfirmDialogHost.qml" line="87" />
+            <location filename="../core/controls/ConfirmDialogHost.qml" line="94" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -2214,34 +2219,34 @@
     <context>
         <name>HomeScreen</name>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="59" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="105" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="69" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="139" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="128" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="150" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="162" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="184" />
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="183" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="192" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="226" />
             <source>No categories yet</source>
             <translation>No categories yet</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="193" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="227" />
             <source>Tap + to create your first category.</source>
             <translation>Tap + to create your first category.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="217" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="360" />
             <source>New category</source>
             <translation>New category</translation>
         </message>

@@ -12,4 +12,8 @@ namespace ProcessMemory {
 // reuse, instead. Other C libraries (Windows' among them) keep their own
 // policy: nothing to set there.
 void keepFreedMemoryForReuse();
+
+// The resident memory of this process in KiB, for the benchmarks; -1 where
+// the system does not tell it this way.
+long long residentKiB();
 }
