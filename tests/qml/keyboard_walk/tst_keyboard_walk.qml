@@ -293,6 +293,9 @@ Item {
             return [
                 { tag: "home", location: "/home", name: "homeScreen" },
                 { tag: "category", location: () => "/home/category/" + ids.reading, name: "categoryScreen" },
+                // The way down in the header: its parent is a link.
+                { tag: "nested category", location: () => "/home/category/" + ids.inner, name: "categoryScreen",
+                  reaches: () => "categoryPathPart_" + ids.reading },
                 { tag: "search", location: "/search", name: "searchScreen", query: "a" },
                 { tag: "linkForm", location: "/link-form", name: "linkFormScreen" },
                 { tag: "categoryForm", location: "/category-form", name: "categoryFormScreen" },
@@ -367,7 +370,11 @@ Item {
         function test_tabWalk_data() { return inBothLanguages(screens()) }
         function test_tabWalk(data) {
             const s = openRow(data)
-            walkAndCheck(s, data.language === "ar")
+            const forward = walkAndCheck(s, data.language === "ar")
+            if (data.reaches) {
+                const name = data.reaches()
+                verify(forward.some(f => f.objectName === name), "Tab never stops at " + name)
+            }
         }
         // ---- keys per kind of control ----
 
