@@ -651,12 +651,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="82" />
+            <source>Moved to %1</source>
+            <translation>نُقلت إلى %1</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="88" />
             <source>1 link added to Favorites</source>
             <translation>أُضيف رابط واحد إلى المفضلة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="89" />
             <source>%n links added to Favorites</source>
             <translation>
                 <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
@@ -668,12 +673,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="95" />
             <source>1 link removed from Favorites</source>
             <translation>أُزيل رابط واحد من المفضلة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="96" />
             <source>%n links removed from Favorites</source>
             <translation>
                 <numerusform>أُزيل %n رابط من المفضلة</numerusform>
@@ -685,12 +690,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
             <source>1 item moved to Trash</source>
             <translation>نُقل عنصر واحد إلى سلة المهملات</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
             <source>%n items moved to Trash</source>
             <translation>
                 <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
@@ -702,32 +707,32 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="101" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="106" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="108" />
             <source>Select all</source>
             <translation>تحديد الكل</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
             <source>Add to favorites</source>
             <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="112" />
             <source>Remove from favorites</source>
             <translation>إزالة من المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="114" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
@@ -1062,27 +1067,27 @@
     <context>
         <name>CategoryHeader</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="29" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="31" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="32" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="87" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -1598,12 +1603,12 @@
     <context>
         <name>CategoryPickerModel</name>
         <message>
-            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="139" />
             <source>No folders inside this one</source>
             <translation>لا توجد مجلدات داخل هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="139" />
             <source>No available categories</source>
             <translation>لا توجد تصنيفات متاحة</translation>
         </message>
@@ -1611,27 +1616,27 @@
     <context>
         <name>CategoryPickerPanel</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="56" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="59" />
             <source>Up one level</source>
             <translation>مستوى واحد للأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="77" />
             <source>Top level</source>
             <translation>المستوى الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="173" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="176" />
             <source>%1, has folders inside</source>
             <translation>‏%1، يحتوي على مجلدات</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="255" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="261" />
             <source>This isn't a valid destination</source>
             <translation>هذه ليست وجهة صالحة</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="266" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="272" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -1647,17 +1652,17 @@
     <context>
         <name>CategoryScreen</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="95" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="100" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="152" />
             <source>Add link</source>
             <translation>إضافة رابط</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryScreen.qml" line="147" />
+            <location filename="../features/categories/presentation/CategoryScreen.qml" line="152" />
             <source>Add subcategory</source>
             <translation>إضافة تصنيف فرعي</translation>
         </message>
@@ -2374,7 +2379,7 @@
             <translation>انقر على + لإنشاء تصنيفك الأول.</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="360" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="369" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
@@ -2427,44 +2432,54 @@
     <context>
         <name>LinkActions</name>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="156" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="167" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="191" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="204" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="126" />
+            <source>Moved to %1</source>
+            <translation>نُقل إلى %1</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="183" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="194" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="218" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="231" />
             <source>Couldn't open the link</source>
             <translation>تعذّر فتح الرابط</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="210" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="237" />
             <source>Open this link?</source>
             <translation>هل تريد فتح هذا الرابط؟</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="211" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="238" />
             <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
 %2</source>
             <translation>يبدأ هذا الرابط بـ %1 وليس عنوان ويب، وسيفتحه البرنامج الذي يتعامل مع هذا النوع من الروابط:
 %2</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="214" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="241" />
             <source>Open</source>
             <translation>فتح</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="223" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="250" />
             <source>Link copied</source>
             <translation>نُسخ الرابط</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="272" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="299" />
             <source>Move link to…</source>
             <translation>نقل الرابط إلى…</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="273" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="300" />
             <source>Move here</source>
             <translation>نقل إلى هنا</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="308" />
+            <source>The link is in this category</source>
+            <translation>الرابط موجود في هذه الفئة</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="47" />
@@ -2478,6 +2493,7 @@
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="97" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="131" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>

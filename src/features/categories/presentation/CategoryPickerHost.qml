@@ -5,8 +5,9 @@ import Quillbox
 
 // Answers the requests made through CategoryPicker.show(): the picker over
 // the whole window, as a dialog (at most 520 wide) when the window is at
-// least 600 wide, else as a bottom sheet. Every opening starts at the top
-// level with the candidates of that moment. Confirm answers the place,
+// least 600 wide, else as a bottom sheet. Every opening reads the candidates
+// of that moment and starts at `startAt` (the category the item is in now)
+// or at the top level. Confirm answers the place,
 // Cancel, Escape, a click outside or a new request answer nothing.
 Item {
     id: host
@@ -16,6 +17,7 @@ Item {
     property var answer: null
     property string title
     property string confirmLabel
+    property string startNote
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property bool dialogLook: windowWidth >= Theme.mediumWidth
 
@@ -33,6 +35,8 @@ Item {
         host.confirmLabel = options.confirmLabel || ""
         pickerModel.allowTopLevel = options.allowTopLevel === true
         pickerModel.blockedIds = options.blockedIds || []
+        pickerModel.startId = options.startAt || ""
+        host.startNote = options.startNote || ""
         pickerModel.load(options.excludeSubtreesOf || [])
         popup.open()
     }
@@ -107,6 +111,7 @@ Item {
             model: pickerModel
             title: host.title
             confirmLabel: host.confirmLabel
+            startNote: host.startNote
             sidePadding: 24
             onConfirmed: host.finish(pickerModel.result())
             onCancelled: host.finish(undefined)

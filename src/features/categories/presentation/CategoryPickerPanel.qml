@@ -11,6 +11,9 @@ ColumnLayout {
     property CategoryPickerModel model
     property string title
     property string confirmLabel
+    // Said under the list at the start category when that cannot be chosen
+    // (the item is there already).
+    property string startNote
     // Side padding of the title, the trail and the rows.
     property real sidePadding: 24
     signal confirmed()
@@ -252,7 +255,10 @@ ColumnLayout {
         AppText {
             objectName: "pickerInvalidNote"
             visible: panel.model && panel.model.ready && !panel.model.choosable
-            text: qsTr("This isn't a valid destination")
+            // Where the item already is says so rather than "not valid".
+            text: panel.model && panel.startNote !== "" && panel.model.currentId !== ""
+                  && panel.model.currentId === panel.model.startId ? panel.startNote
+                                                                   : qsTr("This isn't a valid destination")
             textStyle: Theme.bodySmall
             color: Theme.textOnSurfaceVariant
             maximumLineCount: 2
