@@ -72,6 +72,7 @@ Item {
         function cleanupTestCase() {
             setLanguage("en")
             top.width = 1000
+            router.go("/home")
         }
 
         function test_topLevelHasNoPath() {

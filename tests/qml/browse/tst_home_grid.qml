@@ -79,6 +79,7 @@ Item {
         }
 
         function initTestCase() {
+            router.go("/home")
             tryCompare(router, "location", "/home", 5000)
             TestLibrary.clear()
             CategoryActions.dismissWelcome()

@@ -622,5 +622,36 @@ Item {
             tryVerify(() => popupRoot() === null, 3000, "Escape leaves it open")
             tryVerify(() => opener.activeFocus, 3000, "the focus did not come back: " + describe(focused()))
         }
+
+        // A link's Move by the keyboard alone: the Menu key, the entry, and
+        // the picker opens at the link's category with the focus inside;
+        // Tab goes round it, and Escape gives the focus back to the row.
+        function test_movePickerByKeyboard_data() { return inBothLanguages([ { tag: "link row" } ]) }
+        function test_movePickerByKeyboard(data) {
+            setLanguage(data.language)
+            fillLibrary()
+            router.go("/home/category/" + ids.reading)
+            tryVerify(() => linkRow(ids.b) !== null, 3000, "the row is not shown")
+            const row = linkRow(ids.b)
+            waitForRendering(row)
+            focusOn(row)
+            keyClick(Qt.Key_Menu)
+            tryVerify(() => popupRoot() !== null, 3000, "no menu opened")
+            const label = row.menuItems().find(i => i.id === "move").label
+            let steps = 0
+            while (!(focused() && focused().text === label) && steps++ < 12)
+                keyClick(Qt.Key_Tab)
+            compare(focused().text, label)
+            keyClick(Qt.Key_Return)
+            let panel = null
+            tryVerify(() => (panel = inWindow("categoryPickerPanel")) !== null && panel.model.ready
+                            && popupRoot() !== null && isAncestor(popupRoot(), panel), 3000, "the picker did not take the focus")
+            compare(panel.model.currentId, ids.reading, "the picker opened away from the link's category")
+            TestLibrary.settle(300)
+            walkAndCheck(popupRoot(), data.language === "ar")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => inWindow("categoryPickerPanel") === null, 3000, "Escape leaves the picker open")
+            tryVerify(() => row.activeFocus, 3000, "the focus did not come back to the row: " + describe(focused()))
+        }
     }
 }

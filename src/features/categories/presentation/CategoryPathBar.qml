@@ -34,11 +34,17 @@ Item {
 
     function open(id) { Navigation.goNamed("category", { id: id }) }
 
-    TextMetrics { id: separatorMetrics; text: "›"; font.pixelSize: Theme.bodyMedium.size }
+    TextMetrics { id: separatorMetrics; text: bar.separator; font.pixelSize: Theme.bodyMedium.size }
     TextMetrics { id: ellipsisMetrics; text: "…"; font.pixelSize: Theme.bodyMedium.size }
+
+    // Points along the reading direction.
+    readonly property string separator: LayoutMirroring.enabled ? "‹" : "›"
 
     Row {
         id: row
+        // Mirrored anchors keep the way at the reading start.
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         AppText {
             objectName: "categoryPathMore"
@@ -60,9 +66,10 @@ Item {
                 readonly property real partWidth: last ? current.implicitWidth : link.implicitWidth
                 visible: index >= bar.firstShown
                 spacing: row.spacing
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 AppText {
                     visible: part.index > bar.firstShown || (part.index > 0 && bar.firstShown > 0)
-                    text: "›"
+                    text: bar.separator
                     textStyle: Theme.bodyMedium
                     color: Theme.textOnSurfaceVariant
                     anchors.verticalCenter: parent.verticalCenter

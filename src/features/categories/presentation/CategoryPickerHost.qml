@@ -18,6 +18,26 @@ Item {
     property string title
     property string confirmLabel
     property string startNote
+    // What had the keyboard focus when the picker was asked for, outside
+    // any popup (a row, not the entry of the row's menu that asked); it
+    // gets the focus back when the picker closes.
+    property Item opener: null
+    property Item lastFocusOutsidePopups: null
+    function inPopup(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === Overlay.overlay)
+                return true
+        }
+        return false
+    }
+    Connections {
+        target: host.Window.window
+        function onActiveFocusItemChanged() {
+            const item = host.Window.activeFocusItem
+            if (item && !host.inPopup(item))
+                host.lastFocusOutsidePopups = item
+        }
+    }
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property bool dialogLook: windowWidth >= Theme.mediumWidth
 
@@ -31,6 +51,8 @@ Item {
         if (popup.visible || host.answer)
             host.finish(undefined)
         host.answer = answer || null
+        host.opener = Window.activeFocusItem && !inPopup(Window.activeFocusItem) ? Window.activeFocusItem
+                                                                                 : lastFocusOutsidePopups
         host.title = options.title || ""
         host.confirmLabel = options.confirmLabel || ""
         pickerModel.allowTopLevel = options.allowTopLevel === true
@@ -73,7 +95,18 @@ Item {
         bottomPadding: host.dialogLook ? 20 : 16
         leftPadding: 0
         rightPadding: 0
-        onClosed: if (host.answer) host.finish(undefined)
+        onClosed: {
+            if (host.answer)
+                host.finish(undefined)
+            // A menu that asked for the picker has closed by now: its row
+            // had the focus before it and takes it again.
+            Qt.callLater(() => {
+                const back = host.opener
+                host.opener = null
+                if (back && back.visible && !popup.visible)
+                    back.forceActiveFocus(Qt.PopupFocusReason)
+            })
+        }
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
 
         background: Rectangle {

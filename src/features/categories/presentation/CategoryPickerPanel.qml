@@ -119,10 +119,15 @@ ColumnLayout {
                         maximumLineCount: 1
                         verticalAlignment: Text.AlignVCenter
                     }
-                    background: Rectangle {
-                        radius: 8
-                        color: Theme.primary
-                        opacity: segmentButton.down ? 0.10 : segmentButton.hovered ? 0.08 : 0
+                    // The ring stays out of the faded hover layer, which
+                    // would hide it.
+                    background: Item {
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: Theme.primary
+                            opacity: segmentButton.down ? 0.10 : segmentButton.hovered ? 0.08 : 0
+                        }
                         FocusRing { target: segmentButton; cornerRadius: 8 }
                     }
                 }
