@@ -345,8 +345,10 @@ Item {
             // no place for links.
             const model = findInWindow("categoryPickerPanel").model
             tryVerify(() => model.ready && model.currentId === from, 3000, "the picker did not open at the links' category")
+            tryVerify(() => pickerOpen(), 3000)
             mouseClick(findInWindow("pickerUp"))
             tryVerify(() => model.atTopLevel, 3000)
+            waitForRendering(findInWindow("pickerRows"))
             verify(!findInWindow("pickerConfirm").enabled)
             pickInPicker([to])
             waitFinished("move")
@@ -385,6 +387,7 @@ Item {
             verify(!findInWindow("pickerConfirm").enabled)
             compare(findInWindow("pickerInvalidNote").text, "The link is in this category")
             // The trail: Top level › Work › Projects; Work is a click away.
+            tryVerify(() => pickerOpen(), 3000)
             mouseClick(findInWindow("trailSegment1"))
             tryVerify(() => model.currentId === work, 3000)
             compare(findInWindow("pickerInvalidNote").visible, false)

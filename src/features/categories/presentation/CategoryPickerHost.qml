@@ -100,10 +100,13 @@ Item {
                 host.finish(undefined)
             // A menu that asked for the picker has closed by now: its row
             // had the focus before it and takes it again.
+            // Only when the focus was left nowhere: what took it since keeps it.
             Qt.callLater(() => {
                 const back = host.opener
                 host.opener = null
-                if (back && back.visible && !popup.visible)
+                const now = host.Window.activeFocusItem
+                const lost = !now || !now.visible || (host.Window.window && now === host.Window.window.contentItem)
+                if (lost && back && back.visible && !popup.visible)
                     back.forceActiveFocus(Qt.PopupFocusReason)
             })
         }

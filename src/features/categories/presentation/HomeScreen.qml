@@ -124,6 +124,7 @@ Rectangle {
                     id: headerItem
                     width: grid.width
                     height: column.height
+                    function leaveBackward() { tabProxy.leaveBackward() }
                     ContentColumn {
                         id: column
                         width: parent.width
@@ -237,16 +238,11 @@ Rectangle {
                             }
                         }
                     }
-                }
-                // Room for the last row to scroll clear of the floating button.
-                footer: Item {
-                    width: grid.width
-                    height: 88
-                    function leaveBackward() { tabProxy.leaveBackward() }
                     // The grid's one tab stop. Its cards are made and dropped
                     // as they scroll, so Tab comes here and is handed on to
                     // the current card (made first if need be); Shift+Tab
                     // from that card comes back here and goes on backwards.
+                    // After the header's controls, it is last in the header.
                     Item {
                         id: tabProxy
                         objectName: "homeGridTabProxy"
@@ -260,6 +256,8 @@ Rectangle {
                         }
                     }
                 }
+                // Room for the last row to scroll clear of the floating button.
+                footer: Item { width: grid.width; height: 88 }
 
                 // The keyboard: the card that last had the focus (the first
                 // one at first) is where Tab enters the grid.
@@ -334,10 +332,8 @@ Rectangle {
                     }
                     if (event.key === Qt.Key_Backtab) {
                         event.accepted = true
-                        if (footerItem)
-                            footerItem.leaveBackward()
-                        else
-                            nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        if (headerItem)
+                            headerItem.leaveBackward()
                         return true
                     }
                     if (event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
