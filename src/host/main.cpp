@@ -17,10 +17,12 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 int main(int argc, char *argv[])
@@ -134,6 +136,36 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, &app, [] { QGuiApplication::exit(0); });
         }
     }, Qt::DirectConnection);
+    // QUILLBOX_EXIT_AT_HOME_CONTENT: print the time until home has drawn its
+    // content (its first cards, or its empty state) and the memory in use
+    // then, and quit (the home benchmark).
+    if (qEnvironmentVariableIsSet("QUILLBOX_EXIT_AT_HOME_CONTENT")) {
+        auto armed = std::make_shared<bool>(false);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, armed, &sinceStart] {
+            if (*armed) {
+                std::printf("home-content-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
+                std::printf("home-rss-kb %lld\n", static_cast<long long>(ProcessMemory::residentKiB()));
+                std::fflush(stdout);
+                *armed = false;
+                QTimer::singleShot(0, qApp, [] { QGuiApplication::exit(0); });
+                return;
+            }
+            QObject *home = nullptr;
+            QList<QQuickItem *> pending{window->contentItem()};
+            while (!home && !pending.isEmpty()) {
+                QQuickItem *item = pending.takeLast();
+                if (item->objectName() == QLatin1String("homeScreen"))
+                    home = item;
+                pending += item->childItems();
+            }
+            if (home && home->property("contentShown").toBool()) {
+                // This frame may have been synchronised before the content
+                // came: the next one surely shows it.
+                *armed = true;
+                window->update();
+            }
+        }, Qt::DirectConnection);
+    }
     // For the screenshot script: save what the window shows after a delay and quit.
     const QString screenshotPath = qEnvironmentVariable("QUILLBOX_SCREENSHOT");
     if (!screenshotPath.isEmpty()) {

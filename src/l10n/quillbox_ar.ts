@@ -725,12 +725,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="82" />
+            <source>Moved to %1</source>
+            <translation>نُقلت إلى %1</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="88" />
             <source>1 link added to Favorites</source>
             <translation>أُضيف رابط واحد إلى المفضلة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="89" />
             <source>%n links added to Favorites</source>
             <translation>
                 <numerusform>أُضيف %n رابط إلى المفضلة</numerusform>
@@ -742,12 +747,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="95" />
             <source>1 link removed from Favorites</source>
             <translation>أُزيل رابط واحد من المفضلة</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="96" />
             <source>%n links removed from Favorites</source>
             <translation>
                 <numerusform>أُزيل %n رابط من المفضلة</numerusform>
@@ -759,12 +764,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
             <source>1 item moved to Trash</source>
             <translation>نُقل عنصر واحد إلى سلة المهملات</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
             <source>%n items moved to Trash</source>
             <translation>
                 <numerusform>نُقل %n عنصر إلى سلة المهملات</numerusform>
@@ -776,32 +781,32 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="101" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="106" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="108" />
             <source>Select all</source>
             <translation>تحديد الكل</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
             <source>Add to favorites</source>
             <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="112" />
             <source>Remove from favorites</source>
             <translation>إزالة من المفضلة</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="114" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
@@ -1145,27 +1150,27 @@
     <context>
         <name>CategoryHeader</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="29" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="31" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="32" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="87" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -1681,12 +1686,12 @@
     <context>
         <name>CategoryPickerModel</name>
         <message>
-            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="139" />
             <source>No folders inside this one</source>
             <translation>لا توجد مجلدات داخل هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="139" />
             <source>No available categories</source>
             <translation>لا توجد تصنيفات متاحة</translation>
         </message>
@@ -1694,27 +1699,27 @@
     <context>
         <name>CategoryPickerPanel</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="56" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="59" />
             <source>Up one level</source>
             <translation>مستوى واحد للأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="77" />
             <source>Top level</source>
             <translation>المستوى الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="173" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="181" />
             <source>%1, has folders inside</source>
             <translation>‏%1، يحتوي على مجلدات</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="255" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="266" />
             <source>This isn't a valid destination</source>
             <translation>هذه ليست وجهة صالحة</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="266" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="277" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
@@ -1738,37 +1743,42 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="95" />
             <source>Unpin</source>
             <translation>إلغاء التثبيت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="95" />
             <source>Pin to top</source>
             <translation>تثبيت في الأعلى</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="82" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="96" />
             <source>Edit</source>
             <translation>تعديل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="83" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="97" />
             <source>Move</source>
             <translation>نقل</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="84" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="98" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="216" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="277" />
+            <source>More options for %1</source>
+            <translation>مزيد من الخيارات لـ %1</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
             <source>Pinned</source>
             <translation>مثبّت</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="233" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="277" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
@@ -1987,7 +1997,7 @@
             <translation>لا يمكن نقل المحتويات إلى أحد التصنيفات الفرعية للتصنيف الذي يجري حذفه.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="91" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>لا يمكن نقل التصنيفات إلى داخلها أو إلى تصنيفاتها الفرعية.</translation>
         </message>
@@ -2475,29 +2485,29 @@
     <context>
         <name>HomeScreen</name>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="63" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="110" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="73" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="145" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="133" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="155" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="168" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="190" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="188" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="223" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="232" />
             <source>No categories yet</source>
             <translation>لا توجد تصنيفات بعد</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="198" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="233" />
             <source>Tap + to create your first category.</source>
             <translation>انقر على + لإنشاء تصنيفك الأول.</translation>
         </message>
@@ -2550,44 +2560,54 @@
     <context>
         <name>LinkActions</name>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="156" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="167" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="191" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="204" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="126" />
+            <source>Moved to %1</source>
+            <translation>نُقل إلى %1</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="183" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="194" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="218" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="231" />
             <source>Couldn't open the link</source>
             <translation>تعذّر فتح الرابط</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="210" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="237" />
             <source>Open this link?</source>
             <translation>هل تريد فتح هذا الرابط؟</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="211" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="238" />
             <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
 %2</source>
             <translation>يبدأ هذا الرابط بـ %1 وليس عنوان ويب، وسيفتحه البرنامج الذي يتعامل مع هذا النوع من الروابط:
 %2</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="214" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="241" />
             <source>Open</source>
             <translation>فتح</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="223" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="250" />
             <source>Link copied</source>
             <translation>نُسخ الرابط</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="272" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="299" />
             <source>Move link to…</source>
             <translation>نقل الرابط إلى…</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="273" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="300" />
             <source>Move here</source>
             <translation>نقل إلى هنا</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="308" />
+            <source>The link is in this category</source>
+            <translation>الرابط موجود في هذه الفئة</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="47" />
@@ -2601,6 +2621,7 @@
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="97" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="131" />
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>

@@ -637,12 +637,17 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="83" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="82" />
+            <source>Moved to %1</source>
+            <translation>Moved to %1</translation>
+        </message>
+        <message>
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="88" />
             <source>1 link added to Favorites</source>
             <translation>1 link added to Favorites</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="84" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="89" />
             <source>%n links added to Favorites</source>
             <translation>
                 <numerusform>%n links added to Favorites</numerusform>
@@ -650,12 +655,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="90" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="95" />
             <source>1 link removed from Favorites</source>
             <translation>1 link removed from Favorites</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="91" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="96" />
             <source>%n links removed from Favorites</source>
             <translation>
                 <numerusform>%n links removed from Favorites</numerusform>
@@ -663,12 +668,12 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="97" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
             <source>1 item moved to Trash</source>
             <translation>1 item moved to Trash</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="98" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
             <source>%n items moved to Trash</source>
             <translation>
                 <numerusform>%n items moved to Trash</numerusform>
@@ -676,32 +681,32 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="101" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="106" />
             <source>Undo</source>
             <translation>Undo</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="102" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="103" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="108" />
             <source>Select all</source>
             <translation>Select all</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="104" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
             <source>Add to favorites</source>
             <translation>Add to favorites</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="107" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="112" />
             <source>Remove from favorites</source>
             <translation>Remove from favorites</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="109" />
+            <location filename="../features/bulk_actions/domain/bulk_action_texts.cpp" line="114" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
@@ -1045,27 +1050,27 @@
     <context>
         <name>CategoryHeader</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Unpin</source>
             <translation>Unpin</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="28" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
             <source>Pin to top</source>
             <translation>Pin to top</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="29" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="31" />
             <source>Edit</source>
             <translation>Edit</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="30" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="32" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryHeader.qml" line="129" />
+            <location filename="../features/categories/presentation/CategoryHeader.qml" line="87" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
@@ -1581,12 +1586,12 @@
     <context>
         <name>CategoryPickerModel</name>
         <message>
-            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="139" />
             <source>No folders inside this one</source>
             <translation>No folders inside this one</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/category_picker_model.cpp" line="129" />
+            <location filename="../features/categories/presentation/category_picker_model.cpp" line="139" />
             <source>No available categories</source>
             <translation>No available categories</translation>
         </message>
@@ -1594,27 +1599,27 @@
     <context>
         <name>CategoryPickerPanel</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="56" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="59" />
             <source>Up one level</source>
             <translation>Up one level</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="74" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="77" />
             <source>Top level</source>
             <translation>Top level</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="173" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="181" />
             <source>%1, has folders inside</source>
             <translation>%1, has folders inside</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="255" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="266" />
             <source>This isn't a valid destination</source>
             <translation>This isn't a valid destination</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="266" />
+            <location filename="../features/categories/presentation/CategoryPickerPanel.qml" line="277" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -1638,37 +1643,42 @@
     <context>
         <name>CategoryTile</name>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="95" />
             <source>Unpin</source>
             <translation>Unpin</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="81" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="95" />
             <source>Pin to top</source>
             <translation>Pin to top</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="82" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="96" />
             <source>Edit</source>
             <translation>Edit</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="83" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="97" />
             <source>Move</source>
             <translation>Move</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="84" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="98" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="216" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="277" />
+            <source>More options for %1</source>
+            <translation>More options for %1</translation>
+        </message>
+        <message>
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="65" />
             <source>Pinned</source>
             <translation>Pinned</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/CategoryTile.qml" line="233" />
+            <location filename="../features/categories/presentation/CategoryTile.qml" line="277" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
@@ -1879,7 +1889,7 @@
             <translation>Cannot move contents into a descendant of the category being deleted.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="91" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>Cannot move categories into themselves or their own descendants.</translation>
         </message>
@@ -2347,29 +2357,29 @@
     <context>
         <name>HomeScreen</name>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="63" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="110" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="73" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="145" />
             <source>Quillbox</source>
             <translation>Quillbox</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="133" />
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="155" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="168" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="190" />
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="188" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="223" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="197" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="232" />
             <source>No categories yet</source>
             <translation>No categories yet</translation>
         </message>
         <message>
-            <location filename="../features/categories/presentation/HomeScreen.qml" line="198" />
+            <location filename="../features/categories/presentation/HomeScreen.qml" line="233" />
             <source>Tap + to create your first category.</source>
             <translation>Tap + to create your first category.</translation>
         </message>
@@ -2422,44 +2432,54 @@
     <context>
         <name>LinkActions</name>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="156" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="167" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="191" />
-            <location filename="../features/links/presentation/link_actions.cpp" line="204" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="126" />
+            <source>Moved to %1</source>
+            <translation>Moved to %1</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="183" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="194" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="218" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="231" />
             <source>Couldn't open the link</source>
             <translation>Couldn't open the link</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="210" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="237" />
             <source>Open this link?</source>
             <translation>Open this link?</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="211" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="238" />
             <source>This link starts with %1, not a web address, and will be opened by whatever program handles it:
 %2</source>
             <translation>This link starts with %1, not a web address, and will be opened by whatever program handles it:
 %2</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="214" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="241" />
             <source>Open</source>
             <translation>Open</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="223" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="250" />
             <source>Link copied</source>
             <translation>Link copied</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="272" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="299" />
             <source>Move link to…</source>
             <translation>Move link to…</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/link_actions.cpp" line="273" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="300" />
             <source>Move here</source>
             <translation>Move here</translation>
+        </message>
+        <message>
+            <location filename="../features/links/presentation/link_actions.cpp" line="308" />
+            <source>The link is in this category</source>
+            <translation>The link is in this category</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="47" />
@@ -2473,6 +2493,7 @@
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="97" />
+            <location filename="../features/links/presentation/link_actions.cpp" line="131" />
             <source>Undo</source>
             <translation>Undo</translation>
         </message>

@@ -8,6 +8,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <cstdio>
+#include <unistd.h>
+#endif
 
 void ProcessMemory::keepFreedMemoryForReuse()
 {
@@ -37,5 +41,24 @@ void ProcessMemory::releaseFreedMemory()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+long long ProcessMemory::residentKiB()
+{
+#if defined(__linux__)
+    // /proc/self/statm: total and resident size, in pages.
+    std::FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return -1;
+    long long total = 0;
+    long long resident = -1;
+    const int read = std::fscanf(f, "%lld %lld", &total, &resident);
+    std::fclose(f);
+    if (read != 2)
+        return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#else
+    return -1;
 #endif
 }

@@ -26,4 +26,8 @@ void giveBackFreedMemorySoon();
 // job that will not come again soon. Takes a few milliseconds; call it once
 // the job is done, never per row.
 void releaseFreedMemory();
+
+// The resident memory of this process in KiB, for the benchmarks; -1 where
+// the system does not tell it this way.
+long long residentKiB();
 }

@@ -269,9 +269,20 @@ void TstCategoryPickerModel::resultNamesThePlace()
     model.setCandidates(library());
     QCOMPARE(model.result(), (QVariantMap{{"topLevel", true}}));
     model.open(QStringLiteral("home"));
-    QCOMPARE(model.result(), (QVariantMap{{"topLevel", false}, {"categoryId", QStringLiteral("home")}}));
+    QCOMPARE(model.result(), (QVariantMap{{"topLevel", false}, {"categoryId", QStringLiteral("home")},
+                                          {"name", QStringLiteral("Home")}}));
     // A new set of candidates starts at the top level again.
     model.setCandidates(library());
+    QVERIFY(model.atTopLevel());
+    // ... or at the start category (where the moved item is) when it is
+    // offered, showing its children and its way down.
+    model.setStartId(QStringLiteral("projects"));
+    model.setCandidates(library());
+    QCOMPARE(model.currentId(), QStringLiteral("projects"));
+    QCOMPARE(rowIds(model), QStringList{"archive"});
+    QCOMPARE(trailIds(model), (QStringList{"work", "projects"}));
+    // A start that is not offered (excluded, gone) is the top level.
+    model.setCandidates(CategoryPickerModel::withoutSubtrees(library(), {QStringLiteral("work")}));
     QVERIFY(model.atTopLevel());
 }
 

@@ -204,6 +204,46 @@ Item {
             expectClean(data.tag)
         }
 
+        // A home card is one button, named by the category and its counts:
+        // nothing inside it is read or focused on its own, and its menu
+        // button stands beside it (named for the category), not within it.
+        function test_homeCardIsOneButton_data() {
+            return [ { tag: "cards", width: 1000 }, { tag: "rows", width: 480 } ]
+        }
+        function test_homeCardIsOneButton(data) {
+            top.width = data.width
+            const screen = showScreen("/home", "homeScreen")
+            let card = null
+            tryVerify(() => (card = findByName(screen, "categoryTile_" + travelId)) !== null && card.visible, 3000)
+            tryVerify(() => findByName(card, "categoryCounts").text !== "", 3000)
+            AccessibilityProbe.activate()
+            TestLibrary.settle(50)
+            const tree = AccessibilityProbe.tree(card)
+            let at = -1
+            for (let i = 0; i < tree.length; ++i) {
+                if (tree[i].item === card)
+                    at = i
+            }
+            verify(at >= 0, "the card is not in the tree")
+            compare(tree[at].role, "Button")
+            compare(tree[at].name, "Travel, 3 links · 1 category")
+            const inside = []
+            for (let i = at + 1; i < tree.length && tree[i].depth > tree[at].depth; ++i)
+                inside.push(tree[i].role + " '" + tree[i].name + "'" + (tree[i].states.indexOf("focusable") >= 0 ? " focusable" : ""))
+            compare(inside, [], "read inside the card's button")
+
+            let menu = null
+            for (let i = 0; i < tree.length; ++i) {
+                if (tree[i].item && tree[i].item.objectName === "categoryMenuButton" && tree[i].name.indexOf("Travel") >= 0)
+                    menu = tree[i]
+            }
+            verify(menu !== null, "no menu button named for the card's category")
+            compare(menu.role, "Button")
+            compare(menu.name, "More options for Travel")
+            // Tab passes it by: the card's Menu key opens the same menu.
+            verify(!menu.item.activeFocusOnTab && !(menu.item.focusPolicy & Qt.TabFocus), "the menu button is a tab stop")
+        }
+
         function test_categoryScreen() {
             openCategory(travelId)
             expectClean("category screen")

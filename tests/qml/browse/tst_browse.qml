@@ -117,7 +117,7 @@ Item {
             const empty = findByName(home(), "homeEmpty")
             tryVerify(() => empty.visible)
             compare(findByName(empty, "emptyTitle").text, "No categories yet")
-            verify(!findByName(home(), "homeList").visible)
+            verify(!home().listShown)
             // The add button's tooltip names what it does.
             compare(findByName(home(), "homeAdd").tooltip, "Add a link or category")
         }

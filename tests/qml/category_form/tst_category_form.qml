@@ -322,7 +322,7 @@ Item {
             tryVerify(() => findInWindow("pickerConfirm").enabled)
             mouseClick(findInWindow("pickerConfirm"))
             tryVerify(() => !visibleInWindow("categoryPickerPanel"))
-            compare(answer, { topLevel: false, categoryId: work })
+            compare(answer, { topLevel: false, categoryId: work, name: "Work" })
         }
 
         function test_pickerByKeyboard() {
@@ -358,7 +358,7 @@ Item {
             verify(confirm.activeFocus)
             keyClick(Qt.Key_Return)
             tryVerify(() => !visibleInWindow("categoryPickerPanel"))
-            compare(answer, { topLevel: false, categoryId: b })
+            compare(answer, { topLevel: false, categoryId: b, name: "Beta" })
         }
 
         function test_pickerEmptyLibraryAndSheetWhenNarrow() {

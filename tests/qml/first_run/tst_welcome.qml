@@ -72,7 +72,7 @@ Item {
                     CategoryActions.deleteToTrash(id)
             }
             tryVerify(() => welcomeShown() === data.welcome, 3000)
-            compare(shown("homeList"), !data.welcome)
+            compare(home().listShown, !data.welcome)
             // The empty list's message never shows together with the welcome.
             verify(!shown("homeEmpty"))
             if (data.welcome) {
@@ -99,7 +99,7 @@ Item {
                 keyClick(ch)
             keyClick(Qt.Key_Return)
             tryCompare(router, "location", "/home", 3000)
-            tryVerify(() => shown("homeList"), 3000)
+            tryVerify(() => home().listShown, 3000)
             verify(!welcomeShown())
             // Creating is not skipping: deleting the category again brings the welcome back.
             compare(TestDesktop.setting("first_run_dismissed"), "")
@@ -181,7 +181,7 @@ Item {
 
             // Categories come and go; the welcome stays away.
             TestLibrary.createCategory("Travel")
-            tryVerify(() => shown("homeList"), 3000)
+            tryVerify(() => home().listShown, 3000)
             TestLibrary.clear()
             tryVerify(() => shown("homeEmpty"), 3000)
             verify(!welcomeShown())

@@ -313,6 +313,9 @@ Item {
             return [
                 { tag: "home", location: "/home", name: "homeScreen" },
                 { tag: "category", location: () => "/home/category/" + ids.reading, name: "categoryScreen" },
+                // The way down in the header: its parent is a link.
+                { tag: "nested category", location: () => "/home/category/" + ids.inner, name: "categoryScreen",
+                  reaches: () => "categoryPathPart_" + ids.reading },
                 { tag: "search", location: "/search", name: "searchScreen", query: "a" },
                 { tag: "linkForm", location: "/link-form", name: "linkFormScreen" },
                 { tag: "categoryForm", location: "/category-form", name: "categoryFormScreen" },
@@ -395,7 +398,11 @@ Item {
         function test_tabWalk_data() { return inBothLanguages(screens()) }
         function test_tabWalk(data) {
             const s = openRow(data)
-            walkAndCheck(s, data.language === "ar")
+            const forward = walkAndCheck(s, data.language === "ar")
+            if (data.reaches) {
+                const name = data.reaches()
+                verify(forward.some(f => f.objectName === name), "Tab never stops at " + name)
+            }
         }
         // ---- keys per kind of control ----
 
@@ -662,6 +669,37 @@ Item {
             keyClick(Qt.Key_Escape)
             tryVerify(() => popupRoot() === null, 3000, "Escape leaves it open")
             tryVerify(() => opener.activeFocus, 3000, "the focus did not come back: " + describe(focused()))
+        }
+
+        // A link's Move by the keyboard alone: the Menu key, the entry, and
+        // the picker opens at the link's category with the focus inside;
+        // Tab goes round it, and Escape gives the focus back to the row.
+        function test_movePickerByKeyboard_data() { return inBothLanguages([ { tag: "link row" } ]) }
+        function test_movePickerByKeyboard(data) {
+            setLanguage(data.language)
+            fillLibrary()
+            router.go("/home/category/" + ids.reading)
+            tryVerify(() => linkRow(ids.b) !== null, 3000, "the row is not shown")
+            const row = linkRow(ids.b)
+            waitForRendering(row)
+            focusOn(row)
+            keyClick(Qt.Key_Menu)
+            tryVerify(() => popupRoot() !== null, 3000, "no menu opened")
+            const label = row.menuItems().find(i => i.id === "move").label
+            let steps = 0
+            while (!(focused() && focused().text === label) && steps++ < 12)
+                keyClick(Qt.Key_Tab)
+            compare(focused().text, label)
+            keyClick(Qt.Key_Return)
+            let panel = null
+            tryVerify(() => (panel = inWindow("categoryPickerPanel")) !== null && panel.model.ready
+                            && popupRoot() !== null && isAncestor(popupRoot(), panel), 3000, "the picker did not take the focus")
+            compare(panel.model.currentId, ids.reading, "the picker opened away from the link's category")
+            TestLibrary.settle(300)
+            walkAndCheck(popupRoot(), data.language === "ar")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => inWindow("categoryPickerPanel") === null, 3000, "Escape leaves the picker open")
+            tryVerify(() => row.activeFocus, 3000, "the focus did not come back to the row: " + describe(focused()))
         }
     }
 }

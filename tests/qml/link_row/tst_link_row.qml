@@ -195,7 +195,7 @@ Item {
             let asked = null
             const answerWith = (options, answer) => {
                 asked = options
-                answer({ topLevel: false, categoryId: other })
+                answer({ topLevel: false, categoryId: other, name: "Work" })
             }
             CategoryPicker.requested.connect(answerWith)
             chooseFromMenu(4)
@@ -205,8 +205,10 @@ Item {
             compare(asked.confirmLabel, "Move here")
             compare(asked.allowTopLevel, false)
             compare(asked.blockedIds, [categoryId])
+            // It opens where the link is.
+            compare(asked.startAt, categoryId)
             tryVerify(() => TestLibrary.link(linkId).categoryId === other, 3000)
-            verify(!AppMessages.snackbarVisible)
+            tryCompare(AppMessages, "snackbarText", "Moved to Work", 3000)
 
             // Dismissing the picker moves nothing.
             reload()

@@ -341,14 +341,22 @@ Item {
             tryVerify(() => pickerOpen(), 3000)
             compare(findInWindow("pickerTitle").text, "Move 3 links to…")
             compare(findInWindow("pickerConfirm").text, "Move here")
-            // The top level is no place for links.
+            // It opens at the category they are in; the top level above is
+            // no place for links.
+            const model = findInWindow("categoryPickerPanel").model
+            tryVerify(() => model.ready && model.currentId === from, 3000, "the picker did not open at the links' category")
+            tryVerify(() => pickerOpen(), 3000)
+            mouseClick(findInWindow("pickerUp"))
+            tryVerify(() => model.atTopLevel, 3000)
+            waitForRendering(findInWindow("pickerRows"))
             verify(!findInWindow("pickerConfirm").enabled)
             pickInPicker([to])
             waitFinished("move")
             compare(categoryOf(l1), to)
             compare(categoryOf(l3), to)
             compare(BulkActions.selection("category:" + from).active, false)
-            tryCompare(AppMessages, "snackbarText", "3 items moved")
+            // The message says where they went.
+            tryCompare(AppMessages, "snackbarText", "Moved to To")
             compare(AppMessages.snackbarActionLabel, "Undo")
 
             // Edited and trashed elsewhere before the undo: the edit stays,
@@ -362,6 +370,35 @@ Item {
             compare(categoryOf(l3), from)
             compare(categoryOf(l2), to)
             verify(TestLibrary.link(l2).deleted)
+        }
+
+        // One link's Move opens the picker where the link is (which it
+        // cannot choose, and says why), and after the move the message says
+        // where it went, with an Undo that brings it back.
+        function test_moveOneLinkOpensWhereItIs() {
+            const work = TestLibrary.createCategory("Work")
+            const projects = TestLibrary.createCategory("Projects", work)
+            const link = TestLibrary.createLink(projects, "Plan", "https://plan.example")
+            openCategory(projects)
+            LinkActions.moveLink(TestLibrary.link(link))
+            tryVerify(() => pickerOpen(), 3000)
+            const model = findInWindow("categoryPickerPanel").model
+            tryVerify(() => model.ready && model.currentId === projects, 3000, "the picker did not open at the link's category")
+            verify(!findInWindow("pickerConfirm").enabled)
+            compare(findInWindow("pickerInvalidNote").text, "The link is in this category")
+            // The trail: Top level › Work › Projects; Work is a click away.
+            tryVerify(() => pickerOpen(), 3000)
+            mouseClick(findInWindow("trailSegment1"))
+            tryVerify(() => model.currentId === work, 3000)
+            compare(findInWindow("pickerInvalidNote").visible, false)
+            tryVerify(() => findInWindow("pickerConfirm").enabled, 3000)
+            mouseClick(findInWindow("pickerConfirm"))
+            tryVerify(() => !visibleInWindow("categoryPickerPanel"), 3000)
+            tryCompare(AppMessages, "snackbarText", "Moved to Work", 3000)
+            compare(AppMessages.snackbarActionLabel, "Undo")
+            tryVerify(() => categoryOf(link) === work, 3000)
+            AppMessages.triggerSnackbarAction()
+            tryVerify(() => categoryOf(link) === projects, 3000, "Undo left the link where it went")
         }
 
         function test_moveIntoTheSameCategoryReportsZero() {

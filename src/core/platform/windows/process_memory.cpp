@@ -7,3 +7,6 @@ void ProcessMemory::keepFreedMemoryForReuse() { }
 void ProcessMemory::releaseFreedMemory() { }
 
 void ProcessMemory::giveBackFreedMemorySoon() { }
+
+// Only the benchmarks ask, and they run on Linux.
+long long ProcessMemory::residentKiB() { return -1; }

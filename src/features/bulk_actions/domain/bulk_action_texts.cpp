@@ -77,6 +77,11 @@ QString BulkActionTexts::itemsMoved(int count)
     return QCoreApplication::translate("BulkActions", "%n items moved", nullptr, count);
 }
 
+QString BulkActionTexts::movedTo(const QString &place)
+{
+    return QCoreApplication::translate("BulkActions", "Moved to %1").arg(place);
+}
+
 QString BulkActionTexts::linksAddedToFavorites(int count)
 {
     if (count == 1)

@@ -20,7 +20,8 @@ public:
     // The category delete confirmation's text for what the delete drags along.
     static QString deleteCategoriesMessage(const BulkDeletionImpact &impact);
     static QString deleteAction();
-    static QString itemsMoved(int count);          // "1 item moved" / "{m} items moved", also for 0
+    static QString itemsMoved(int count);
+    static QString movedTo(const QString &place);  // "Moved to {place}"          // "1 item moved" / "{m} items moved", also for 0
     static QString linksAddedToFavorites(int count);
     static QString linksRemovedFromFavorites(int count);
     static QString itemsMovedToTrash(int count);

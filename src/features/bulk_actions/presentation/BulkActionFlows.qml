@@ -39,12 +39,14 @@ QtObject {
             allowTopLevel: categories,
             // Categories cannot go into themselves or below themselves.
             excludeSubtreesOf: categories ? current.ids : [],
-            blockedIds: []
+            blockedIds: [],
+            // On a category's screen the picker opens there.
+            startAt: scopeKey.startsWith("category:") ? scopeKey.substring(9) : ""
         }, function(result) {
             if (!result)
                 return
             BulkActions.moveTo(scopeKey, current.kind, current.ids, result.topLevel ? "" : result.categoryId,
-                               result.topLevel === true, screen)
+                               result.topLevel === true, screen, result.topLevel ? "" : (result.name || ""))
         })
     }
 

@@ -121,13 +121,13 @@ QCoro::Task<bool> BulkActions::reporting(std::function<QCoro::Task<>()> work)
 }
 
 void BulkActions::moveTo(const QString &scopeKey, const QString &kind, const QStringList &ids,
-                         const QString &targetId, bool topLevel, QQuickItem *screen)
+                         const QString &targetId, bool topLevel, QQuickItem *screen, const QString &targetName)
 {
-    runMove(scopeKey, kind, ids, targetId, topLevel, QPointer<QQuickItem>(screen));
+    runMove(scopeKey, kind, ids, targetId, topLevel, QPointer<QQuickItem>(screen), targetName);
 }
 
 QCoro::Task<> BulkActions::runMove(QString scopeKey, QString kind, QStringList ids, QString targetId, bool topLevel,
-                                   QPointer<QQuickItem> screen)
+                                   QPointer<QQuickItem> screen, QString targetName)
 {
     QPointer<BulkActions> self(this);
     BulkActionsContext *c = context();
@@ -156,10 +156,13 @@ QCoro::Task<> BulkActions::runMove(QString scopeKey, QString kind, QStringList i
         clearSelection(scopeKey);
         if (stillShown(screen)) {
             const int moved = record.count();
+            // Where they went, when the picker said; else how many moved.
+            const QString text = !targetName.isEmpty() && moved > 0 ? BulkActionTexts::movedTo(targetName)
+                                                                    : BulkActionTexts::itemsMoved(moved);
             if (record.isEmpty()) {
-                showMessage(BulkActionTexts::itemsMoved(moved));
+                showMessage(text);
             } else {
-                showMessage(BulkActionTexts::itemsMoved(moved), BulkActionTexts::undo(), [self, record] {
+                showMessage(text, BulkActionTexts::undo(), [self, record] {
                     if (!self || !self->context())
                         return;
                     BulkActionService *undoService = self->context()->services().bulk;

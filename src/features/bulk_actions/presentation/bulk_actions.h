@@ -57,9 +57,11 @@ public:
     Q_INVOKABLE static QString removeFromFavoritesLabel();
     Q_INVOKABLE static QString moveLabel();
 
-    // targetId "" with topLevel true moves categories to the top level.
+    // targetId "" with topLevel true moves categories to the top level;
+    // targetName, when given, is said in the message ("Moved to …").
     Q_INVOKABLE void moveTo(const QString &scopeKey, const QString &kind, const QStringList &ids,
-                            const QString &targetId, bool topLevel, QQuickItem *screen);
+                            const QString &targetId, bool topLevel, QQuickItem *screen,
+                            const QString &targetName = QString());
     Q_INVOKABLE void setFavorite(const QString &scopeKey, const QStringList &ids, bool favorite, QQuickItem *screen);
     Q_INVOKABLE void moveToTrash(const QString &scopeKey, const QString &kind, const QStringList &ids,
                                  QQuickItem *screen);
@@ -78,7 +80,7 @@ private:
     // Runs `work`, reporting a failure; true when it succeeded.
     QCoro::Task<bool> reporting(std::function<QCoro::Task<>()> work);
     QCoro::Task<> runMove(QString scopeKey, QString kind, QStringList ids, QString targetId, bool topLevel,
-                          QPointer<QQuickItem> screen);
+                          QPointer<QQuickItem> screen, QString targetName);
     QCoro::Task<> runFavorite(QString scopeKey, QStringList ids, bool favorite, QPointer<QQuickItem> screen);
     QCoro::Task<> runTrash(QString scopeKey, QString kind, QStringList ids, QPointer<QQuickItem> screen);
     QCoro::Task<> runImpact(QStringList ids, QJSValue done);

@@ -14,6 +14,8 @@ Rectangle {
     property string countsText
     property bool exists: false
     property bool pinned: false
+    // [{ id, name }] from the top level down to this category.
+    property var trail: []
     // 0 when fully open, 1 when collapsed to the bar.
     property real collapsed: 0
     readonly property real barHeight: 64
@@ -38,54 +40,10 @@ Rectangle {
         }
     }
 
-    // The expanded part sits at the bottom and slides under the bar.
-    RowLayout {
-        id: body
-        objectName: "categoryHeaderBody"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.bottomMargin: 20
-        spacing: 16
-        opacity: CategoryRules.headerBodyOpacity(header.collapsed)
-        CategoryAvatar {
-            large: true
-            iconKey: header.iconKey
-            palette: header.palette
-            Layout.alignment: Qt.AlignTop
-        }
-        ColumnLayout {
-            id: textBlock
-            spacing: 4
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            AppText {
-                objectName: "categoryName"
-                text: header.name
-                textStyle: Theme.headerTitle
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            AppText {
-                objectName: "categoryCountsLabel"
-                text: header.countsText
-                textStyle: Theme.bodyMedium
-                color: Theme.textOnSurfaceVariant
-                maximumLineCount: 1
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-            }
-        }
-    }
-
     Rectangle {
         id: bar
+        // Over the body, which slides under it; first in the tab order.
+        z: 1
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -129,6 +87,57 @@ Rectangle {
                 tooltip: qsTr("More options")
                 menuItems: header.menuItems()
                 onSelected: item => header.runMenu(item)
+            }
+        }
+    }
+
+    // The expanded part sits at the bottom and slides under the bar.
+    RowLayout {
+        id: body
+        objectName: "categoryHeaderBody"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 20
+        spacing: 16
+        opacity: CategoryRules.headerBodyOpacity(header.collapsed)
+        CategoryAvatar {
+            large: true
+            iconKey: header.iconKey
+            palette: header.palette
+            Layout.alignment: Qt.AlignTop
+        }
+        ColumnLayout {
+            id: textBlock
+            spacing: 4
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            CategoryPathBar {
+                visible: header.trail.length > 1
+                trail: header.trail
+                Layout.fillWidth: true
+            }
+            AppText {
+                objectName: "categoryName"
+                text: header.name
+                textStyle: Theme.headerTitle
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            AppText {
+                objectName: "categoryCountsLabel"
+                text: header.countsText
+                textStyle: Theme.bodyMedium
+                color: Theme.textOnSurfaceVariant
+                maximumLineCount: 1
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                Layout.fillWidth: true
             }
         }
     }

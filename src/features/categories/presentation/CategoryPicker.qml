@@ -12,8 +12,11 @@ import QtQuick
 //   excludeSubtreesOf  ids whose categories (and all their descendants) are
 //                 not offered; empty offers every live category
 //   blockedIds    ids offered for walking through but not choosable
+//   startAt       the category to open at (where the item is now); the top
+//                 level when empty or not offered
+//   startNote     said at startAt when it is blocked ("already here")
 // answer(result): result is undefined when the picker was dismissed, else
-//   { topLevel: true } or { topLevel: false, categoryId: "<id>" }.
+//   { topLevel: true } or { topLevel: false, categoryId: "<id>", name }.
 QtObject {
     signal requested(var options, var answer)
 

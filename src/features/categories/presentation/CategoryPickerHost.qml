@@ -5,8 +5,9 @@ import Quillbox
 
 // Answers the requests made through CategoryPicker.show(): the picker over
 // the whole window, as a dialog (at most 520 wide) when the window is at
-// least 600 wide, else as a bottom sheet. Every opening starts at the top
-// level with the candidates of that moment. Confirm answers the place,
+// least 600 wide, else as a bottom sheet. Every opening reads the candidates
+// of that moment and starts at `startAt` (the category the item is in now)
+// or at the top level. Confirm answers the place,
 // Cancel, Escape, a click outside or a new request answer nothing.
 Item {
     id: host
@@ -16,6 +17,27 @@ Item {
     property var answer: null
     property string title
     property string confirmLabel
+    property string startNote
+    // What had the keyboard focus when the picker was asked for, outside
+    // any popup (a row, not the entry of the row's menu that asked); it
+    // gets the focus back when the picker closes.
+    property Item opener: null
+    property Item lastFocusOutsidePopups: null
+    function inPopup(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === Overlay.overlay)
+                return true
+        }
+        return false
+    }
+    Connections {
+        target: host.Window.window
+        function onActiveFocusItemChanged() {
+            const item = host.Window.activeFocusItem
+            if (item && !host.inPopup(item))
+                host.lastFocusOutsidePopups = item
+        }
+    }
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property bool dialogLook: windowWidth >= Theme.mediumWidth
 
@@ -29,10 +51,14 @@ Item {
         if (popup.visible || host.answer)
             host.finish(undefined)
         host.answer = answer || null
+        host.opener = Window.activeFocusItem && !inPopup(Window.activeFocusItem) ? Window.activeFocusItem
+                                                                                 : lastFocusOutsidePopups
         host.title = options.title || ""
         host.confirmLabel = options.confirmLabel || ""
         pickerModel.allowTopLevel = options.allowTopLevel === true
         pickerModel.blockedIds = options.blockedIds || []
+        pickerModel.startId = options.startAt || ""
+        host.startNote = options.startNote || ""
         pickerModel.load(options.excludeSubtreesOf || [])
         popup.open()
     }
@@ -69,7 +95,21 @@ Item {
         bottomPadding: host.dialogLook ? 20 : 16
         leftPadding: 0
         rightPadding: 0
-        onClosed: if (host.answer) host.finish(undefined)
+        onClosed: {
+            if (host.answer)
+                host.finish(undefined)
+            // A menu that asked for the picker has closed by now: its row
+            // had the focus before it and takes it again.
+            // Only when the focus was left nowhere: what took it since keeps it.
+            Qt.callLater(() => {
+                const back = host.opener
+                host.opener = null
+                const now = host.Window.activeFocusItem
+                const lost = !now || !now.visible || (host.Window.window && now === host.Window.window.contentItem)
+                if (lost && back && back.visible && !popup.visible)
+                    back.forceActiveFocus(Qt.PopupFocusReason)
+            })
+        }
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
 
         background: Rectangle {
@@ -107,6 +147,7 @@ Item {
             model: pickerModel
             title: host.title
             confirmLabel: host.confirmLabel
+            startNote: host.startNote
             sidePadding: 24
             onConfirmed: host.finish(pickerModel.result())
             onCancelled: host.finish(undefined)

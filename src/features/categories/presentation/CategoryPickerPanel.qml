@@ -11,6 +11,9 @@ ColumnLayout {
     property CategoryPickerModel model
     property string title
     property string confirmLabel
+    // Said under the list at the start category when that cannot be chosen
+    // (the item is there already).
+    property string startNote
     // Side padding of the title, the trail and the rows.
     property real sidePadding: 24
     signal confirmed()
@@ -116,10 +119,15 @@ ColumnLayout {
                         maximumLineCount: 1
                         verticalAlignment: Text.AlignVCenter
                     }
-                    background: Rectangle {
-                        radius: 8
-                        color: Theme.primary
-                        opacity: segmentButton.down ? 0.10 : segmentButton.hovered ? 0.08 : 0
+                    // The ring stays out of the faded hover layer, which
+                    // would hide it.
+                    background: Item {
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: Theme.primary
+                            opacity: segmentButton.down ? 0.10 : segmentButton.hovered ? 0.08 : 0
+                        }
                         FocusRing { target: segmentButton; cornerRadius: 8 }
                     }
                 }
@@ -252,7 +260,10 @@ ColumnLayout {
         AppText {
             objectName: "pickerInvalidNote"
             visible: panel.model && panel.model.ready && !panel.model.choosable
-            text: qsTr("This isn't a valid destination")
+            // Where the item already is says so rather than "not valid".
+            text: panel.model && panel.startNote !== "" && panel.model.currentId !== ""
+                  && panel.model.currentId === panel.model.startId ? panel.startNote
+                                                                   : qsTr("This isn't a valid destination")
             textStyle: Theme.bodySmall
             color: Theme.textOnSurfaceVariant
             maximumLineCount: 2

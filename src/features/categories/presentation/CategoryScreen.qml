@@ -30,6 +30,10 @@ Rectangle {
         id: detail
         categoryId: root.categoryId
     }
+    CategoryPath {
+        id: path
+        categoryId: root.categoryId
+    }
     CategoryRowsModel {
         id: subcategories
         parentId: root.categoryId
@@ -71,6 +75,7 @@ Rectangle {
                 height: Math.max(barHeight, expandedHeight - Math.max(0, contents.scrolled))
                 collapsed: Math.min(1, Math.max(0, contents.scrolled / travel))
                 categoryId: root.categoryId
+                trail: path.trail
                 name: detail.name
                 iconKey: detail.iconKey
                 palette: root.palette

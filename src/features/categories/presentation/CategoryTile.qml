@@ -32,6 +32,15 @@ Item {
     property bool roundBottom: false
     // Cards fill their cell; rows take the row height.
     property bool card: false
+    // Whether Tab stops here: a list that moves the focus itself keeps one
+    // tab stop for all its rows.
+    property bool tabStop: true
+    // A function(event) that moves the focus for the list and returns true
+    // when it took the key; the arrow keys walk the tab order without it.
+    property var keyNavigation: null
+    // Whether the menu button stands beside the tile (over its end, in the
+    // tile's parent) instead of inside it.
+    property bool menuBesideTile: false
 
     readonly property string categoryId: category.id || ""
     readonly property SelectionController selection: selectionScope !== "" ? CategoryActions.selection(selectionScope) : null
@@ -47,10 +56,13 @@ Item {
     implicitWidth: 320
     opacity: blocked ? 0.38 : 1
     enabled: !blocked
-    activeFocusOnTab: true
+    activeFocusOnTab: tabStop
 
     Accessible.role: Accessible.Button
-    Accessible.name: (category.name || "") + ", " + countsText.text
+    // One button for a screen reader: the name and the counts, the pin as
+    // its description; the texts drawn inside are not read again.
+    Accessible.name: countsText.text !== "" ? (category.name || "") + ", " + countsText.text : (category.name || "")
+    Accessible.description: category.pinned ? qsTr("Pinned") : ""
     Accessible.selectable: selection !== null
     Accessible.selected: selected
     Accessible.onPressAction: tap()
@@ -61,7 +73,9 @@ Item {
     readonly property string keyboardListRole: "category"
     ListArrowKeys { id: arrowKeys; item: root; role: "category"; columns: root.columns }
     Keys.onPressed: event => {
-        if (!editKey(event) && !contextRegion.handleKey(event))
+        if (editKey(event) || contextRegion.handleKey(event))
+            return
+        if (typeof keyNavigation === "function" ? !keyNavigation(event) : true)
             arrowKeys.handleKey(event)
     }
     // F2 edits the row, as its menu's Edit does.
@@ -196,6 +210,7 @@ Item {
                 Layout.fillWidth: true
                 HighlightedText {
                     objectName: "categoryName"
+                    Accessible.ignored: true
                     fullText: root.category.name || ""
                     terms: root.highlightTerms
                     textStyle: Theme.itemTitle
@@ -211,14 +226,13 @@ Item {
                     size: 16
                     color: Theme.textOnSurfaceVariant
                     anchors.verticalCenter: parent.verticalCenter
-                    Accessible.ignored: false
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: qsTr("Pinned")
+                    Accessible.ignored: true
                 }
             }
             AppText {
                 id: countsText
                 objectName: "categoryCounts"
+                Accessible.ignored: true
                 text: UiLanguage.language.length >= 0 ? CategoryRules.countsLabel(root.countsKnown, root.links, root.subs) : ""
                 textStyle: Theme.bodyMedium
                 color: root.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurfaceVariant
@@ -228,9 +242,40 @@ Item {
                 Layout.fillWidth: true
             }
         }
+        // The menu button's place; the button sits in it, or over it beside
+        // the tile (see menuBesideTile).
+        Loader {
+            id: menuSlot
+            active: !root.menuBesideTile
+            sourceComponent: menuButton
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+        }
+    }
+    // Beside the tile rather than inside it, the menu button is a control of
+    // its own for a screen reader instead of a button within the tile's
+    // button, and Tab passes it by: the Menu key and Shift+F10 open the same
+    // menu from the tile.
+    Loader {
+        parent: root.parent
+        active: root.menuBesideTile && root.parent !== null
+        visible: root.visible
+        z: root.z + 1
+        width: 40
+        height: 40
+        anchors.right: root.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: root.verticalCenter
+        sourceComponent: menuButton
+    }
+    Component {
+        id: menuButton
         RowMenuButton {
             objectName: "categoryMenuButton"
-            tooltip: qsTr("More options")
+            enabled: root.enabled
+            opacity: root.opacity
+            tooltip: root.menuBesideTile ? qsTr("More options for %1").arg(root.category.name || "") : qsTr("More options")
+            focusPolicy: root.menuBesideTile ? Qt.NoFocus : Qt.StrongFocus
             menuItems: root.menuItems()
             onSelected: item => root.runMenu(item)
         }

@@ -40,7 +40,9 @@ void CategoryPickerModel::setCandidates(const QList<Category> &candidates)
     beginResetModel();
     m_browser = CategoryBrowser(candidates);
     m_current.reset();
-    m_rows = m_browser.childrenOf(std::nullopt);
+    if (!m_startId.isEmpty() && m_browser.category(m_startId))
+        m_current = m_startId;
+    m_rows = m_browser.childrenOf(m_current);
     endResetModel();
     emit locationChanged();
     if (choosable() != wasChoosable)
@@ -89,6 +91,14 @@ void CategoryPickerModel::load(const QStringList &excludeSubtreesOf)
         return;
     }
     loadFrom(*context->services().categoryStore, excludeSubtreesOf);
+}
+
+void CategoryPickerModel::setStartId(const QString &id)
+{
+    if (id == m_startId)
+        return;
+    m_startId = id;
+    emit startIdChanged();
 }
 
 void CategoryPickerModel::setAllowTopLevel(bool allow)
@@ -173,7 +183,10 @@ QVariantMap CategoryPickerModel::result() const
 {
     if (!m_current)
         return {{QStringLiteral("topLevel"), true}};
-    return {{QStringLiteral("topLevel"), false}, {QStringLiteral("categoryId"), *m_current}};
+    const std::optional<Category> current = m_browser.category(*m_current);
+    return {{QStringLiteral("topLevel"), false},
+            {QStringLiteral("categoryId"), *m_current},
+            {QStringLiteral("name"), current ? current->name : QString()}};
 }
 
 int CategoryPickerModel::rowCount(const QModelIndex &parent) const

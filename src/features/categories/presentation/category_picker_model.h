@@ -29,6 +29,9 @@ class CategoryPickerModel : public QAbstractListModel {
     Q_PROPERTY(bool choosable READ choosable NOTIFY choosableChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY locationChanged)
     Q_PROPERTY(int count READ count NOTIFY locationChanged)
+    // Where an opening starts once the candidates are read: a candidate's
+    // id (the category the moved item is in now), or "" for the top level.
+    Q_PROPERTY(QString startId READ startId WRITE setStartId NOTIFY startIdChanged)
 public:
     // ParentIdRole is the stored parent ("" at the top level), UpdatedAtRole
     // the record's last change in microseconds since the epoch.
@@ -52,6 +55,8 @@ public:
     QStringList blockedIds() const { return m_blocked; }
     void setBlockedIds(const QStringList &ids);
     bool isReady() const { return m_ready; }
+    QString startId() const { return m_startId; }
+    void setStartId(const QString &id);
     QString currentId() const { return m_current.value_or(QString()); }
     bool atTopLevel() const { return !m_current.has_value(); }
     // [{ id, name }] from the top-level ancestor down to the current category.
@@ -72,7 +77,7 @@ public:
     // The row of a category at the current location, or -1.
     Q_INVOKABLE int indexOf(const QString &id) const;
     // The answer for the current location: { topLevel: true } or
-    // { topLevel: false, categoryId }.
+    // { topLevel: false, categoryId, name }.
     Q_INVOKABLE QVariantMap result() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -83,6 +88,7 @@ signals:
     void readyChanged();
     void locationChanged();
     void choosableChanged();
+    void startIdChanged();
 
 private:
     void moveTo(std::optional<QString> id);
@@ -91,6 +97,7 @@ private:
     std::optional<QString> m_current;
     QList<Category> m_rows;
     QStringList m_blocked;
+    QString m_startId;
     bool m_allowTopLevel = true;
     bool m_ready = false;
     quint64 m_loadSerial = 0;

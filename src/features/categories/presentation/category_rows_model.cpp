@@ -65,15 +65,22 @@ void CategoryRowsModel::setQuery(const QString &query)
 void CategoryRowsModel::componentComplete()
 {
     const CategoriesContext *context = EngineContext::of<CategoriesContext>(this);
-    if (!m_service && context && context->ready() && context->counts() && context->services().viewPreferences) {
+    const bool fromContext = !m_service && context && context->ready() && context->services().counts
+                             && context->services().viewPreferences;
+    if (fromContext) {
         m_service = context->services().categories;
-        m_counts = context->counts();
         m_preferences = context->services().viewPreferences;
-        connect(m_counts, &CategoryCountsMap::updated, this, &CategoryRowsModel::rebuild);
         connect(m_preferences, &ViewPreferencesController::changed, this, &CategoryRowsModel::rebuild);
     }
     m_complete = true;
+    // The rows' own query goes to the database first: the counts (a pass
+    // over every link, the first time) are asked for after it, and the rows
+    // show without them until they come.
     subscribe();
+    if (fromContext && (m_counts = context->counts())) {
+        connect(m_counts, &CategoryCountsMap::updated, this, &CategoryRowsModel::rebuild);
+        rebuild();
+    }
 }
 
 void CategoryRowsModel::subscribe()

@@ -108,6 +108,33 @@ QCoro::Task<> moveTo(LinkService *service, QString id, QString categoryId)
     }
 }
 
+// Says where the link went, with an Undo that moves it back to where it
+// was (looking the service up again when it runs).
+QCoro::Task<> moveWithUndo(QPointer<LinksContext> context, LinkService *service, QString id, QString categoryId,
+                           QString name, QString from)
+{
+    try {
+        auto task = service->move(id, categoryId);
+        co_await task;
+    } catch (...) {
+        showFailure(std::current_exception());
+        co_return;
+    }
+    AppMessages *messages = AppMessages::instance();
+    if (!messages)
+        co_return;
+    const QString text = QCoreApplication::translate("LinkActions", "Moved to %1").arg(name);
+    if (from.isEmpty() || from == categoryId) {
+        messages->show(text);
+        co_return;
+    }
+    messages->show(text, AppMessageTone::neutral, QCoreApplication::translate("LinkActions", "Undo"),
+                   [context, id, from] {
+                       if (LinkService *again = linkService(context))
+                           moveTo(again, id, from);
+                   });
+}
+
 } // namespace
 
 LinkActions::LinkActions(QQmlEngine *engine)
@@ -255,7 +282,7 @@ void LinkActions::pick(const QVariantMap &link, PickAnswer answer)
 {
     QObject *picker = categoryPicker();
     if (!picker) {
-        answer(std::nullopt);
+        answer(std::nullopt, QString());
         return;
     }
     const int tag = m_nextTag++;
@@ -272,9 +299,13 @@ void LinkActions::pick(const QVariantMap &link, PickAnswer answer)
     options.setProperty(QStringLiteral("title"), tr("Move link to…"));
     options.setProperty(QStringLiteral("confirmLabel"), tr("Move here"));
     options.setProperty(QStringLiteral("allowTopLevel"), false);
+    // It opens where the link is, which is the one place it cannot go.
+    const QString current = link.value(QStringLiteral("categoryId")).toString();
     QJSValue blocked = m_engine->newArray(1);
-    blocked.setProperty(0, link.value(QStringLiteral("categoryId")).toString());
+    blocked.setProperty(0, current);
     options.setProperty(QStringLiteral("blockedIds"), blocked);
+    options.setProperty(QStringLiteral("startAt"), current);
+    options.setProperty(QStringLiteral("startNote"), tr("The link is in this category"));
 
     QJSValue pickerValue = m_engine->newQObject(picker);
     pickerValue.property(QStringLiteral("show")).callWithInstance(pickerValue, {options, callback});
@@ -301,18 +332,20 @@ void LinkActions::pickerAnswered(int tag, const QJSValue &result)
     if (!answer)
         return;
     std::optional<QString> picked;
+    QString name;
     if (result.isObject() && !result.property(QStringLiteral("topLevel")).toBool()) {
         const QJSValue id = result.property(QStringLiteral("categoryId"));
         if (id.isString() && !id.toString().isEmpty())
             picked = id.toString();
+        name = result.property(QStringLiteral("name")).toString();
     }
-    answer(picked);
+    answer(picked, name);
 }
 
 void LinkActions::pickLinkCategory(const QVariantMap &link, const QJSValue &answer)
 {
     QJSValue callback = answer;
-    pick(link, [callback](std::optional<QString> picked) mutable {
+    pick(link, [callback](std::optional<QString> picked, const QString &) mutable {
         if (callback.isCallable())
             callback.call({picked ? QJSValue(*picked) : QJSValue()});
     });
@@ -321,11 +354,12 @@ void LinkActions::pickLinkCategory(const QVariantMap &link, const QJSValue &answ
 void LinkActions::moveLink(const QVariantMap &link)
 {
     const QString id = link.value(QStringLiteral("id")).toString();
-    pick(link, [context = m_context, id](std::optional<QString> picked) {
+    const QString from = link.value(QStringLiteral("categoryId")).toString();
+    pick(link, [context = m_context, id, from](std::optional<QString> picked, const QString &name) {
         if (!picked)
             return;
         if (LinkService *service = linkService(context))
-            moveTo(service, id, *picked);
+            moveWithUndo(context, service, id, *picked, name, from);
     });
 }
 

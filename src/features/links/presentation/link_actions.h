@@ -76,7 +76,8 @@ signals:
     void readyChanged();
 
 private:
-    using PickAnswer = std::function<void(std::optional<QString>)>;
+    // The chosen category's id and name, or none when dismissed.
+    using PickAnswer = std::function<void(std::optional<QString>, const QString &name)>;
     void pick(const QVariantMap &link, PickAnswer answer);
     static void showMessage(const QString &text);
 
