@@ -150,7 +150,7 @@ Item {
             TestLibrary.settle(300)
             mouseClick(accept())
             tryCompare(AppMessages, "snackbarText", "Imported 1 category and 2 links", 5000)
-            tryVerify(() => shown("homeList"), 3000)
+            tryVerify(() => home().listShown, 3000)
             verify(!welcomeShown())
             verify(TestLibrary.dump().indexOf("|Reading|") >= 0)
             compare(router.location, "/home")
