@@ -150,6 +150,9 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::linkReceived, &host, [&host](const QString &url) {
         host.captureLink(url);
     });
+    QObject::connect(&instance, &SingleInstance::captureReceived, &host,
+                     [&host](const BrowserCapture &capture, quint64 id) { host.captureFromBrowser(capture, id); });
+    QObject::connect(&host, &AppHost::captureAnswered, &instance, &SingleInstance::answerCapture);
     QObject::connect(&instance, &SingleInstance::activationRequested, window, [&] {
         if (!firstFrameShown || !window->isVisible())
             return;

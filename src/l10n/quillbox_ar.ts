@@ -40,6 +40,15 @@
         </message>
     </context>
     <context>
+        <name>AppHost</name>
+        <message>
+            <location filename="../app/app_host.cpp" line="162" />
+            <location filename="../app/app_host.cpp" line="255" />
+            <source>Quillbox could not open its library.</source>
+            <translation>تعذّر على Quillbox فتح مكتبته.</translation>
+        </message>
+    </context>
+    <context>
         <name>AppLocalizations</name>
         <message numerus="yes">
             <location filename="../core/l10n/app_localizations.cpp" line="14" />
@@ -806,12 +815,12 @@
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="199" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="207" />
             <source>Title can't be empty</source>
             <translation>لا يمكن أن يكون العنوان فارغًا</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="255" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="269" />
             <source>Name can't be empty</source>
             <translation>لا يمكن أن يكون الاسم فارغًا</translation>
         </message>
@@ -819,88 +828,88 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="82" />
             <source>Saved to %1</source>
             <translation>حُفظ في %1</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="102" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="267" />
             <source>Choose a category</source>
             <translation>اختر تصنيفًا</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="104" />
             <source>Select this folder</source>
             <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="170" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="389" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="171" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="390" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="174" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="175" />
             <source>Save link</source>
             <translation>حفظ الرابط</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="178" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="179" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="227" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="228" />
             <source>Title</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="259" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="260" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
             <source>Category</source>
             <translation>التصنيف</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="276" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
             <source>Change</source>
             <translation>تغيير</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="292" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="315" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="293" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="316" />
             <source>Create a new category</source>
             <translation>إنشاء تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="338" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="339" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="379" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>يحتوي هذا التصنيف بالفعل على رابط له عنوان URL نفسه. هل تريد إضافته رغم ذلك؟</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="370" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="371" />
             <source>Duplicate link</source>
             <translation>رابط مكرر</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="395" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="396" />
             <source>Add anyway</source>
             <translation>إضافة رغم ذلك</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="428" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="429" />
             <source>New category</source>
             <translation>تصنيف جديد</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="441" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="442" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="452" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="453" />
             <source>Create</source>
             <translation>إنشاء</translation>
         </message>

@@ -40,6 +40,15 @@
         </message>
     </context>
     <context>
+        <name>AppHost</name>
+        <message>
+            <location filename="../app/app_host.cpp" line="162" />
+            <location filename="../app/app_host.cpp" line="255" />
+            <source>Quillbox could not open its library.</source>
+            <translation>Quillbox could not open its library.</translation>
+        </message>
+    </context>
+    <context>
         <name>AppLocalizations</name>
         <message numerus="yes">
             <location filename="../core/l10n/app_localizations.cpp" line="14" />
@@ -706,12 +715,12 @@
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="199" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="207" />
             <source>Title can't be empty</source>
             <translation>Title can't be empty</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="255" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="269" />
             <source>Name can't be empty</source>
             <translation>Name can't be empty</translation>
         </message>
@@ -719,88 +728,88 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="82" />
             <source>Saved to %1</source>
             <translation>Saved to %1</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="102" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="267" />
             <source>Choose a category</source>
             <translation>Choose a category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="104" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="170" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="389" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="171" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="390" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="174" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="175" />
             <source>Save link</source>
             <translation>Save link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="178" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="179" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="227" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="228" />
             <source>Title</source>
             <translation>Title</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="259" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="260" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
             <source>Category</source>
             <translation>Category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="276" />
             <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
             <source>Change</source>
             <translation>Change</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="292" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="315" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="293" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="316" />
             <source>Create a new category</source>
             <translation>Create a new category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="338" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="339" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="379" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="370" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="371" />
             <source>Duplicate link</source>
             <translation>Duplicate link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="395" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="396" />
             <source>Add anyway</source>
             <translation>Add anyway</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="428" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="429" />
             <source>New category</source>
             <translation>New category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="441" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="442" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="452" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="453" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
