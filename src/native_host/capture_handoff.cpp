@@ -36,7 +36,13 @@ CaptureAnswer deliver(const BrowserCapture &capture, const Options &options)
     QLocalSocket socket;
     if (!connectTo(socket, options.serverName, 500)) {
         // No window: start one, which listens once it runs, and wait for it.
-        if (!QProcess::startDetached(options.windowProgram, {}))
+        // Its stdin and stdout must not be ours: they are the browser's
+        // message stream.
+        QProcess window;
+        window.setProgram(options.windowProgram);
+        window.setStandardInputFile(QProcess::nullDevice());
+        window.setStandardOutputFile(QProcess::nullDevice());
+        if (!window.startDetached())
             return errorAnswer("Quillbox could not be started.");
         QDeadlineTimer deadline(options.startTimeoutMs);
         while (!connectTo(socket, options.serverName, 200)) {
