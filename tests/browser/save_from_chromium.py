@@ -142,6 +142,15 @@ def main():
                    "path": os.path.join(BUILD, "src", "host", "quillbox-native-host"),
                    "allowed_origins": [f"chrome-extension://{EXTENSION_ID}/"]},
                   open(os.path.join(profile, "NativeMessagingHosts", HOST_NAME + ".json"), "w"))
+        # The benchmark's baseline: the browser's own native-messaging round
+        # trip, to a host that sends the request straight back.
+        echo_host = os.path.join(work, "echo-host")
+        with open(echo_host, "w") as f:
+            f.write("#!/bin/sh\nexec cat\n")
+        os.chmod(echo_host, 0o700)
+        json.dump({"name": "io.github.quillbox.echo", "description": "echo", "type": "stdio", "path": echo_host,
+                   "allowed_origins": [f"chrome-extension://{EXTENSION_ID}/"]},
+                  open(os.path.join(profile, "NativeMessagingHosts", "io.github.quillbox.echo.json"), "w"))
 
         env = dict(os.environ, QUILLBOX_DATA_DIR=data, XDG_RUNTIME_DIR=runtime,
                    QUILLBOX_INSTANCE_KEY=f"browser{os.getpid()}", QT_QPA_PLATFORM="offscreen",
@@ -207,8 +216,15 @@ def main():
         wait_for("the window", lambda: window_pid(socket_path))
 
         runs = max(BENCH, 1)
-        warm, cold = [], []
+        warm, cold, echo = [], [], []
         for i in range(runs):
+            if BENCH:
+                started = time.time() * 1000
+                reply = devtools.evaluate(worker, "chrome.runtime.sendNativeMessage('io.github.quillbox.echo', "
+                                                  "{action: 'save', url: 'https://example.org/'})")
+                echo.append(time.time() * 1000 - started)
+                if reply != {"action": "save", "url": "https://example.org/"}:
+                    fail(f"the echo host answered {reply}")
             path = f"/running/{i}"
             answer, badge, title, ms = save(path)
             if answer != {"status": "saved"} or badge != "✓" or title != TAB_TITLE:
@@ -229,10 +245,14 @@ def main():
             stop_window()
         if BENCH:
             median = lambda xs: sorted(xs)[len(xs) // 2]
-            print(f"button to capture screen, window running: median {median(warm):.0f} ms of {runs} "
-                  f"(target 300 ms, ratio {median(warm) / 300:.2f})")
-            print(f"button to capture screen, nothing running: median {median(cold):.0f} ms of {runs} "
-                  f"(target 1500 ms, ratio {median(cold) / 1500:.2f})")
+            print(f"native-messaging round trip to an echo host (baseline): median {median(echo):.0f} ms "
+                  f"{sorted(round(x) for x in echo)}")
+            print(f"button to capture screen, window running:  median {median(warm):.0f} ms "
+                  f"{sorted(round(x) for x in warm)}; {median(warm) / median(echo):.2f}x the baseline; "
+                  f"{median(warm) / 300:.2f} of the 300 ms target")
+            print(f"button to capture screen, nothing running: median {median(cold):.0f} ms "
+                  f"{sorted(round(x) for x in cold)}; {median(cold) / median(echo):.2f}x the baseline; "
+                  f"{median(cold) / 1500:.2f} of the 1,500 ms target")
         else:
             print("saved from Chromium with the window running and from nothing running")
         server.shutdown()
