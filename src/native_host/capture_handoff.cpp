@@ -53,7 +53,7 @@ CaptureAnswer deliver(const BrowserCapture &capture, const Options &options)
     }
     // The capture goes only to a window of this user, as the window itself
     // only listens to this user's processes.
-    if (!InstanceGuard::peerIsSameUser(socket.socketDescriptor()))
+    if (!InstanceGuard::serverIsSameUser(socket.socketDescriptor()))
         return errorAnswer("Another user's program answered in place of Quillbox.");
 
     InstanceGuard::allowPeerToComeForward(socket.socketDescriptor());

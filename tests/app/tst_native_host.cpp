@@ -15,6 +15,8 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray lengthPrefix(quint32 length)
@@ -91,6 +93,7 @@ private slots:
     void pageReachesTheWindowAndItsAnswerGoesBack_data();
     void pageReachesTheWindowAndItsAnswerGoesBack();
     void windowClosingWithoutAnswerIsAnError();
+    void anotherUsersListenerGetsNothing();
     void forgedCaptureLinesAreRefusedByTheWindow_data();
     void forgedCaptureLinesAreRefusedByTheWindow();
 };
@@ -238,6 +241,47 @@ void TstNativeHost::windowClosingWithoutAnswerIsAnError()
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers[0].value("status").toString(), QStringLiteral("error"));
     QVERIFY(!answers[0].value("message").toString().isEmpty());
+}
+
+void TstNativeHost::anotherUsersListenerGetsNothing()
+{
+    // A program of another account listening where the window is looked
+    // for (here: bound by root, then listening as "nobody", which is whom
+    // the kernel reports) is never handed the page.
+    if (::getuid() != 0)
+        QSKIP("running a listener as another user needs root");
+    QFile::remove(SingleInstance::serverName());
+    QProcess listener;
+    listener.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("import os, socket, sys\n"
+                                   "s = socket.socket(socket.AF_UNIX)\n"
+                                   "s.bind(sys.argv[1])\n"
+                                   "os.setgid(65534); os.setuid(65534)\n"
+                                   "s.listen()\n"
+                                   "print('ready', flush=True)\n"
+                                   "c, _ = s.accept()\n"
+                                   "data = b''\n"
+                                   "while True:\n"
+                                   "    more = c.recv(65536)\n"
+                                   "    if not more: break\n"
+                                   "    data += more\n"
+                                   "print('got', len(data), flush=True)\n"),
+                    SingleInstance::serverName()});
+    QVERIFY(listener.waitForStarted(5000));
+    QVERIFY2(listener.waitForReadyRead(10000) && listener.readAllStandardOutput().contains("ready"),
+             listener.readAllStandardError().constData());
+
+    RunningHost host(frame(R"({"action":"save","url":"https://example.org/secret"})"));
+    QVERIFY(host.finished());
+    const QList<QJsonObject> answers = framesOf(host.process.readAllStandardOutput());
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers[0].value("status").toString(), QStringLiteral("error"));
+    QVERIFY2(answers[0].value("message").toString().contains(QLatin1String("Another user")),
+             qPrintable(answers[0].value("message").toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(listener.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(listener.readAllStandardOutput().trimmed(), QByteArray("got 0"));
+    QFile::remove(SingleInstance::serverName());
 }
 
 void TstNativeHost::forgedCaptureLinesAreRefusedByTheWindow_data()
