@@ -3,6 +3,7 @@
 // The fixture both QML test runners register as "TestLibrary": lays out a
 // library through the real services and looks behind the screens.
 
+#include "app/app_host.h"
 #include "core/database/app_database.h"
 #include "core/storage/data_directory.h"
 #include "core/utils/clock.h"
@@ -393,7 +394,31 @@ public:
 public slots:
     void recordOpen(const QUrl &url) { m_opened.append(url.toString()); }
 
+    // A page from the browser extension, as the window gets it from the
+    // native host; the answers the window sends back are kept, in order, as
+    // "status" or "status:category" / "status:message".
+    Q_INVOKABLE void captureFromBrowser(const QString &url, const QString &title, const QString &description)
+    {
+        AppHost *host = AppHost::instance();
+        if (!host)
+            return;
+        if (!m_answersConnected) {
+            m_answersConnected = true;
+            connect(host, &AppHost::captureAnswered, this, [this](quint64, const CaptureAnswer &answer) {
+                QString text = BrowserCaptureLine::statusName(answer.status);
+                if (!answer.category.isEmpty() || !answer.message.isEmpty())
+                    text += u':' + answer.category + answer.message;
+                m_browserAnswers.append(text);
+            });
+        }
+        host->captureFromBrowser(BrowserCapture{url, title, description}, ++m_browserRequests);
+    }
+    Q_INVOKABLE QStringList browserAnswers() const { return m_browserAnswers; }
+
 private:
+    bool m_answersConnected = false;
+    quint64 m_browserRequests = 0;
+    QStringList m_browserAnswers;
     std::function<Services()> m_services;
     QStringList m_opened;
     std::unique_ptr<TestHttpServer> m_server;
