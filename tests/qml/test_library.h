@@ -246,6 +246,17 @@ public:
         QFile file(QUrl(url).toLocalFile());
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
     }
+    // The home folder as a file URL (the browser connection suite runs with
+    // a scratch one), and emptying it again.
+    Q_INVOKABLE QString homeUrl() const { return QUrl::fromLocalFile(QDir::homePath()).toString(); }
+    Q_INVOKABLE bool emptyScratchHome() const
+    {
+        QDir home(QDir::homePath());
+        // Never anyone's real home.
+        if (home.dirName() != QLatin1String("qml_browser_home"))
+            return false;
+        return home.removeRecursively() && QDir().mkpath(home.path());
+    }
     // Makes the folder of a file URL (and those above it).
     Q_INVOKABLE bool makeFolder(const QString &url) const { return QDir().mkpath(QUrl(url).toLocalFile()); }
     Q_INVOKABLE QString readFile(const QString &url) const
