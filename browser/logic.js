@@ -46,6 +46,21 @@ export function requestFor({ url, title, selection }) {
   return request;
 }
 
+// The codes quillbox-native-host answers with when the window gave no answer
+// (or the request never reached it), and the text each is shown with.
+const HOST_ERRORS = {
+  'no-window': 'errorNoWindow',
+  'window-closed': 'errorWindowClosed',
+  'foreign-peer': 'errorForeignPeer',
+  'bad-answer': 'errorBadAnswer',
+  'bad-request': 'errorRefused',
+  'not-json': 'errorRefused',
+  'invalid-utf8': 'errorRefused',
+  'too-large': 'errorRefused',
+  'truncated-length': 'errorRefused',
+  'truncated-message': 'errorRefused',
+};
+
 const COLORS = { saved: '#1e7b34', duplicate: '#8c5a00', error: '#b3261e', busy: '#5c6bc0' };
 
 // The badge for the host's answer. `message(key, substitutions)` gives the
@@ -63,8 +78,12 @@ export function badgeFor(answer, message) {
       };
     case 'cancelled':
       return { text: '', color: COLORS.busy, title: message('actionTitle') };
-    case 'error':
-      return { text: '!', color: COLORS.error, title: message('badgeError', [String(answer.message ?? '')]) };
+    case 'error': {
+      // The host's own failures have a code and are said in the browser's
+      // language; the window's message comes in the window's language.
+      const reason = HOST_ERRORS[answer.error] ? message(HOST_ERRORS[answer.error]) : String(answer.message ?? '');
+      return { text: '!', color: COLORS.error, title: message('badgeError', [reason]) };
+    }
     default:
       return { text: '!', color: COLORS.error, title: message('badgeError', [message('unexpectedAnswer')]) };
   }

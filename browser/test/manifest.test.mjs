@@ -48,5 +48,6 @@ test('every text exists in English and Arabic', () => {
   const used = JSON.stringify(manifest).match(/__MSG_(\w+)__/g).map((m) => m.slice(6, -2));
   const background = readFileSync(join(root, 'background.js'), 'utf8') + readFileSync(join(root, 'logic.js'), 'utf8');
   used.push(...[...background.matchAll(/message\('(\w+)'/g)].map((m) => m[1]));
+  used.push(...[...background.matchAll(/: '(error\w+)'/g)].map((m) => m[1]));
   for (const key of used) assert.ok(en[key], `${key} has no text`);
 });

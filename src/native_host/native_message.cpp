@@ -106,8 +106,11 @@ QByteArray frameFor(const CaptureAnswer &answer)
     QJsonObject object{{QStringLiteral("status"), BrowserCaptureLine::statusName(answer.status)}};
     if (answer.status == CaptureAnswer::Status::Duplicate)
         object.insert(QStringLiteral("category"), answer.category.left(BrowserCaptureLine::kMaxTitle));
-    if (answer.status == CaptureAnswer::Status::Error)
+    if (answer.status == CaptureAnswer::Status::Error) {
         object.insert(QStringLiteral("message"), answer.message.left(BrowserCaptureLine::kMaxMessage));
+        if (!answer.code.isEmpty())
+            object.insert(QStringLiteral("error"), answer.code);
+    }
     return frameOf(object);
 }
 

@@ -240,6 +240,7 @@ void TstNativeHost::windowClosingWithoutAnswerIsAnError()
     const QList<QJsonObject> answers = framesOf(host.process.readAllStandardOutput());
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers[0].value("status").toString(), QStringLiteral("error"));
+    QCOMPARE(answers[0].value("error").toString(), QStringLiteral("window-closed"));
     QVERIFY(!answers[0].value("message").toString().isEmpty());
 }
 
@@ -277,8 +278,7 @@ void TstNativeHost::anotherUsersListenerGetsNothing()
     const QList<QJsonObject> answers = framesOf(host.process.readAllStandardOutput());
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers[0].value("status").toString(), QStringLiteral("error"));
-    QVERIFY2(answers[0].value("message").toString().contains(QLatin1String("Another user")),
-             qPrintable(answers[0].value("message").toString()));
+    QCOMPARE(answers[0].value("error").toString(), QStringLiteral("foreign-peer"));
     QTRY_COMPARE_WITH_TIMEOUT(listener.state(), QProcess::NotRunning, 10000);
     QCOMPARE(listener.readAllStandardOutput().trimmed(), QByteArray("got 0"));
     QFile::remove(SingleInstance::serverName());

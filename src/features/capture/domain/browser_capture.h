@@ -23,6 +23,10 @@ struct CaptureAnswer {
     QString category;
     // Error: what went wrong, for the person at the browser.
     QString message;
+    // Error raised by the native host itself (the window never answered):
+    // a fixed code the extension shows in the browser's language. Not part
+    // of the socket line.
+    QString code;
 
     friend bool operator==(const CaptureAnswer &, const CaptureAnswer &) = default;
 };
