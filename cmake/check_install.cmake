@@ -11,7 +11,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(app io.github.quillbox.Quillbox)
-foreach(f bin/quillbox bin/quillbox-cli share/applications/${app}.desktop share/metainfo/${app}.metainfo.xml
+foreach(f bin/quillbox bin/quillbox-cli bin/quillbox-native-host share/applications/${app}.desktop share/metainfo/${app}.metainfo.xml
           share/icons/hicolor/scalable/apps/${app}.svg share/icons/hicolor/48x48/apps/${app}.png
           share/icons/hicolor/256x256/apps/${app}.png)
   if(NOT EXISTS ${PREFIX}/${f})

@@ -29,6 +29,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, gnome-keyring | kwalletmanager")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Chromium's host manifest lives in /etc: an admin's edit survives upgrades.
+set(_conffiles ${CMAKE_BINARY_DIR}/packaging/conffiles)
+file(WRITE ${_conffiles}
+  "/etc/chromium/native-messaging-hosts/io.github.quillbox.native_host.json\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${_conffiles})
 include(CPack)
 
 # What Debian asks every package to carry: the copyright and a changelog.

@@ -12,6 +12,7 @@ ManifestDPIAware true
 
 !define APP "Quillbox"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillbox"
+!define NATIVE_HOST "io.github.quillbox.native_host"
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -54,6 +55,12 @@ Section "Quillbox"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quillbox.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  ; The browsers find quillbox-native-host through these keys (the
+  ; manifests beside it let in only the Quillbox extension).
+  WriteRegStr HKCU "Software\Google\Chrome\NativeMessagingHosts\${NATIVE_HOST}" "" "$INSTDIR\${NATIVE_HOST}.chromium.json"
+  WriteRegStr HKCU "Software\Chromium\NativeMessagingHosts\${NATIVE_HOST}" "" "$INSTDIR\${NATIVE_HOST}.chromium.json"
+  WriteRegStr HKCU "Software\Microsoft\Edge\NativeMessagingHosts\${NATIVE_HOST}" "" "$INSTDIR\${NATIVE_HOST}.chromium.json"
+  WriteRegStr HKCU "Software\Mozilla\NativeMessagingHosts\${NATIVE_HOST}" "" "$INSTDIR\${NATIVE_HOST}.firefox.json"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
@@ -69,6 +76,13 @@ Section "Uninstall"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\quillbox.exe"
   Delete "$INSTDIR\quillbox-cli.exe"
+  Delete "$INSTDIR\quillbox-native-host.exe"
+  Delete "$INSTDIR\${NATIVE_HOST}.chromium.json"
+  Delete "$INSTDIR\${NATIVE_HOST}.firefox.json"
+  DeleteRegKey HKCU "Software\Google\Chrome\NativeMessagingHosts\${NATIVE_HOST}"
+  DeleteRegKey HKCU "Software\Chromium\NativeMessagingHosts\${NATIVE_HOST}"
+  DeleteRegKey HKCU "Software\Microsoft\Edge\NativeMessagingHosts\${NATIVE_HOST}"
+  DeleteRegKey HKCU "Software\Mozilla\NativeMessagingHosts\${NATIVE_HOST}"
   Delete "$INSTDIR\qt.conf"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

@@ -42,7 +42,8 @@ build_app() {
 layout_dist() {
   log "laying out $APP_DIR"
   rm -rf "$APP_DIR" && mkdir -p "$APP_DIR"
-  cp "$APP_BUILD/src/host/quillbox.exe" "$APP_BUILD/src/cli/quillbox-cli.exe" "$APP_DIR/"
+  cp "$APP_BUILD/src/host/quillbox.exe" "$APP_BUILD/src/cli/quillbox-cli.exe" "$APP_BUILD/src/host/quillbox-native-host.exe" \
+     "$APP_BUILD"/src/host/io.github.quillbox.native_host.*.json "$APP_DIR/"
   python3 "$HERE/deploy.py" --prefix "$PREFIX" --dest "$APP_DIR" \
     --search "$PREFIX/bin" --search "$PREFIX/lib" \
     --search "/usr/lib/gcc/$TRIPLE/12-posix" --search "/usr/$TRIPLE/lib" \
@@ -54,7 +55,7 @@ layout_dist() {
     --qml QtQml/WorkerScript --qml QtQuick/Controls/Basic --qml QtQuick/Controls/impl \
     --qml QtQuick/Controls/Basic/impl --qml 'QtQuick/Dialogs/quickimpl/**' \
     --translations /usr/share/qt6/translations \
-    "$APP_DIR/quillbox.exe" "$APP_DIR/quillbox-cli.exe"
+    "$APP_DIR/quillbox.exe" "$APP_DIR/quillbox-cli.exe" "$APP_DIR/quillbox-native-host.exe"
   cat >"$APP_DIR/qt.conf" <<'EOF'
 [Paths]
 Prefix = .

@@ -158,6 +158,13 @@ QCoro::Task<> AppHost::bootstrap()
         FeatureContexts::provide(m_engine, nullptr);
         m_services.reset();
         showFailure(kindOf(failure), describe(failure));
+        // The browser waiting for a capture learns that it cannot be saved
+        // now; the failure screen says why.
+        if (m_captureToShow && m_captureToShow->requestId)
+            emit captureAnswered(m_captureToShow->requestId,
+                                 CaptureAnswer{CaptureAnswer::Status::Error, {},
+                                               tr("Quillbox could not open its library.")});
+        m_captureToShow.reset();
     } else {
         auto value = [&](const QString &key) -> std::optional<QString> {
             auto it = settings.constFind(key);
@@ -180,8 +187,10 @@ QCoro::Task<> AppHost::bootstrap()
         FeatureContexts::provide(m_engine, m_services.get());
         m_services->startupTask().start();
         startAfterFirstFrame();
-        if (!m_linkToCapture.isEmpty())
-            m_services->pendingCapture().set(std::exchange(m_linkToCapture, QString()));
+        connect(&m_services->pendingCapture(), &PendingCaptureController::answered, this,
+                &AppHost::captureAnswered);
+        if (m_captureToShow)
+            m_services->pendingCapture().set(*std::exchange(m_captureToShow, std::nullopt));
     }
     m_busy = false;
     updateTheme();
@@ -233,10 +242,31 @@ void AppHost::captureLink(const QString &url)
 {
     if (url.isEmpty())
         return;
-    if (m_state == Running && m_services)
-        m_services->pendingCapture().set(url);
-    else
-        m_linkToCapture = url;
+    show(PendingCapture{url});
+}
+
+void AppHost::captureFromBrowser(const BrowserCapture &capture, quint64 requestId)
+{
+    show(PendingCapture{capture.url, std::nullopt, capture.title, capture.description, requestId});
+}
+
+void AppHost::show(const PendingCapture &capture)
+{
+    if (m_state == Running && m_services) {
+        m_services->pendingCapture().set(capture);
+        return;
+    }
+    // The browser is not kept waiting on the failure screen.
+    if (m_state == Failed && capture.requestId) {
+        emit captureAnswered(capture.requestId, CaptureAnswer{CaptureAnswer::Status::Error, {},
+                                                              tr("Quillbox could not open its library.")});
+        return;
+    }
+    // Starting: the newest capture waits for the library; one it replaces
+    // is answered as the waiting capture would be.
+    if (m_captureToShow && m_captureToShow->requestId)
+        emit captureAnswered(m_captureToShow->requestId, CaptureAnswer{CaptureAnswer::Status::Cancelled});
+    m_captureToShow = capture;
 }
 
 void AppHost::retry()

@@ -125,6 +125,9 @@ public:
     // opens the capture screen with it; one that arrives while the library
     // is still opening waits for it.
     void captureLink(const QString &url);
+    // A page from the browser extension; captureAnswered() carries the
+    // user's answer for `requestId`.
+    void captureFromBrowser(const BrowserCapture &capture, quint64 requestId);
     // Whether the desktop prefers dark; tests pin it.
     void setSystemDark(std::optional<bool> dark);
 
@@ -132,6 +135,7 @@ public:
     static QString dataDirectoryOrNull();
 
 signals:
+    void captureAnswered(quint64 requestId, const CaptureAnswer &answer);
     void stateChanged();
     // Emitted after every bootstrap, whichever way it ended.
     void bootstrapFinished();
@@ -141,7 +145,9 @@ signals:
 private:
     DatabaseFactory m_factory;
     SecretStoreFactory m_secretStoreFactory;
-    QString m_linkToCapture;
+    void show(const PendingCapture &capture);
+    // What to capture once the library is open.
+    std::optional<PendingCapture> m_captureToShow;
     std::unique_ptr<AppServices> m_services;
     State m_state = Starting;
     FailureKind m_failureKind = Unreachable;

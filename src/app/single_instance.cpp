@@ -1,6 +1,7 @@
 #include "app/single_instance.h"
 
 #include "app/instance_message.h"
+#include "app/instance_name.h"
 
 #include "core/platform/instance_guard.h"
 #include "core/storage/data_directory.h"
@@ -9,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -18,21 +18,6 @@ const char whichLibraryMessage[] = "library\n";
 // Every message and answer is one short line; a peer that sends more
 // without ending its line is not one of ours.
 constexpr qint64 kMaxLine = 4096;
-
-// Only a key of plain characters may name the socket: it becomes part of a
-// file name in the runtime folder.
-bool isPlainKey(const QString &key)
-{
-    if (key.isEmpty() || key.size() > 64)
-        return false;
-    for (QChar ch : key) {
-        const char16_t c = ch.unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
-              || c == u'_'))
-            return false;
-    }
-    return true;
-}
 
 // True when a live instance accepts a connection on the socket.
 bool someoneAnswers(const QString &name)
@@ -49,16 +34,7 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::serverName()
 {
-    // The user's runtime folder is private to the user (0700, created by the
-    // session, or by Qt under the temporary folder with the same rights), so
-    // no other account can place a socket where ours is looked for.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    const QString key = qEnvironmentVariable("QUILLBOX_INSTANCE_KEY");
-    const QString file = isPlainKey(key) ? QStringLiteral("quillbox-%1.instance").arg(key)
-                                         : QStringLiteral("quillbox.instance");
-    return QDir(dir).filePath(file);
+    return instanceServerName();
 }
 
 bool SingleInstance::notifyRunningInstance(const QStringList &links)
@@ -117,14 +93,23 @@ bool SingleInstance::listen()
                 peer->deleteLater();
                 continue;
             }
-            peer->setReadBufferSize(kMaxLine);
+            // A capture from the browser carries a title and a description,
+            // so its line may be longer than the others.
+            peer->setReadBufferSize(BrowserCaptureLine::kMaxLine + 1);
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
                 while (peer->canReadLine()) {
-                    const QByteArray line = peer->readLine(kMaxLine);
+                    const QByteArray line = peer->readLine(BrowserCaptureLine::kMaxLine + 1);
                     if (line == activateMessage) {
                         emit activationRequested();
                     } else if (const auto link = InstanceMessage::linkOfOpenLine(line)) {
                         emit linkReceived(*link);
+                    } else if (const auto capture = BrowserCaptureLine::captureOfLine(line)) {
+                        // The answer goes back on this connection once the
+                        // user has saved or cancelled.
+                        const quint64 id = ++m_lastCaptureId;
+                        m_capturePeers.insert(id, QPointer<QLocalSocket>(peer));
+                        connect(peer, &QObject::destroyed, this, [this, id] { m_capturePeers.remove(id); });
+                        emit captureReceived(*capture, id);
                     } else if (line == whichLibraryMessage) {
                         peer->write(DataDirectory::pathOrEmpty().toUtf8() + '\n');
                         peer->flush();
@@ -134,12 +119,24 @@ bool SingleInstance::listen()
                         return;
                     }
                 }
-                if (peer->bytesAvailable() >= kMaxLine)
+                // Only a capture line may be longer than the short ones.
+                const bool capture = peer->peek(qsizetype(sizeof BrowserCaptureLine::capturePrefix) - 1)
+                                     == BrowserCaptureLine::capturePrefix;
+                if (peer->bytesAvailable() >= (capture ? BrowserCaptureLine::kMaxLine + 1 : kMaxLine))
                     peer->abort();
             });
         }
     });
     return true;
+}
+
+void SingleInstance::answerCapture(quint64 id, const CaptureAnswer &answer)
+{
+    const QPointer<QLocalSocket> peer = m_capturePeers.take(id);
+    if (!peer || peer->state() != QLocalSocket::ConnectedState)
+        return;
+    peer->write(BrowserCaptureLine::lineFor(answer));
+    peer->flush();
 }
 
 QString SingleInstance::runningInstanceDatabase(int timeoutMs)

@@ -11,9 +11,13 @@
 #include "core/storage/data_directory.h"
 #include "features/capture/data/drop_reading.h"
 #include "core/platform/process_memory.h"
+#include "features/capture/presentation/capture_controller.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -192,6 +196,9 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::linkReceived, &host, [&host](const QString &url) {
         host.captureLink(url);
     });
+    QObject::connect(&instance, &SingleInstance::captureReceived, &host,
+                     [&host](const BrowserCapture &capture, quint64 id) { host.captureFromBrowser(capture, id); });
+    QObject::connect(&host, &AppHost::captureAnswered, &instance, &SingleInstance::answerCapture);
     QObject::connect(&instance, &SingleInstance::activationRequested, window, [&] {
         if (!firstFrameShown || !window->isVisible())
             return;
@@ -204,6 +211,48 @@ int main(int argc, char *argv[])
         window->raise();
         window->requestActivate();
     });
+
+    // QUILLBOX_TEST_CAPTURE=save|cancel: the browser tests' window. Once a
+    // capture screen shows an address with its title and a category, it
+    // appends "capture-shown <ms since the epoch> <title>" to the file
+    // QUILLBOX_TEST_CAPTURE_LOG and saves or cancels as the user would with
+    // the screen's buttons.
+    const QByteArray testCapture = qgetenv("QUILLBOX_TEST_CAPTURE");
+    const QString testCaptureLog = qEnvironmentVariable("QUILLBOX_TEST_CAPTURE_LOG");
+    if ((testCapture == "save" || testCapture == "cancel") && !testCaptureLog.isEmpty()) {
+        auto *poll = new QTimer(&app);
+        poll->setInterval(5);
+        auto *handled = new QSet<CaptureController *>;
+        QObject::connect(poll, &QTimer::timeout, &app, [window, handled, testCaptureLog, save = testCapture == "save"] {
+            // Screens hang in the item tree (loaders), not all under the window.
+            QList<CaptureController *> controllers;
+            QList<QQuickItem *> items{window->contentItem()};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeLast();
+                controllers += item->findChildren<CaptureController *>(Qt::FindDirectChildrenOnly);
+                items += item->childItems();
+            }
+            for (CaptureController *capture : controllers) {
+                if (handled->contains(capture) || !capture->hasUrl() || capture->closed()
+                    || capture->title().isEmpty() || capture->categoryId().isEmpty())
+                    continue;
+                handled->insert(capture);
+                QFile log(testCaptureLog);
+                if (log.open(QIODevice::Append | QIODevice::Text))
+                    log.write(QStringLiteral("capture-shown %1 %2\n")
+                                  .arg(QDateTime::currentMSecsSinceEpoch())
+                                  .arg(capture->title())
+                                  .toUtf8());
+                if (save)
+                    capture->save();
+                else
+                    capture->close();
+                // The controller may start the next capture itself.
+                QObject::connect(capture, &CaptureController::started, capture, [handled, capture] { handled->remove(capture); });
+            }
+        });
+        poll->start();
+    }
 
     // Show the window once bootstrap has put content in it, so the first
     // frame already holds the application or the failure screen.

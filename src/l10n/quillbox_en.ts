@@ -40,6 +40,15 @@
         </message>
     </context>
     <context>
+        <name>AppHost</name>
+        <message>
+            <location filename="../app/app_host.cpp" line="166" />
+            <location filename="../app/app_host.cpp" line="262" />
+            <source>Quillbox could not open its library.</source>
+            <translation>Quillbox could not open its library.</translation>
+        </message>
+    </context>
+    <context>
         <name>AppLocalizations</name>
         <message numerus="yes">
             <location filename="../core/l10n/app_localizations.cpp" line="14" />
@@ -724,12 +733,12 @@
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="199" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="207" />
             <source>Title can't be empty</source>
             <translation>Title can't be empty</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/capture_controller.cpp" line="255" />
+            <location filename="../features/capture/presentation/capture_controller.cpp" line="269" />
             <source>Name can't be empty</source>
             <translation>Name can't be empty</translation>
         </message>
@@ -737,92 +746,92 @@
     <context>
         <name>CaptureScreen</name>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="81" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="82" />
             <source>Saved to %1</source>
             <translation>Saved to %1</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="102" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="266" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="279" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="267" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="280" />
             <source>Choose a category</source>
             <translation>Choose a category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="103" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="104" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="170" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="401" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="171" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="402" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="174" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="175" />
             <source>Save link</source>
             <translation>Save link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="178" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="179" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="227" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="228" />
             <source>Title</source>
             <translation>Title</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="259" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="260" />
             <source>Category</source>
             <translation>Category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="276" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="277" />
             <source>Change</source>
             <translation>Change</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="278" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="279" />
             <source>Change category, %1</source>
             <translation>Change category, %1</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="294" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="317" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="295" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="318" />
             <source>Create a new category</source>
             <translation>Create a new category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="340" />
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="387" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="341" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="388" />
             <source>A link with this URL already exists in this category. Add it anyway?</source>
             <translation>A link with this URL already exists in this category. Add it anyway?</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="378" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="379" />
             <source>Duplicate link</source>
             <translation>Duplicate link</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="407" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="408" />
             <source>Add anyway</source>
             <translation>Add anyway</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="440" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="441" />
             <source>New category</source>
             <translation>New category</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="454" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="455" />
             <source>Name</source>
             <translation>Name</translation>
         </message>
         <message>
-            <location filename="../features/capture/presentation/CaptureScreen.qml" line="465" />
+            <location filename="../features/capture/presentation/CaptureScreen.qml" line="466" />
             <source>Create</source>
             <translation>Create</translation>
         </message>
@@ -2299,11 +2308,6 @@
         </message>
         <message>
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
-            <source>Replace</source>
-            <translation>Replace</translation>
-        </message>
-        <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
@@ -2311,6 +2315,11 @@
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Open</source>
             <translation>Open</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>Replace</translation>
         </message>
     </context>
     <context>
@@ -2424,7 +2433,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="99" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
             <source>System</source>
             <translation>System</translation>
         </message>
@@ -3145,140 +3154,180 @@
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="58" />
             <source>Settings</source>
             <translation>Settings</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="64" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
             <source>Appearance</source>
             <translation>Appearance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="71" />
             <source>System</source>
             <translation>System</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="71" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
             <source>Light</source>
             <translation>Light</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="73" />
             <source>Dark</source>
             <translation>Dark</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="80" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
             <source>Link rows</source>
             <translation>Link rows</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="83" />
             <source>Comfortable</source>
             <translation>Comfortable</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="83" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
             <source>Compact</source>
             <translation>Compact</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="92" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
             <source>Language</source>
             <translation>Language</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
             <source>English</source>
             <translation>English</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
             <source>Arabic</source>
             <translation>Arabic</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="113" />
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="117" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="118" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="125" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="126" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="136" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="137" />
             <source>Open backups folder</source>
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="158" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="185" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="186" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="203" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="204" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="214" />
+            <source>Browsers</source>
+            <translation>Browsers</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <source>Connect browsers</source>
+            <translation>Connect browsers</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="220" />
+            <source>Lets the Save to Quillbox extension in Chromium, Google Chrome and Firefox hand pages to Quillbox.</source>
+            <translation>Lets the Save to Quillbox extension in Chromium, Google Chrome and Firefox hand pages to Quillbox.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="220" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="251" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="258" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="234" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="265" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="272" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="277" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="259" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="290" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="327" />
+            <source>Connected: %1. Install the Save to Quillbox extension in the browser, then use its button or Alt+Shift+S.</source>
+            <translation>Connected: %1. Install the Save to Quillbox extension in the browser, then use its button or Alt+Shift+S.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="328" />
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="330" />
+            <source>No Chromium, Google Chrome or Firefox profile was found for this user. Start the browser once, then try again.</source>
+            <translation>No Chromium, Google Chrome or Firefox profile was found for this user. Start the browser once, then try again.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="332" />
+            <source>The helper program quillbox-native-host is missing beside Quillbox. Reinstall Quillbox, then try again.</source>
+            <translation>The helper program quillbox-native-host is missing beside Quillbox. Reinstall Quillbox, then try again.</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="334" />
+            <source>The browsers could not be connected: %1</source>
+            <translation>The browsers could not be connected: %1</translation>
+        </message>
+        <message>
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="299" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="277" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="308" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="285" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="316" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

@@ -83,6 +83,9 @@ void TstSingleInstance::strayMessagesAreDroppedAndTheInstanceKeepsAnswering_data
     QTest::newRow("unknown line") << QByteArray("open /etc/passwd\n");
     QTest::newRow("long line") << QByteArray(100000, 'a') + '\n';
     QTest::newRow("no line end") << QByteArray(100000, 'b');
+    QTest::newRow("capture line without end") << QByteArray("capture ") + QByteArray(300000, 'c');
+    QTest::newRow("capture of a file address")
+        << QByteArray("capture ") + QByteArray(R"({"url":"file:///etc/passwd"})").toBase64() + '\n';
     QTest::newRow("binary") << (QByteArray("\0\xff\x01", 3) + "activate\n");
     QTest::newRow("open another scheme") << QByteArray("open javascript:alert(1)\n");
     QTest::newRow("open a file address") << QByteArray("open file:///etc/passwd\n");

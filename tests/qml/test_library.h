@@ -3,6 +3,7 @@
 // The fixture both QML test runners register as "TestLibrary": lays out a
 // library through the real services and looks behind the screens.
 
+#include "app/app_host.h"
 #include "core/database/app_database.h"
 #include "core/storage/data_directory.h"
 #include "core/utils/clock.h"
@@ -245,6 +246,17 @@ public:
         QFile file(QUrl(url).toLocalFile());
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
     }
+    // The home folder as a file URL (the browser connection suite runs with
+    // a scratch one), and emptying it again.
+    Q_INVOKABLE QString homeUrl() const { return QUrl::fromLocalFile(QDir::homePath()).toString(); }
+    Q_INVOKABLE bool emptyScratchHome() const
+    {
+        QDir home(QDir::homePath());
+        // Never anyone's real home.
+        if (home.dirName() != QLatin1String("qml_browser_home"))
+            return false;
+        return home.removeRecursively() && QDir().mkpath(home.path());
+    }
     // Makes the folder of a file URL (and those above it).
     Q_INVOKABLE bool makeFolder(const QString &url) const { return QDir().mkpath(QUrl(url).toLocalFile()); }
     Q_INVOKABLE QString readFile(const QString &url) const
@@ -393,7 +405,31 @@ public:
 public slots:
     void recordOpen(const QUrl &url) { m_opened.append(url.toString()); }
 
+    // A page from the browser extension, as the window gets it from the
+    // native host; the answers the window sends back are kept, in order, as
+    // "status" or "status:category" / "status:message".
+    Q_INVOKABLE void captureFromBrowser(const QString &url, const QString &title, const QString &description)
+    {
+        AppHost *host = AppHost::instance();
+        if (!host)
+            return;
+        if (!m_answersConnected) {
+            m_answersConnected = true;
+            connect(host, &AppHost::captureAnswered, this, [this](quint64, const CaptureAnswer &answer) {
+                QString text = BrowserCaptureLine::statusName(answer.status);
+                if (!answer.category.isEmpty() || !answer.message.isEmpty())
+                    text += u':' + answer.category + answer.message;
+                m_browserAnswers.append(text);
+            });
+        }
+        host->captureFromBrowser(BrowserCapture{url, title, description}, ++m_browserRequests);
+    }
+    Q_INVOKABLE QStringList browserAnswers() const { return m_browserAnswers; }
+
 private:
+    bool m_answersConnected = false;
+    quint64 m_browserRequests = 0;
+    QStringList m_browserAnswers;
     std::function<Services()> m_services;
     QStringList m_opened;
     std::unique_ptr<TestHttpServer> m_server;

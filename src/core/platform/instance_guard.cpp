@@ -22,4 +22,10 @@ bool InstanceGuard::peerIsSameUser(qintptr descriptor)
     return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
 }
 
+bool InstanceGuard::serverIsSameUser(qintptr descriptor)
+{
+    // SO_PEERCRED names the other end from either side.
+    return peerIsSameUser(descriptor);
+}
+
 void InstanceGuard::allowPeerToComeForward(qintptr) {}

@@ -26,6 +26,11 @@ QLocalServer::SocketOptions serverOptions();
 // `descriptor` runs as this user. Nothing known reads as "no".
 bool peerIsSameUser(qintptr descriptor);
 
+// The same for a client: true when the server at the other end of the
+// connected socket `descriptor` runs as this user (Windows: the pipe's
+// creator, as anyone may create a pipe of any name).
+bool serverIsSameUser(qintptr descriptor);
+
 // Called by a second start before it asks the running instance to come to
 // the front over the connected socket `descriptor`: Windows lets only the
 // foreground process hand the foreground on (AllowSetForegroundWindow).

@@ -240,6 +240,58 @@ Item {
 
         // From home (a drop) the link is saved where the user chose, and the
         // message names that category; home stays.
+        // From the browser: the tab's title is shown as given (the page's
+        // own title arrives with the lookup and must not replace it), the
+        // selection becomes the description, and the browser hears how the
+        // screen ended: saved, declined as a duplicate (naming the
+        // category), or cancelled by the Cancel button.
+        function test_browserCaptureKeepsItsTitleAndAnswers_data() {
+            return [
+                { tag: "saved", duplicate: false, press: "captureSave", answer: "saved" },
+                { tag: "cancelled", duplicate: false, press: "captureCancel", answer: "cancelled" },
+                { tag: "duplicate declined", duplicate: true, press: "captureDuplicateCancel", answer: "duplicate:Site" },
+            ]
+        }
+        function test_browserCaptureKeepsItsTitleAndAnswers(data) {
+            const site = TestLibrary.createCategory("Site")
+            const address = TestLibrary.serverUrl("/page")
+            if (data.duplicate)
+                TestLibrary.createLink(site, "Earlier", address)
+            const before = TestLibrary.browserAnswers().length
+            TestLibrary.captureFromBrowser(address, "Tab Title", "picked text")
+            tryCompare(router, "currentName", "capture", 3000)
+            tryVerify(() => screen() !== null && screen().controller.hasUrl, 3000)
+            const title = findByName(inScreen("captureTitle"), "captureTitleInput")
+            compare(title.text, "Tab Title")
+            tryVerify(() => categoryName() === "Site", 3000)
+            lookedUp()
+            compare(title.text, "Tab Title")
+            if (data.duplicate) {
+                tryVerify(() => inScreen("captureDuplicateBanner").visible, 3000)
+                mouseClick(inScreen("captureSave"))
+                const question = dialog("captureDuplicateDialog")
+                tryVerify(() => question.opened, 3000)
+                mouseClick(findByName(question.footer, "captureDuplicateCancel"))
+                tryCompare(question, "visible", false)
+                // Declining leaves the screen open: nothing is answered yet.
+                compare(TestLibrary.browserAnswers().length, before)
+                mouseClick(inScreen("captureCancel"))
+            } else {
+                mouseClick(inScreen(data.press))
+            }
+            tryCompare(router, "currentName", "home", 3000)
+            tryCompare(TestLibrary.browserAnswers(), "length", before + 1, 3000)
+            compare(TestLibrary.browserAnswers()[before], data.answer)
+            const links = TestLibrary.linksIn(site)
+            if (data.answer === "saved") {
+                compare(links.length, 1)
+                compare(links[0].title, "Tab Title")
+                compare(links[0].description, "picked text")
+            } else {
+                compare(links.length, data.duplicate ? 1 : 0)
+            }
+        }
+
         function test_savedFromHomeSaysWhere() {
             const site = TestLibrary.createCategory("Site")
             const address = TestLibrary.serverUrl("/page")

@@ -49,10 +49,10 @@ QLocalServer::SocketOptions InstanceGuard::serverOptions()
     return QLocalServer::UserAccessOption;
 }
 
-bool InstanceGuard::peerIsSameUser(qintptr descriptor)
+namespace {
+bool processIsSameUser(ULONG pid)
 {
-    ULONG pid = 0;
-    if (!GetNamedPipeClientProcessId(reinterpret_cast<HANDLE>(descriptor), &pid) || !pid)
+    if (!pid)
         return false;
     HANDLE peer = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
     if (!peer)
@@ -61,6 +61,21 @@ bool InstanceGuard::peerIsSameUser(qintptr descriptor)
     CloseHandle(peer);
     std::vector<char> ours = tokenUserOf(GetCurrentProcess());
     return sidOf(theirs) && sidOf(ours) && EqualSid(sidOf(theirs), sidOf(ours));
+}
+} // namespace
+
+bool InstanceGuard::peerIsSameUser(qintptr descriptor)
+{
+    ULONG pid = 0;
+    return GetNamedPipeClientProcessId(reinterpret_cast<HANDLE>(descriptor), &pid) && processIsSameUser(pid);
+}
+
+bool InstanceGuard::serverIsSameUser(qintptr descriptor)
+{
+    // A pipe name is global: the process that created the pipe is the one
+    // to check, not this one.
+    ULONG pid = 0;
+    return GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(descriptor), &pid) && processIsSameUser(pid);
 }
 
 void InstanceGuard::allowPeerToComeForward(qintptr descriptor)

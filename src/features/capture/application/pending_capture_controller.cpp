@@ -4,7 +4,14 @@ PendingCaptureController::PendingCaptureController(QObject *parent) : QObject(pa
 
 void PendingCaptureController::set(const QString &url, const std::optional<QString> &preferredCategoryId)
 {
-    m_value = PendingCapture{url, preferredCategoryId};
+    set(PendingCapture{url, preferredCategoryId});
+}
+
+void PendingCaptureController::set(const PendingCapture &capture)
+{
+    const std::optional<PendingCapture> replaced = std::exchange(m_value, capture);
+    if (replaced)
+        answer(*replaced, CaptureAnswer{CaptureAnswer::Status::Cancelled});
     emit changed();
 }
 
@@ -20,4 +27,10 @@ void PendingCaptureController::clear()
         return;
     m_value.reset();
     emit changed();
+}
+
+void PendingCaptureController::answer(const PendingCapture &capture, const CaptureAnswer &answer)
+{
+    if (capture.requestId != 0)
+        emit answered(capture.requestId, answer);
 }

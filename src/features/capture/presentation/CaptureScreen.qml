@@ -22,6 +22,7 @@ Rectangle {
 
     CaptureController {
         id: capture
+        categoryName: chosen.name
         onSaved: root.saved()
         onFailed: message => AppMessages.showAppSnackBar(message)
         onDuplicateQuestion: duplicateDialog.open()

@@ -37,6 +37,7 @@ CaptureController::CaptureController(PendingCaptureController &pending, Metadata
 CaptureController::~CaptureController()
 {
     m_closed = true;
+    answerAsLeft();
 }
 
 bool CaptureController::resolveServices()
@@ -55,13 +56,19 @@ bool CaptureController::resolveServices()
 
 bool CaptureController::start()
 {
+    answerAsLeft();
     ++m_generation;
     m_closed = false;
     m_capture.reset();
     if (resolveServices())
         m_capture = m_pending->value();
-    m_title.clear();
-    m_titleTouched = false;
+    m_answered = false;
+    m_declinedDuplicate = false;
+    m_lastFailure.clear();
+    // A title given with the capture (the browser's tab) is the user's
+    // starting text: the page lookup then only brings the icon.
+    m_title = m_capture ? m_capture->title : QString();
+    m_titleTouched = !m_title.isEmpty();
     m_titleError.clear();
     m_categoryId.clear();
     m_categoryChosen = false;
@@ -121,6 +128,7 @@ void CaptureController::selectCategory(const QString &id)
         return;
     m_categoryId = id;
     m_categoryChosen = true;
+    m_declinedDuplicate = false;
     emit categoryChanged();
     checkDuplicate();
 }
@@ -215,26 +223,31 @@ void CaptureController::answerDuplicate(bool addAnyway)
     m_askingDuplicate = false;
     if (addAnyway && !m_closed)
         createNow();
+    else
+        m_declinedDuplicate = true;
 }
 
 void CaptureController::createNow()
 {
     setSaving(true);
-    runCreate(QPointer<CaptureController>(this), m_links, m_categoryId, m_title.trimmed(), m_capture->url, m_metadata,
-              m_generation);
+    runCreate(QPointer<CaptureController>(this), m_links, m_categoryId, m_title.trimmed(), m_capture->url,
+              m_capture->description, m_metadata, m_generation);
 }
 
 QCoro::Task<> CaptureController::runCreate(QPointer<CaptureController> self, LinkService *links, QString categoryId,
-                                           QString title, QString url, LinkMetadata metadata, quint64 generation)
+                                           QString title, QString url, QString description, LinkMetadata metadata,
+                                           quint64 generation)
 {
     try {
-        auto task = links->create(categoryId, title, url, std::nullopt, metadata.websiteName, metadata.faviconUrl,
-                                  metadata.faviconPath);
+        auto task = links->create(categoryId, title, url,
+                                  description.isEmpty() ? std::nullopt : std::optional<QString>(description),
+                                  metadata.websiteName, metadata.faviconUrl, metadata.faviconPath);
         co_await task;
     } catch (...) {
         const QString message = messageOf(std::current_exception());
         if (self && self->current(generation)) {
             self->setSaving(false);
+            self->m_lastFailure = message;
             emit self->failed(message);
         }
         co_return;
@@ -243,6 +256,7 @@ QCoro::Task<> CaptureController::runCreate(QPointer<CaptureController> self, Lin
         co_return;
     // Written: a lookup still under way for this capture is of no use now.
     self->m_closed = true;
+    self->answerOnce(CaptureAnswer{CaptureAnswer::Status::Saved});
     emit self->saved();
 }
 
@@ -294,6 +308,35 @@ void CaptureController::close()
 {
     m_closed = true;
     setLoading(false);
+    answerAsLeft();
+}
+
+void CaptureController::setCategoryName(const QString &name)
+{
+    if (name == m_categoryName)
+        return;
+    m_categoryName = name;
+    emit categoryNameChanged();
+}
+
+void CaptureController::answerOnce(const CaptureAnswer &answer)
+{
+    if (m_answered || !m_capture || !m_pending)
+        return;
+    m_answered = true;
+    m_pending->answer(*m_capture, answer);
+}
+
+void CaptureController::answerAsLeft()
+{
+    if (m_answered || !m_capture)
+        return;
+    if (m_declinedDuplicate)
+        answerOnce(CaptureAnswer{CaptureAnswer::Status::Duplicate, m_categoryName});
+    else if (!m_lastFailure.isEmpty())
+        answerOnce(CaptureAnswer{CaptureAnswer::Status::Error, {}, m_lastFailure});
+    else
+        answerOnce(CaptureAnswer{CaptureAnswer::Status::Cancelled});
 }
 
 void CaptureController::setLoading(bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/capture/domain/browser_capture.h"
 #include "features/capture/domain/link_metadata.h"
 #include "features/capture/domain/pending_capture.h"
 
@@ -41,6 +42,9 @@ class CaptureController : public QObject {
     Q_PROPERTY(QString faviconPath READ faviconPath NOTIFY metadataChanged)
     Q_PROPERTY(bool creatingCategory READ creatingCategory NOTIFY creatingCategoryChanged)
     Q_PROPERTY(QString categoryError READ categoryError NOTIFY categoryErrorChanged)
+    // The chosen category's name as the screen shows it: a browser told of
+    // a duplicate learns where the address already is.
+    Q_PROPERTY(QString categoryName READ categoryName WRITE setCategoryName NOTIFY categoryNameChanged)
 public:
     explicit CaptureController(QObject *parent = nullptr);
     // Over given services (tests); otherwise they come from the engine's
@@ -91,6 +95,8 @@ public:
     bool creatingCategory() const { return m_creatingCategory; }
     QString categoryError() const { return m_categoryError; }
     bool closed() const { return m_closed; }
+    QString categoryName() const { return m_categoryName; }
+    void setCategoryName(const QString &name);
 
 signals:
     void started();
@@ -103,6 +109,7 @@ signals:
     void metadataChanged();
     void creatingCategoryChanged();
     void categoryErrorChanged();
+    void categoryNameChanged();
     // A link with the same address is in the chosen category: ask, then
     // call answerDuplicate().
     void duplicateQuestion();
@@ -122,6 +129,9 @@ private:
     void checkDuplicate();
     void createNow();
     void applyResult(const LinkMetadata &result);
+    // Tells whoever waits for the current capture how it ended, once.
+    void answerOnce(const CaptureAnswer &answer);
+    void answerAsLeft();
     bool current(quint64 generation) const { return !m_closed && generation == m_generation; }
 
     static QCoro::Task<> runFetch(QPointer<CaptureController> self, MetadataService *metadata, QString url,
@@ -129,7 +139,8 @@ private:
     static QCoro::Task<> runDuplicateCheck(QPointer<CaptureController> self, LinkService *links, QString categoryId,
                                            QString url, quint64 ticket);
     static QCoro::Task<> runCreate(QPointer<CaptureController> self, LinkService *links, QString categoryId,
-                                   QString title, QString url, LinkMetadata metadata, quint64 generation);
+                                   QString title, QString url, QString description, LinkMetadata metadata,
+                                   quint64 generation);
     static QCoro::Task<> runCreateCategory(QPointer<CaptureController> self, CategoryService *categories,
                                            QString name, quint64 generation);
 
@@ -152,6 +163,13 @@ private:
     bool m_creatingCategory = false;
     QString m_categoryError;
     bool m_closed = false;
+    QString m_categoryName;
+    // The capture's waiting party has its answer.
+    bool m_answered = false;
+    // The user declined to add a duplicate in the chosen category.
+    bool m_declinedDuplicate = false;
+    // The last save failure, the answer when the screen is left after it.
+    QString m_lastFailure;
     // Each duplicate check gets a ticket; only the newest one's answer counts.
     quint64 m_checkTicket = 0;
     // Each start() begins a new capture; answers for an earlier one are dropped.

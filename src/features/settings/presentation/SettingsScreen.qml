@@ -34,6 +34,7 @@ Rectangle {
     }
     AboutInfo { id: about }
     DailyBackupStatus { id: dailyBackups }
+    BrowserConnectionStatus { id: browsers }
     // The screen stays alive while another one is shown: it looks at the
     // backups folder again each time it comes back.
     onVisibleChanged: if (visible) dailyBackups.refresh()
@@ -206,6 +207,36 @@ Rectangle {
                     }
                 }
             }
+            // The browser extension reaches the window through a helper
+            // program the browsers must know of.
+            SettingsSection {
+                objectName: "browsersSection"
+                title: qsTr("Browsers")
+                Layout.fillWidth: true
+                SettingsTile {
+                    objectName: "connectBrowsersTile"
+                    iconName: "extension"
+                    title: qsTr("Connect browsers")
+                    subtitle: qsTr("Lets the Save to Quillbox extension in Chromium, Google Chrome and Firefox hand pages to Quillbox.")
+                    onClicked: browsers.connectBrowsers()
+                }
+                AppText {
+                    id: browsersResult
+                    objectName: "connectBrowsersResult"
+                    visible: browsers.outcome !== ""
+                    // The language is read in the expression itself, so the
+                    // text follows a change of language.
+                    text: UiLanguage.language.length >= 0 ? root.browsersText(browsers.outcome, browsers.connected, browsers.detail) : ""
+                    textStyle: Theme.bodyMedium
+                    color: browsers.outcome === "connected" ? Theme.textOnSurfaceVariant : Theme.error
+                    width: parent ? parent.width : 0
+                    leftPadding: SettingsMetrics.rowPadding(root.expanded) + 40
+                    rightPadding: SettingsMetrics.rowPadding(root.expanded)
+                    bottomPadding: 12
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
             // Shown only when this device can verify its owner.
             AppLockSettingsSection {
                 Layout.fillWidth: true
@@ -289,6 +320,19 @@ Rectangle {
                 }
             }
         }
+    }
+
+    function browsersText(outcome, connected, detail) {
+        if (outcome === "connected")
+            return qsTr("Connected: %1. Install the Save to Quillbox extension in the browser, then use its button or Alt+Shift+S.")
+                .arg(connected.join(qsTr(", ")))
+        if (outcome === "none")
+            return qsTr("No Chromium, Google Chrome or Firefox profile was found for this user. Start the browser once, then try again.")
+        if (outcome === "no-host")
+            return qsTr("The helper program quillbox-native-host is missing beside Quillbox. Reinstall Quillbox, then try again.")
+        if (outcome === "failed")
+            return qsTr("The browsers could not be connected: %1").arg(detail)
+        return ""
     }
 
     Component {
