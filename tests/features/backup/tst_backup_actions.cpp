@@ -10,6 +10,7 @@
 #include "features/backup/presentation/backup_actions.h"
 #include "features/backup/presentation/backup_context.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
+#include "support/file_privacy.h"
 #include "support/service_library.h"
 
 #include <QDateTime>
@@ -221,9 +222,8 @@ void TstBackupActions::exportedFileIsOwnerOnly()
     TestAsync::await(f.actions.runExport());
     ::umask(before);
     QCOMPARE(f.shown.last(), QStringLiteral("Backup saved"));
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(*f.dialogs.saveAnswer).constData(), &st), 0);
-    QCOMPARE(QString::number(st.st_mode & 0777, 8), QString("600"));
+    const QString why = FilePrivacy::problem(*f.dialogs.saveAnswer, 0600);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 // The automatic copy is an ordinary backup document: "Import data" opens in
