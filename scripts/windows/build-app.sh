@@ -23,9 +23,12 @@ build_app() {
   if [ -f "$APP_BUILD/CMakeCache.txt" ] && ! grep -qx "QUILLBOX_WINDOWS_PREFIX:UNINITIALIZED=$PREFIX\|QUILLBOX_WINDOWS_PREFIX:PATH=$PREFIX\|QUILLBOX_WINDOWS_PREFIX:STRING=$PREFIX" "$APP_BUILD/CMakeCache.txt"; then
     rm -rf "$APP_BUILD"
   fi
+  # Qt's toolchain file names the MinGW one of the tree that built the
+  # cache, which may be another checkout: this tree names its own.
   if [ ! -f "$APP_BUILD/build.ninja" ]; then
     "${NICE[@]}" cmake -S "$ROOT" -B "$APP_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
+      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$HERE/mingw-toolchain.cmake" \
       -DQUILLBOX_WINDOWS_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
       -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools \
       -DQUILLBOX_BUILD_BENCH=OFF -DQUILLBOX_BUILD_TESTS="${QUILLBOX_WINDOWS_TESTS:-ON}" \

@@ -76,7 +76,7 @@ struct FileOpenLog {
     {
         FileOpenLog &log = instance();
         if (name)
-            log.add(QString::fromUtf8(name));
+            log.add(QDir::fromNativeSeparators(QString::fromUtf8(name)));
         return log.system->xOpen(log.system, name, file, flags, outFlags);
     }
     void install()

@@ -9,6 +9,7 @@
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 #include "support/async_test.h"
 #include "support/damaged_library.h"
+#include "support/file_privacy.h"
 #include "support/test_http_server.h"
 
 #include <QElapsedTimer>
@@ -170,7 +171,8 @@ private slots:
         QCOMPARE(r.code, 2);
         const QString err = QString::fromUtf8(r.err);
         QVERIFY2(err.contains("The library file is damaged; nothing was written to it"), qPrintable(diag(r)));
-        QVERIFY2(err.contains(QDir(dir.path()).filePath("backups")), qPrintable(diag(r)));
+        // The folder is named the way the system writes paths (backslashes on Windows).
+        QVERIFY2(err.contains(QDir::toNativeSeparators(QDir(dir.path()).filePath("backups"))), qPrintable(diag(r)));
         QVERIFY2(r.err.count('\n') == 1, qPrintable(diag(r)));
         QVERIFY(DamagedLibrary::bytesOf(file) == before);
         QVERIFY(!QFile::exists(file + "-journal"));
@@ -187,13 +189,11 @@ private slots:
         RUN_OK(cli({"add", "https://a.example/", "--title", "A"}, data));
         RUN_OK(cli({"export", out}, data));
         ::umask(before);
-        auto mode = [](const QString &path) {
-            struct stat st {};
-            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
-        };
-        QCOMPARE(QString::number(mode(data), 8), QString("700"));
-        QCOMPARE(QString::number(mode(QDir(data).filePath(DataDirectory::databaseFileName)), 8), QString("600"));
-        QCOMPARE(QString::number(mode(out), 8), QString("600"));
+        for (const auto &[path, mode] : {std::pair{data, 0700}, std::pair{QDir(data).filePath(DataDirectory::databaseFileName), 0600},
+                                          std::pair{out, 0600}}) {
+            const QString why = FilePrivacy::problem(path, mode);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
     }
 
     void dataErrorsExitWithTwo()

@@ -10,6 +10,7 @@
 #include "features/link_check/data/link_check_store.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "support/async_test.h"
+#include "support/file_privacy.h"
 #include "support/temp_library.h"
 
 #include <QDir>
@@ -23,22 +24,11 @@
 using TestAsync::await;
 
 namespace {
-// The permission bits, or -1 when the path does not exist.
-int modeOf(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
-
-QString octal(int mode)
-{
-    return QString::number(mode, 8);
-}
-
-#define COMPARE_MODE(path, expected) \
-    QVERIFY2(modeOf(path) == (expected), qPrintable(QStringLiteral("%1 is %2").arg(path, octal(modeOf(path)))))
+#define COMPARE_MODE(path, expected)                                                                                 \
+    do {                                                                                                             \
+        const QString why = FilePrivacy::problem(path, expected);                                                    \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                                    \
+    } while (false)
 } // namespace
 
 class TstOwnerOnlyFiles : public QObject {
@@ -74,12 +64,14 @@ void TstOwnerOnlyFiles::libraryFolderFilesAndJournal()
     COMPARE_MODE(file, 0600);
     COMPARE_MODE(SearchIndex::pathFor(file), 0600);
     // The journal exists while a write is under way: look at it then.
-    int journalMode = -2;
+    QString journal = QStringLiteral("not looked at");
     await(db.write(tables(DbTable::Links), [&](SqliteConnection &c) {
         c.exec("UPDATE links SET title = 'Second' WHERE id = 'l1'");
-        journalMode = modeOf(file + "-journal");
+        journal = FilePrivacy::problem(file + "-journal", 0600);
     }));
-    QVERIFY2(journalMode == 0600, qPrintable(octal(journalMode)));
+    if (!FilePrivacy::newFilesInheritTheFolderList())
+        QEXPECT_FAIL("", "Wine makes the journal's access list from its Unix mode, not from the folder", Continue);
+    QVERIFY2(journal.isEmpty(), qPrintable(journal));
     db.close();
 }
 
@@ -88,7 +80,7 @@ void TstOwnerOnlyFiles::olderWideFilesAreNarrowed()
     QTemporaryDir root;
     const QString data = root.filePath("data");
     QVERIFY(QDir().mkpath(data));
-    ::chmod(QFile::encodeName(data).constData(), 0755);
+    QVERIFY(FilePrivacy::widen(data, 0755));
     const QString file = QDir(data).filePath(DataDirectory::databaseFileName);
     {
         sqlite3 *h = nullptr;
@@ -96,7 +88,7 @@ void TstOwnerOnlyFiles::olderWideFilesAreNarrowed()
         sqlite3_exec(h, "CREATE TABLE t (x)", nullptr, nullptr, nullptr);
         sqlite3_close(h);
     }
-    ::chmod(QFile::encodeName(file).constData(), 0644);
+    QVERIFY(FilePrivacy::widen(file, 0644));
     DataDirectory::setOverride(data);
     AppDatabase db([] { return DataDirectory::databaseFilePath(); });
     LinkRepositorySqlite links(db);

@@ -11,6 +11,7 @@
 #include "features/backup/presentation/backup_context.h"
 #include "core/platform/url_launcher.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
+#include "support/file_privacy.h"
 #include "support/service_library.h"
 
 #include <QClipboard>
@@ -273,9 +274,8 @@ void TstBackupActions::exportedFileIsOwnerOnly()
     TestAsync::await(f.actions.runExport());
     ::umask(before);
     QVERIFY(f.shown.last().startsWith(QStringLiteral("Backup saved to ")));
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(*f.dialogs.saveAnswer).constData(), &st), 0);
-    QCOMPARE(QString::number(st.st_mode & 0777, 8), QString("600"));
+    const QString why = FilePrivacy::problem(*f.dialogs.saveAnswer, 0600);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 // The automatic copy is an ordinary backup document: "Import data" opens in

@@ -525,7 +525,11 @@ private slots:
         QProcess cat;
         QIODevice *device = &file;
         if (sequential) {
+#ifdef Q_OS_WIN
+            cat.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("type"), QDir::toNativeSeparators(file.fileName())});
+#else
             cat.start(QStringLiteral("cat"), {file.fileName()});
+#endif
             QVERIFY(cat.waitForFinished(10000));
             device = &cat;
         } else {

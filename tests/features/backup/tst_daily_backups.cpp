@@ -9,6 +9,7 @@
 #include "features/backup/application/daily_backup_scheduler.h"
 #include "features/backup/data/daily_backup_folder.h"
 #include "features/backup/presentation/daily_backup_status.h"
+#include "support/file_privacy.h"
 #include "support/service_library.h"
 
 #include <QDir>
@@ -122,7 +123,8 @@ void TstDailyBackups::oncePerDayAlsoAcrossARestart()
     QFile second(QDir(f.folder).filePath("quillbox-backup-2026-12-17.json"));
     QVERIFY(second.open(QIODevice::ReadOnly));
     QVERIFY(second.readAll().contains("Second"));
-    QVERIFY(!(second.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)));
+    const QString why = FilePrivacy::problem(second.fileName(), 0600);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TstDailyBackups::theTimerTakesTheCopy()

@@ -82,6 +82,38 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+// Text as Windows writes it in its drop formats: UTF-16LE ending in a NUL.
+QByteArray utf16z(const QString &text)
+{
+    QByteArray out;
+    for (const QChar c : text + QChar(0)) {
+        out.append(char(c.unicode() & 0xff));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+// A FILEGROUPDESCRIPTORW: the count, then one 592-byte FILEDESCRIPTORW per
+// name, the name (260 UTF-16 units) at byte 72 of its record.
+QByteArray fileGroupDescriptor(const QStringList &names, quint32 count)
+{
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char((count >> (8 * i)) & 0xff);
+    for (const QString &name : names) {
+        QByteArray record(592, '\0');
+        const QByteArray wide = utf16z(name);
+        record.replace(72, wide.size(), wide);
+        out.append(record);
+    }
+    return out;
+}
+
+QString windowsFormat(const char *name)
+{
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(name));
+}
+
 } // namespace
 
 class TstCaptureDropZone : public QObject {
@@ -144,6 +176,67 @@ private slots:
             const qsizetype eq = format.indexOf(u'=');
             data.setData(format.left(eq), format.mid(eq + 1).toUtf8());
         }
+
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        QSignalSpy changes(&rig.pending, &PendingCaptureController::changed);
+        QVERIFY(rig.drop(data));
+        QCOMPARE(rig.pending.pendingUrl(), captured);
+        QCOMPARE(changes.size(), captured.isEmpty() ? 0 : 1);
+    }
+
+    // What a browser or Explorer offers on Windows in formats of its own
+    // (Qt hands them on as raw bytes): the same capture as on Linux.
+    void shellDrops_data()
+    {
+        QTest::addColumn<QByteArray>("urlW");
+        QTest::addColumn<QStringList>("groupNames"); // FileGroupDescriptorW; none: not offered
+        QTest::addColumn<int>("groupCount");         // the count it declares; -1: as many as names
+        QTest::addColumn<QByteArray>("contents");    // FileContents
+        QTest::addColumn<QString>("uriList");
+        QTest::addColumn<QString>("captured");
+        const QByteArray shortcut("[InternetShortcut]\r\nURL=https://from.group/page\r\n");
+        QTest::newRow("a link as UniformResourceLocatorW only")
+            << utf16z("https://example.com/w?q=1") << QStringList() << -1 << QByteArray() << "" << "https://example.com/w?q=1";
+        QTest::newRow("UniformResourceLocatorW read up to its NUL")
+            << utf16z("https://a.example/").append(utf16z("https://junk.example/")) << QStringList() << -1 << QByteArray()
+            << "" << "https://a.example/";
+        QTest::newRow("UniformResourceLocatorW over the size bound")
+            << utf16z("https://big.example/" + QString(40000, u'a')) << QStringList() << -1 << QByteArray() << "" << "";
+        QTest::newRow("a script address in UniformResourceLocatorW")
+            << utf16z("javascript:alert(1)") << QStringList() << -1 << QByteArray() << "" << "";
+        QTest::newRow("the portable URL list comes first")
+            << utf16z("https://second.example/") << QStringList() << -1 << QByteArray() << "https://first.example/\r\n"
+            << "https://first.example/";
+        QTest::newRow("a shortcut file dragged out of a browser")
+            << QByteArray() << QStringList{"Page.url"} << -1 << shortcut << "" << "https://from.group/page";
+        QTest::newRow("a group whose first file is no shortcut")
+            << QByteArray() << QStringList{"notes.txt", "Page.url"} << -1 << shortcut << "" << "";
+        QTest::newRow("a group that declares more files than it holds")
+            << QByteArray() << QStringList{"Page.url"} << 2 << shortcut << "" << "";
+        QTest::newRow("a group that declares no file") << QByteArray() << QStringList{"Page.url"} << 0 << shortcut << "" << "";
+        QTest::newRow("file contents over the shortcut bound")
+            << QByteArray() << QStringList{"Page.url"} << -1 << shortcut + QByteArray(64 * 1024, ' ') << "" << "";
+    }
+
+    void shellDrops()
+    {
+        QFETCH(QByteArray, urlW);
+        QFETCH(QStringList, groupNames);
+        QFETCH(int, groupCount);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, uriList);
+        QFETCH(QString, captured);
+        QMimeData data;
+        if (!urlW.isEmpty())
+            data.setData(windowsFormat("UniformResourceLocatorW"), urlW);
+        if (!groupNames.isEmpty()) {
+            data.setData(windowsFormat("FileGroupDescriptorW"),
+                         fileGroupDescriptor(groupNames, groupCount < 0 ? quint32(groupNames.size()) : quint32(groupCount)));
+            data.setData(windowsFormat("FileContents"), contents);
+        }
+        if (!uriList.isEmpty())
+            data.setData(QStringLiteral("text/uri-list"), uriList.toUtf8());
 
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.window));

@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("https address") << "https://example.com/a?b=c" << std::optional<QString>("https://example.com/a?b=c");
         QTest::newRow("http address") << "http://example.com/" << std::optional<QString>("http://example.com/");
         QTest::newRow("shortcut by path") << "@page.url" << std::optional<QString>("https://example.com/from-file");
-        QTest::newRow("shortcut by file URL") << "file://@page.url" << std::optional<QString>("https://example.com/from-file");
+        QTest::newRow("shortcut by file URL") << "@page.url-as-file-URL" << std::optional<QString>("https://example.com/from-file");
         QTest::newRow("ftp address") << "ftp://example.com/file" << std::optional<QString>();
         QTest::newRow("javascript") << "javascript:alert(1)" << std::optional<QString>();
         QTest::newRow("file URL of a page") << "file:///etc/passwd" << std::optional<QString>();
@@ -155,6 +155,8 @@ private slots:
         QFETCH(std::optional<QString>, link);
         const QString shortcut = writeFile(QStringLiteral("page.url"),
                                            QByteArray("[InternetShortcut]\nURL=https://example.com/from-file\n"));
+        // file:///C:/... on Windows, file:///tmp/... on Linux.
+        argument.replace(QStringLiteral("@page.url-as-file-URL"), QUrl::fromLocalFile(shortcut).toString());
         argument.replace(QStringLiteral("@page.url"), shortcut);
         QCOMPARE(webLinkFromArgument(argument), link);
     }

@@ -11,6 +11,7 @@
 #include "features/sync/domain/stored_drive_session.h"
 #include "support/async_test.h"
 #include "support/fake_google_server.h"
+#include "support/file_privacy.h"
 #include "support/in_memory_secret_store.h"
 #include "support/scripted_browser.h"
 #include "support/temp_library.h"
@@ -434,7 +435,8 @@ void TestDriveSync::pullsKeepTheLastFiveLibrariesAsBackups()
         const BackupData data = decodeBackupUtf8(file.readAll());
         QCOMPARE(data.links.size(), 1);
         QCOMPARE(data.links.first().id, QStringLiteral("l-r%1-0").arg(i + 1));
-        QCOMPARE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        const QString why = FilePrivacy::problem(kept[i], 0600);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
     QCOMPARE(QDir(rig.backupFolder()).entryList(QDir::Files).size(), 5); // no temporary files left
 

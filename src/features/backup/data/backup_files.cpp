@@ -49,13 +49,9 @@ QByteArray readBackupFile(QIODevice &device, qint64 maxBytes)
 
 QString writePrivateFile(const QString &path, const QByteArray &document)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        written = file.write(document) == document.size() && file.commit();
-    }
-    return written ? QString() : file.errorString();
+    // One way to write a private file on each platform (modes on Linux,
+    // access lists on Windows).
+    return PrivateFiles::write(path, document);
 }
 
 QString BackupFolder::fileNameFor(const QDateTime &localNow, int sequence)

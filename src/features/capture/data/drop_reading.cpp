@@ -42,7 +42,70 @@ std::optional<QString> urlFromText(const QString &text)
     return std::nullopt;
 }
 
+// The link a shortcut file's bytes hold (`desktopLink`: a .desktop file,
+// which must be of Type=Link).
+std::optional<QString> shortcutLink(const QByteArray &bytes, bool desktopLink)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString content = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    // A launcher names a program to run, not a link: only Type=Link counts.
+    static const QRegularExpression linkType(QStringLiteral("^\\s*Type\\s*=\\s*Link\\s*$"),
+                                             QRegularExpression::MultilineOption);
+    if (desktopLink && !linkType.match(content).hasMatch())
+        return std::nullopt;
+    const std::optional<QString> value = parseInternetShortcutUrl(content);
+    if (!value)
+        return std::nullopt;
+    if (const auto uri = toLaunchUri(*value))
+        return uriText(*uri);
+    return std::nullopt;
+}
+
+// UTF-16LE text up to its first NUL (or the end).
+QString utf16Text(const char *data, qsizetype bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i + 1 < bytes; i += 2) {
+        const char16_t unit = char16_t(uchar(data[i]) | (uchar(data[i + 1]) << 8));
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
 } // namespace
+
+std::optional<QString> uriFromUniformResourceLocatorW(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > kMaxShellFormatBytes)
+        return std::nullopt;
+    const QString text = utf16Text(bytes.constData(), bytes.size()).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> urlFromShellFileContents(const QByteArray &groupDescriptorW, const QByteArray &contents)
+{
+    constexpr qsizetype recordBytes = 592;
+    constexpr qsizetype nameOffset = 72;
+    constexpr qsizetype nameBytes = 260 * 2;
+    if (groupDescriptorW.size() < 4 + recordBytes || groupDescriptorW.size() > kMaxShellFormatBytes
+        || contents.size() > kMaxShortcutFileBytes)
+        return std::nullopt;
+    const auto *d = reinterpret_cast<const uchar *>(groupDescriptorW.constData());
+    const quint32 count = quint32(d[0]) | (quint32(d[1]) << 8) | (quint32(d[2]) << 16) | (quint32(d[3]) << 24);
+    if (count < 1 || qsizetype(count) > (groupDescriptorW.size() - 4) / recordBytes)
+        return std::nullopt;
+    // FileContents without an index is the first file's.
+    const QString name = utf16Text(groupDescriptorW.constData() + 4 + nameOffset, nameBytes).toLower();
+    if (!name.endsWith(QLatin1String(".url")) && !name.endsWith(QLatin1String(".website")))
+        return std::nullopt;
+    return shortcutLink(contents, false);
+}
 
 std::optional<QString> urlFromDropReader(const DroppedItem &item)
 {
@@ -86,21 +149,7 @@ std::optional<QString> urlFromDroppedFile(const QString &path)
         const QByteArray bytes = file.read(kMaxShortcutFileBytes + 1);
         if (file.error() != QFileDevice::NoError || bytes.size() > kMaxShortcutFileBytes)
             return std::nullopt;
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString content = utf8.decode(bytes);
-        if (utf8.hasError())
-            return std::nullopt;
-        // A launcher names a program to run, not a link: only Type=Link counts.
-        static const QRegularExpression linkType(QStringLiteral("^\\s*Type\\s*=\\s*Link\\s*$"),
-                                                 QRegularExpression::MultilineOption);
-        if (desktopLink && !linkType.match(content).hasMatch())
-            return std::nullopt;
-        const std::optional<QString> value = parseInternetShortcutUrl(content);
-        if (!value)
-            return std::nullopt;
-        if (const auto uri = toLaunchUri(*value))
-            return uriText(*uri);
-        return std::nullopt;
+        return shortcutLink(bytes, desktopLink);
     }
 
     const QUrl url(path);

@@ -24,6 +24,17 @@ inline constexpr qint64 kMaxShortcutFileBytes = 64 * 1024;
 // with a host. Reads the file: call it off the interface thread.
 std::optional<QString> urlFromDroppedFile(const QString &path);
 
+// Windows' own drop formats, as the shell and browsers write them (Qt hands
+// on formats it has no converter for as raw bytes). Each is bounded: larger
+// data holds no link.
+inline constexpr qint64 kMaxShellFormatBytes = 64 * 1024;
+// UniformResourceLocatorW: the address as UTF-16LE text ending in a NUL.
+std::optional<QString> uriFromUniformResourceLocatorW(const QByteArray &bytes);
+// FileGroupDescriptorW (a count, then that many FILEDESCRIPTORW records of
+// 592 bytes with the name at byte 72) and FileContents (the first file's
+// bytes): the link of the first file when it is a .url or .website shortcut.
+std::optional<QString> urlFromShellFileContents(const QByteArray &groupDescriptorW, const QByteArray &contents);
+
 // The web link a command-line argument holds: an http(s) address with a
 // host, or a shortcut file named by its path or by a file: URL (what "open
 // with" passes). Anything else, including other schemes, holds none.

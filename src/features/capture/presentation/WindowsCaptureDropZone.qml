@@ -23,7 +23,14 @@ Item {
         onPositionChanged: (drag) => drag.accept(Qt.CopyAction)
         onDropped: (drop) => {
             const moz = drop.formats.indexOf("text/x-moz-url") >= 0 ? drop.getDataAsString("text/x-moz-url") : ""
-            CaptureDropReader.readDrop(drop.urls, drop.hasText ? drop.text : "", moz)
+            // Windows formats Qt has no converter for arrive as raw bytes.
+            const shell = (name) => {
+                const format = 'application/x-qt-windows-mime;value="' + name + '"'
+                return drop.formats.indexOf(format) >= 0 ? drop.getDataAsArrayBuffer(format) : new ArrayBuffer(0)
+            }
+            CaptureDropReader.readDrop(drop.urls, drop.hasText ? drop.text : "", moz,
+                                       shell("UniformResourceLocatorW"), shell("FileGroupDescriptorW"),
+                                       shell("FileContents"))
             drop.accept(Qt.CopyAction)
         }
     }

@@ -5,7 +5,9 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-QList<DroppedItem> CaptureDropReader::itemsOf(const QList<QUrl> &urls, const QString &text, const QString &mozUrl)
+QList<DroppedItem> CaptureDropReader::itemsOf(const QList<QUrl> &urls, const QString &text, const QString &mozUrl,
+                                              const QByteArray &urlW, const QByteArray &groupW,
+                                              const QByteArray &contents)
 {
     QList<DroppedItem> items;
     for (const QUrl &url : urls) {
@@ -26,6 +28,17 @@ QList<DroppedItem> CaptureDropReader::itemsOf(const QList<QUrl> &urls, const QSt
             items.append(item);
         }
     }
+    // Windows' own formats come after the portable ones Qt made of them.
+    if (const auto uri = uriFromUniformResourceLocatorW(urlW)) {
+        DroppedItem item;
+        item.uri = *uri;
+        items.append(item);
+    }
+    if (const auto link = urlFromShellFileContents(groupW, contents)) {
+        DroppedItem item;
+        item.uri = *link;
+        items.append(item);
+    }
     if (!text.isEmpty()) {
         DroppedItem item;
         item.text = text;
@@ -34,7 +47,8 @@ QList<DroppedItem> CaptureDropReader::itemsOf(const QList<QUrl> &urls, const QSt
     return items;
 }
 
-void CaptureDropReader::readDrop(const QList<QUrl> &urls, const QString &text, const QString &mozUrl)
+void CaptureDropReader::readDrop(const QList<QUrl> &urls, const QString &text, const QString &mozUrl,
+                                 const QByteArray &urlW, const QByteArray &groupW, const QByteArray &contents)
 {
     // A dropped file can sit on a slow or network disk; the window keeps
     // drawing while it is read. The watcher answers through the event loop,
@@ -46,5 +60,5 @@ void CaptureDropReader::readDrop(const QList<QUrl> &urls, const QString &text, c
         if (link)
             emit linkFound(*link);
     });
-    watcher->setFuture(QtConcurrent::run([items = itemsOf(urls, text, mozUrl)] { return urlFromDrop(items); }));
+    watcher->setFuture(QtConcurrent::run([items = itemsOf(urls, text, mozUrl, urlW, groupW, contents)] { return urlFromDrop(items); }));
 }

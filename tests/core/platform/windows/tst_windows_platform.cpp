@@ -7,6 +7,7 @@
 #include "core/storage/data_directory.h"
 #include "core/storage/library_lock.h"
 #include "features/app_lock/data/device_authenticator.h"
+#include "features/app_lock/data/windows/windows_hello.h"
 #include "features/sync/data/keychain_secret_store.h"
 #include "features/sync/domain/secret_store_exception.h"
 #include "support/async_test.h"
@@ -102,6 +103,9 @@ private slots:
     void authenticatorFailsClosedWithoutAnAnswer_data();
     void authenticatorFailsClosedWithoutAnAnswer();
     void answerAfterTheAuthenticatorWentAwayDoesNotVerify();
+    void helloDecidesBeforeAnyPassword_data();
+    void helloDecidesBeforeAnyPassword();
+    void systemWithoutHelloFallsBackToThePassword();
 };
 
 void TestWindowsPlatform::systemDarkFollowsAppsUseLightTheme_data()
@@ -269,6 +273,61 @@ void TestWindowsPlatform::answerAfterTheAuthenticatorWentAwayDoesNotVerify()
     delete authenticator;
     emit prompt.answer();
     QCOMPARE(TestAsync::await(std::move(pending)), AuthOutcome::failed);
+}
+
+void TestWindowsPlatform::helloDecidesBeforeAnyPassword_data()
+{
+    QTest::addColumn<int>("hello"); // an Outcome; -1: the verifier throws
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("passwordAsked");
+    QTest::newRow("verified") << int(WindowsHello::Outcome::verified) << int(AuthOutcome::success) << 0;
+    QTest::newRow("refused or cancelled") << int(WindowsHello::Outcome::failed) << int(AuthOutcome::failed) << 0;
+    QTest::newRow("broken") << -1 << int(AuthOutcome::failed) << 0;
+    // No Hello: the password is asked (and cancelled here).
+    QTest::newRow("unavailable") << int(WindowsHello::Outcome::unavailable) << int(AuthOutcome::failed) << 1;
+}
+
+void TestWindowsPlatform::helloDecidesBeforeAnyPassword()
+{
+    QFETCH(int, hello);
+    QFETCH(int, outcome);
+    QFETCH(int, passwordAsked);
+    int helloAsked = 0;
+    WindowsHello::setVerifier([&helloAsked, hello](quintptr, const QString &message,
+                                                   const std::shared_ptr<DeviceAuthenticator::Shared> &) {
+        ++helloAsked;
+        if (hello < 0 || message.isEmpty())
+            throw std::runtime_error("no verifier");
+        return WindowsHello::Outcome(hello);
+    });
+    AnsweringPrompt prompt(AnsweringPrompt::Cancel);
+    DeviceAuthenticator authenticator;
+    authenticator.setPasswordPrompt(&prompt);
+    const AuthOutcome got = TestAsync::await(authenticator.authenticate(QStringLiteral("Unlock Quillbox")));
+    WindowsHello::setVerifier({});
+    QCOMPARE(int(got), outcome);
+    QCOMPARE(helloAsked, 1);
+    QCOMPARE(prompt.asked, passwordAsked);
+}
+
+void TestWindowsPlatform::systemWithoutHelloFallsBackToThePassword()
+{
+    // Without a window there is nothing to show Hello's dialog over.
+    const std::shared_ptr<DeviceAuthenticator::Shared> shared;
+    QCOMPARE(WindowsHello::verifyWithSystem(0, QStringLiteral("Unlock Quillbox"), shared),
+             WindowsHello::Outcome::unavailable);
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (!(ntdll && GetProcAddress(ntdll, "wine_get_version")))
+        QSKIP("a real Windows may show Hello's dialog; the rest runs under Wine only");
+    // Wine has no UserConsentVerifier class: Hello is absent, not failed,
+    // and the real verifier hands over to the password prompt.
+    QCOMPARE(WindowsHello::verifyWithSystem(quintptr(GetDesktopWindow()), QStringLiteral("Unlock Quillbox"), shared),
+             WindowsHello::Outcome::unavailable);
+    AnsweringPrompt prompt(AnsweringPrompt::Cancel);
+    DeviceAuthenticator authenticator;
+    authenticator.setPasswordPrompt(&prompt);
+    QCOMPARE(TestAsync::await(authenticator.authenticate(QStringLiteral("Unlock Quillbox"))), AuthOutcome::failed);
+    QCOMPARE(prompt.asked, 1);
 }
 
 QTEST_GUILESS_MAIN(TestWindowsPlatform)
