@@ -26,6 +26,7 @@ const QList<CommandShape> &commands()
         {"stats", 0, 0, {}},
         {"check-links", 0, 0, {QStringLiteral("--category")}},
         {"backups", 0, 0, {}},
+        {"export-bookmarks", 0, 1, {QStringLiteral("--category")}},
     };
     return shapes;
 }
@@ -53,6 +54,9 @@ QString CliArguments::usage()
         "                                     unreachable ones, changes nothing, exits 0 once done\n"
         "                                     (1 when not one host name could be looked up: offline)\n"
         "  backups                            the automatic daily backups, newest first (date, size, path)\n"
+        "  export-bookmarks [FILE] [--category \"Path\"]\n"
+        "                                     write the links (of one category) as a bookmark file that\n"
+        "                                     browsers import (HTML; stdout without FILE)\n"
         "\n"
         "Options:\n"
         "  --data-dir DIR   use the library in DIR (default: the app's own; env QUILLBOX_DATA_DIR)\n"

@@ -33,6 +33,7 @@ const CommandEntry kCommands[] = {
     {"stats", runStats},
     {"check-links", runCheckLinks},
     {"backups", runBackups},
+    {"export-bookmarks", runExportBookmarks},
 };
 
 } // namespace

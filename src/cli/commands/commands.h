@@ -40,6 +40,7 @@ QCoro::Task<> runDuplicates(CommandContext &ctx);
 QCoro::Task<> runStats(CommandContext &ctx);
 QCoro::Task<> runCheckLinks(CommandContext &ctx);
 QCoro::Task<> runBackups(CommandContext &ctx);
+QCoro::Task<> runExportBookmarks(CommandContext &ctx);
 
 struct CommandEntry {
     const char *name;
