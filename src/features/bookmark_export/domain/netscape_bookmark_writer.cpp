@@ -13,6 +13,7 @@ constexpr qsizetype kProgressStep = 4096;
 // Deeper folders are not indented further: the nesting is in the markup, and
 // a deep tree would otherwise spend most of its file on spaces.
 constexpr int kMaxIndent = 16;
+const char *const kNoName = "(no name)";
 
 void appendLiteral(QByteArray &out, const char *text)
 {
@@ -136,7 +137,12 @@ private:
                 appendSeconds(m_out, "ADD_DATE", c->createdAt);
                 appendSeconds(m_out, "LAST_MODIFIED", c->updatedAt);
                 m_out.append('>');
-                appendEscapedHtml(m_out, c->name);
+                // A folder without a name is merged into its parent by
+                // importers, ours included; only damaged data has one.
+                if (c->name.trimmed().isEmpty())
+                    appendLiteral(m_out, kNoName);
+                else
+                    appendEscapedHtml(m_out, c->name);
                 appendLiteral(m_out, "</H3>\n");
                 appendIndent(m_out, depth);
                 appendLiteral(m_out, "<DL><p>\n");

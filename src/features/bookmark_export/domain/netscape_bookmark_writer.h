@@ -27,6 +27,9 @@ using BookmarkExportProgress = std::function<void(qsizetype written, qsizetype t
 // otherwise that category with everything below it. Names, titles,
 // addresses and descriptions (<DD>) are HTML-escaped; ADD_DATE and
 // LAST_MODIFIED hold whole seconds since 1970 (left out before it).
+// A category with a blank name (only damaged data has one) is written as
+// "(no name)", so that its links stay in a folder of their own; a blank
+// link title is left blank, and importers show the address's host.
 // Favourites carry TAGS="favorite", which Firefox turns into a tag and other
 // browsers ignore. Trashed records, and links of a trashed category, are left
 // out.
