@@ -332,54 +332,81 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="35" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
+            <source>Export bookmarks</source>
+            <translation>تصدير الإشارات المرجعية</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="178" />
+            <source>Couldn't save the bookmarks: %1</source>
+            <translation>تعذّر حفظ الإشارات المرجعية: %1</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="180" />
+            <source>Bookmarks exported: %n link(s)</source>
+            <translation>
+                <numerusform>صُدِّرت الإشارات المرجعية: لا روابط</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: رابط واحد</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: رابطان</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: %n روابط</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: %n رابطًا</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: %n رابط</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="184" />
+            <source>Export cancelled. Nothing was saved.</source>
+            <translation>أُلغي التصدير. لم يُحفظ أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="207" />
             <source>Backup saved</source>
             <translation>تم حفظ النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="226" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="230" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="239" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="243" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="245" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="340" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
         </message>
@@ -3180,62 +3207,68 @@
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="180" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="152" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
+            <source>Export bookmarks</source>
+            <translation>تصدير الإشارات المرجعية</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="210" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="236" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="254" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="278" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

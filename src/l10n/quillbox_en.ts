@@ -292,54 +292,77 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="34" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="35" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="126" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
+            <source>Export bookmarks</source>
+            <translation>Export bookmarks</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="178" />
+            <source>Couldn't save the bookmarks: %1</source>
+            <translation>Couldn't save the bookmarks: %1</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="180" />
+            <source>Bookmarks exported: %n link(s)</source>
+            <translation>
+                <numerusform>Bookmarks exported: %n link</numerusform>
+                <numerusform>Bookmarks exported: %n links</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="184" />
+            <source>Export cancelled. Nothing was saved.</source>
+            <translation>Export cancelled. Nothing was saved.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="131" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="207" />
             <source>Backup saved</source>
             <translation>Backup saved</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="150" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="226" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="153" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="154" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="230" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="239" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="167" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="169" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="243" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="245" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="204" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="264" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="340" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
         </message>
@@ -3040,62 +3063,68 @@
         </message>
         <message>
             <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="170" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="180" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="188" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="152" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
+            <source>Export bookmarks</source>
+            <translation>Export bookmarks</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="200" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="210" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="205" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="212" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="236" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="231" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="244" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="254" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="252" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="268" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="278" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

@@ -11,6 +11,7 @@
 #include "features/backup/domain/backup_too_large_exception.h"
 #include "features/backup/domain/import_aborted_exception.h"
 #include "features/backup/presentation/backup_context.h"
+#include "features/bookmark_export/application/bookmark_export_service.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
@@ -112,6 +113,81 @@ void BackupActions::importData()
 void BackupActions::importBookmarks()
 {
     runBookmarkImport();
+}
+
+void BackupActions::exportBookmarks()
+{
+    runBookmarkExport();
+}
+
+QString BackupActions::suggestedBookmarksFileName(const QDateTime &localNow)
+{
+    return QStringLiteral("quillbox_bookmarks_%1.html").arg(localNow.toString(QStringLiteral("yyyyMMdd")));
+}
+
+void BackupActions::followProgress(qsizetype total, const std::shared_ptr<std::atomic<qsizetype>> &written,
+                                   QTimer &poll)
+{
+    if (total < progressThreshold)
+        return;
+    m_total = int(total);
+    emit progressChanged();
+    QPointer<BackupActions> self(this);
+    connect(&poll, &QTimer::timeout, this, [self, written] {
+        if (self && self->m_done != int(written->load())) {
+            self->m_done = int(written->load());
+            emit self->progressChanged();
+        }
+    });
+    poll.start(100);
+}
+
+QCoro::Task<> BackupActions::runBookmarkExport()
+{
+    if (!begin(QStringLiteral("bookmarksExport")))
+        co_return;
+    QPointer<BackupActions> self(this);
+    const BackupContext::Services services = context()->services();
+    auto written = std::make_shared<std::atomic<qsizetype>>(0);
+    QTimer poll;
+    try {
+        if (!services.bookmarkExport)
+            throw std::runtime_error("no bookmark export");
+        auto asking = services.saveDialog->saveFile(
+            tr("Export bookmarks"), suggestedBookmarksFileName(QDateTime::currentDateTime()), QStringLiteral("html"));
+        const std::optional<QString> path = co_await asking;
+        if (path && self) {
+            auto counting = services.bookmarkExport->linkCount();
+            const qsizetype total = co_await counting;
+            if (!self)
+                co_return;
+            auto cancel = std::make_shared<std::atomic<bool>>(false);
+            m_cancel = cancel;
+            followProgress(total, written, poll);
+            auto exporting = services.bookmarkExport->exportHtml(
+                std::nullopt, [written, cancel](qsizetype done, qsizetype) {
+                    // Leaving the job stops the export before any file is made.
+                    if (cancel->load())
+                        throw ImportAbortedException();
+                    written->store(done);
+                });
+            const BookmarkExport result = co_await exporting;
+            if (self) {
+                // Whole or not at all, readable by this user only.
+                if (const QString failure = PrivateFiles::write(*path, result.html); !failure.isEmpty())
+                    show(tr("Couldn't save the bookmarks: %1").arg(failure));
+                else
+                    show(tr("Bookmarks exported: %n link(s)", nullptr, int(result.links)), AppMessageTone::success);
+            }
+        }
+    } catch (const ImportAbortedException &) {
+        show(tr("Export cancelled. Nothing was saved."));
+    } catch (...) {
+        show(somethingWentWrong());
+    }
+    poll.stop();
+    if (self)
+        self->end();
 }
 
 QCoro::Task<> BackupActions::runExport()

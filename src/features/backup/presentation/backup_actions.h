@@ -12,20 +12,21 @@
 #include <optional>
 
 class AnswerBox;
+class QTimer;
 class BackupContext;
 
-// The three backup tiles of the settings screen: "Export data", "Import
-// data" and "Import browser bookmarks", one at a time (the running guard).
-// Each action reports its own outcome as a message; the screen shows which
-// one runs, and the progress of a large bookmark import with a way to cancel
-// it before anything is written.
+// The backup tiles of the settings screen: "Export data", "Import data",
+// "Import browser bookmarks" and "Export bookmarks", one at a time (the
+// running guard). Each action reports its own outcome as a message; the
+// screen shows which one runs, and the progress of a large bookmark import or
+// export with a way to cancel it before anything is written.
 class BackupActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // "", "export", "import" or "bookmarks".
+    // "", "export", "import", "bookmarks" or "bookmarksExport".
     Q_PROPERTY(QString running READ running NOTIFY runningChanged)
-    // Records written so far and in all, while a large bookmark import writes
-    // (total 0 otherwise).
+    // Records written so far and in all, while a large bookmark import or
+    // export writes (total 0 otherwise).
     Q_PROPERTY(int progressDone READ progressDone NOTIFY progressChanged)
     Q_PROPERTY(int progressTotal READ progressTotal NOTIFY progressChanged)
 public:
@@ -46,18 +47,22 @@ public:
     Q_INVOKABLE void exportData();
     Q_INVOKABLE void importData();
     Q_INVOKABLE void importBookmarks();
+    Q_INVOKABLE void exportBookmarks();
     QCoro::Task<> runExport();
     QCoro::Task<> runImport();
     QCoro::Task<> runBookmarkImport();
+    QCoro::Task<> runBookmarkExport();
 
     // The screen's answer to destinationWanted(): the category picker's
     // result ({ topLevel } or { categoryId }), or undefined when dismissed.
     Q_INVOKABLE void answerDestination(const QVariant &result);
-    // Stops a bookmark import that is writing; nothing of it is kept.
+    // Stops a bookmark import or export that is writing; nothing of it is kept.
     Q_INVOKABLE void cancelImport();
 
     // "quillbox_backup_20250105_093007.json" for that local time.
     static QString suggestedFileName(const QDateTime &localNow);
+    // "quillbox_bookmarks_20250105.html" for that local day.
+    static QString suggestedBookmarksFileName(const QDateTime &localNow);
 
 signals:
     void runningChanged();
@@ -68,6 +73,9 @@ signals:
 private:
     BackupContext *context() const;
     bool begin(const QString &action);
+    // Shows `total` as the progress's end when the work is large enough to
+    // be watched, and follows `written` until the work ends.
+    void followProgress(qsizetype total, const std::shared_ptr<std::atomic<qsizetype>> &written, QTimer &poll);
     void end();
     QCoro::Task<bool> confirm(QString title, QString text, QString confirmLabel);
 

@@ -19,6 +19,10 @@ public:
     QCoro::Task<BookmarkExport> exportHtml(std::optional<QString> categoryId = std::nullopt,
                                            BookmarkExportProgress progress = {});
 
+    // How many links that export would hold: asked first, so the window
+    // knows whether to show progress before the export starts.
+    QCoro::Task<qsizetype> linkCount(std::optional<QString> categoryId = std::nullopt);
+
 private:
     AppDatabase &m_db;
 };

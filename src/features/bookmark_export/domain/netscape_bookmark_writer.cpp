@@ -77,6 +77,8 @@ public:
     {
         // Links are counted first, for the progress and the size guess.
         m_total = countLinks(tops);
+        if (m_progress)
+            m_progress(0, m_total);
         m_out.reserve(4096 + m_total * 160);
         appendLiteral(m_out, "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
                              "<!-- This is an automatically generated file.\n"

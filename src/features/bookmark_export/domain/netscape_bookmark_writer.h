@@ -17,8 +17,8 @@ struct BookmarkExport {
     qsizetype links = 0;
 };
 
-// Told how many of the export's links are written, every few thousand and at
-// the end. May throw to stop the export.
+// Told how many of the export's links are written: 0 at the start, then
+// every few thousand and at the end. May throw to stop the export.
 using BookmarkExportProgress = std::function<void(qsizetype written, qsizetype total)>;
 
 // The live categories and links as a Netscape bookmark file (the format every

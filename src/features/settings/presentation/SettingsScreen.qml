@@ -145,8 +145,17 @@ Rectangle {
                     enabled: backup.running === "" || busy
                     onClicked: backup.importBookmarks()
                 }
-                // A large import shows how far it is and can be stopped
-                // before anything is kept.
+                // The library as a bookmark file that browsers import.
+                SettingsTile {
+                    objectName: "bookmarksExportTile"
+                    iconName: "bookmarks"
+                    title: qsTr("Export bookmarks")
+                    busy: backup.running === "bookmarksExport"
+                    enabled: backup.running === "" || busy
+                    onClicked: backup.exportBookmarks()
+                }
+                // A large import or export shows how far it is and can be
+                // stopped before anything is kept.
                 Item {
                     objectName: "importProgress"
                     visible: backup.progressTotal > 0
@@ -167,7 +176,8 @@ Rectangle {
                             to: Math.max(1, backup.progressTotal)
                             value: backup.progressDone
                             Layout.fillWidth: true
-                            Accessible.name: qsTr("Import browser bookmarks")
+                            Accessible.name: backup.running === "bookmarksExport" ? qsTr("Export bookmarks")
+                                                                                  : qsTr("Import browser bookmarks")
                             background: Rectangle {
                                 implicitHeight: 4
                                 radius: 2
