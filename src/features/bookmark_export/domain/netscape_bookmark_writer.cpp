@@ -45,11 +45,11 @@ bool byName(const Category *a, const Category *b)
     return a->id < b->id;
 }
 
-bool byTitle(const Link *a, const Link *b)
+// Oldest first, as they were saved: a compare of two numbers, where an
+// order by title would cost a fifth of the whole export.
+bool bySaving(const Link *a, const Link *b)
 {
-    if (const int c = a->title.compare(b->title, Qt::CaseInsensitive); c != 0)
-        return c < 0;
-    return a->id < b->id;
+    return a->createdAt < b->createdAt;
 }
 
 class Writer {
@@ -68,7 +68,7 @@ public:
         for (auto &list : m_children)
             std::sort(list.begin(), list.end(), byName);
         for (auto &list : m_links)
-            std::sort(list.begin(), list.end(), byTitle);
+            std::stable_sort(list.begin(), list.end(), bySaving);
     }
 
     QList<const Category *> topLevel() const { return m_children.value(QString()); }
