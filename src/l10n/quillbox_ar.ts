@@ -628,9 +628,25 @@
             <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="126" />
+            <source>That browser's bookmarks are larger than %1 MiB.</source>
+            <translation>الإشارات المرجعية لهذا المتصفح أكبر من %1 ميبيبايت.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="129" />
+            <source>That file isn't a browser's bookmarks.</source>
+            <translation>هذا الملف ليس ملف إشارات مرجعية لمتصفح.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="131" />
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="135" />
+            <source>That browser's bookmarks can't be read: %1</source>
+            <translation>تتعذّر قراءة الإشارات المرجعية لهذا المتصفح: %1</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />

@@ -548,9 +548,25 @@
             <translation>That file nests its markup too deeply to be a bookmark export.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="126" />
+            <source>That browser's bookmarks are larger than %1 MiB.</source>
+            <translation>That browser's bookmarks are larger than %1 MiB.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="129" />
+            <source>That file isn't a browser's bookmarks.</source>
+            <translation>That file isn't a browser's bookmarks.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="131" />
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="135" />
+            <source>That browser's bookmarks can't be read: %1</source>
+            <translation>That browser's bookmarks can't be read: %1</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
