@@ -1,6 +1,8 @@
 #include "cli/commands/bookmark_import_output.h"
 
 #include "cli/cli_error.h"
+#include "cli/cli_output.h"
+#include "features/bookmark_import/domain/bookmark_import_messages.h"
 
 #include <QFile>
 
@@ -87,6 +89,45 @@ BookmarkImportService::Progress progressFor(qsizetype total)
         }
         std::fflush(stderr);
     };
+}
+
+QCoro::Task<> showAndApply(CommandContext &ctx, BookmarkImportService &service, ImportPlan plan)
+{
+    if (plan.isEmpty()) {
+        if (ctx.args.json)
+            CliOutput::json(planJson(plan, false));
+        else
+            CliOutput::out(BookmarkImportMessages::emptyPlanMessage(plan) + u'\n');
+        co_return;
+    }
+    if (!ctx.args.json)
+        CliOutput::out(BookmarkImportMessages::confirmationParagraphs(plan).join(u'\n') + u'\n');
+    if (ctx.args.dryRun) {
+        if (ctx.args.json)
+            CliOutput::json(planJson(plan, false));
+        co_return;
+    }
+
+    const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
+    BookmarkImportService::Progress progress = progressFor(total);
+    const ImportPlan summary{{}, {}, plan.duplicates, plan.unplaceable, plan.mergedCategories, plan.notWebAddresses};
+    const qsizetype newCategories = plan.newCategories.size();
+    const qsizetype newLinks = plan.newLinks.size();
+    auto applyTask = service.apply(std::move(plan), std::move(progress));
+    co_await applyTask;
+
+    if (ctx.args.json) {
+        ordered_json j = planJson(summary, true);
+        j["newCategories"] = newCategories;
+        j["newLinks"] = newLinks;
+        CliOutput::json(j);
+    } else {
+        // The message counts records; rebuild a plan of the same sizes for it.
+        ImportPlan counted = summary;
+        counted.newCategories.resize(newCategories);
+        counted.newLinks.resize(newLinks);
+        CliOutput::out(BookmarkImportMessages::successMessage(counted) + u'\n');
+    }
 }
 
 } // namespace BookmarkImportOutput

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/commands/commands.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/import_plan.h"
 
@@ -19,5 +20,9 @@ nlohmann::ordered_json planJson(const ImportPlan &plan, bool applied);
 // Progress for a plan of `total` records: empty below the size where it is
 // worth showing.
 BookmarkImportService::Progress progressFor(qsizetype total);
+
+// Prints the plan's summary (or, when it adds nothing, why), then applies it
+// unless --dry-run, with progress on stderr, and prints the outcome.
+QCoro::Task<> showAndApply(CommandContext &ctx, BookmarkImportService &service, ImportPlan plan);
 
 } // namespace BookmarkImportOutput

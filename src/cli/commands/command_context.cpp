@@ -34,6 +34,7 @@ const CommandEntry kCommands[] = {
     {"check-links", runCheckLinks},
     {"backups", runBackups},
     {"export-bookmarks", runExportBookmarks},
+    {"import-browser", runImportBrowser},
 };
 
 } // namespace

@@ -41,6 +41,7 @@ QCoro::Task<> runStats(CommandContext &ctx);
 QCoro::Task<> runCheckLinks(CommandContext &ctx);
 QCoro::Task<> runBackups(CommandContext &ctx);
 QCoro::Task<> runExportBookmarks(CommandContext &ctx);
+QCoro::Task<> runImportBrowser(CommandContext &ctx);
 
 struct CommandEntry {
     const char *name;

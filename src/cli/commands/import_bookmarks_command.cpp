@@ -47,39 +47,6 @@ QCoro::Task<> runImportBookmarks(CommandContext &ctx)
         throw CliError::data(QStringLiteral("Cannot import %1: %2").arg(path, refused.message()));
     }
 
-    if (plan.isEmpty()) {
-        if (ctx.args.json)
-            CliOutput::json(BookmarkImportOutput::planJson(plan, false));
-        else
-            CliOutput::out(BookmarkImportMessages::emptyPlanMessage(plan) + u'\n');
-        co_return;
-    }
-    if (!ctx.args.json)
-        CliOutput::out(BookmarkImportMessages::confirmationParagraphs(plan).join(u'\n') + u'\n');
-    if (ctx.args.dryRun) {
-        if (ctx.args.json)
-            CliOutput::json(BookmarkImportOutput::planJson(plan, false));
-        co_return;
-    }
-
-    const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
-    BookmarkImportService::Progress progress = BookmarkImportOutput::progressFor(total);
-    const ImportPlan summary{{}, {}, plan.duplicates, plan.unplaceable, plan.mergedCategories, plan.notWebAddresses};
-    const qsizetype newCategories = plan.newCategories.size();
-    const qsizetype newLinks = plan.newLinks.size();
-    auto applyTask = service.apply(std::move(plan), std::move(progress));
-    co_await applyTask;
-
-    if (ctx.args.json) {
-        ordered_json j = BookmarkImportOutput::planJson(summary, true);
-        j["newCategories"] = newCategories;
-        j["newLinks"] = newLinks;
-        CliOutput::json(j);
-    } else {
-        // The message counts records; rebuild a plan of the same sizes for it.
-        ImportPlan counted = summary;
-        counted.newCategories.resize(newCategories);
-        counted.newLinks.resize(newLinks);
-        CliOutput::out(BookmarkImportMessages::successMessage(counted) + u'\n');
-    }
+    auto applying = BookmarkImportOutput::showAndApply(ctx, service, std::move(plan));
+    co_await applying;
 }

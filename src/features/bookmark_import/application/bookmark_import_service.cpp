@@ -112,6 +112,12 @@ QCoro::Task<ImportPlan> BookmarkImportService::previewUtf8(QByteArray html, std:
     co_return co_await task;
 }
 
+QCoro::Task<ImportPlan> BookmarkImportService::previewTree(BookmarkFolder root, std::optional<QString> destination)
+{
+    auto task = plan(std::move(root), std::move(destination));
+    co_return co_await task;
+}
+
 QCoro::Task<ImportPlan> BookmarkImportService::plan(BookmarkFolder root, std::optional<QString> destination)
 {
     CategoryList categories = co_await m_categories.all(true);

@@ -35,6 +35,8 @@ public:
     // As preview, from the file's bytes as read (UTF-8; malformed sequences
     // are replaced, never refused).
     QCoro::Task<ImportPlan> previewUtf8(QByteArray html, std::optional<QString> destination);
+    // As preview, from a tree already read (a browser's own bookmark store).
+    QCoro::Task<ImportPlan> previewTree(BookmarkFolder root, std::optional<QString> destination);
     // Stores the plan's icons in the icon folder (a link whose icon cannot be
     // stored gets none), then inserts the plan's new categories, then its new
     // links, in one transaction; an empty plan writes nothing.
