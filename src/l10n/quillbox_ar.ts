@@ -332,22 +332,22 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="35" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="36" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
             <source>Export bookmarks</source>
             <translation>تصدير الإشارات المرجعية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="178" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="184" />
             <source>Couldn't save the bookmarks: %1</source>
             <translation>تعذّر حفظ الإشارات المرجعية: %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="180" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="186" />
             <source>Bookmarks exported: %n link(s)</source>
             <translation>
                 <numerusform>صُدِّرت الإشارات المرجعية: لا روابط</numerusform>
@@ -359,56 +359,79 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="184" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="190" />
             <source>Export cancelled. Nothing was saved.</source>
             <translation>أُلغي التصدير. لم يُحفظ أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="208" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="207" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="213" />
             <source>Backup saved</source>
             <translation>تم حفظ النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="226" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="232" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="235" />
             <source>Restore backup?</source>
             <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="230" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="236" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>سيحل هذا محل كل التصنيفات والروابط والإعدادات الحالية. لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="239" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="245" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="243" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="245" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="249" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="251" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="329" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="340" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="345" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="409" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="373" />
+            <source>No browser profile with bookmarks was found on this computer.</source>
+            <translation>لم يُعثر على هذا الحاسوب على ملف تعريف متصفح فيه إشارات مرجعية.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="381" />
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="385" />
+            <source>%n bookmark(s)</source>
+            <translation>
+                <numerusform>لا إشارات مرجعية</numerusform>
+                <numerusform>إشارة مرجعية واحدة</numerusform>
+                <numerusform>إشارتان مرجعيتان</numerusform>
+                <numerusform>%n إشارات مرجعية</numerusform>
+                <numerusform>%n إشارة مرجعية</numerusform>
+                <numerusform>%n إشارة مرجعية</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2485,7 +2508,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -3152,139 +3175,145 @@
     <context>
         <name>SettingsScreen</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="31" />
             <source>Import into…</source>
             <translation>استيراد إلى…</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="32" />
             <source>Select this folder</source>
             <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="76" />
             <source>Settings</source>
             <translation>الإعدادات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
             <source>Appearance</source>
             <translation>المظهر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="68" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="87" />
             <source>System</source>
             <translation>النظام</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="69" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="88" />
             <source>Light</source>
             <translation>فاتح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
             <source>Dark</source>
             <translation>داكن</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="104" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="105" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="116" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="129" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="140" />
             <source>Open backups folder</source>
             <translation>فتح مجلد النسخ الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="180" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="162" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="152" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="210" />
+            <source>Import from a browser</source>
+            <translation>استيراد من متصفح</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="182" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="209" />
             <source>Export bookmarks</source>
             <translation>تصدير الإشارات المرجعية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="210" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="236" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="267" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="272" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="254" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="285" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="293" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="301" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="278" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="309" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

@@ -292,22 +292,22 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="35" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="36" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="157" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="163" />
             <source>Export bookmarks</source>
             <translation>Export bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="178" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="184" />
             <source>Couldn't save the bookmarks: %1</source>
             <translation>Couldn't save the bookmarks: %1</translation>
         </message>
         <message numerus="yes">
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="180" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="186" />
             <source>Bookmarks exported: %n link(s)</source>
             <translation>
                 <numerusform>Bookmarks exported: %n link</numerusform>
@@ -315,56 +315,75 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="184" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="190" />
             <source>Export cancelled. Nothing was saved.</source>
             <translation>Export cancelled. Nothing was saved.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="202" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="208" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="207" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="213" />
             <source>Backup saved</source>
             <translation>Backup saved</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="226" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="232" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="235" />
             <source>Restore backup?</source>
             <translation>Restore backup?</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="230" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="236" />
             <source>This replaces all current categories, links, and settings. This can't be undone.</source>
             <translation>This replaces all current categories, links, and settings. This can't be undone.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="239" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="245" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="243" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="245" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="249" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="251" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="329" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="340" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="345" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="409" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="373" />
+            <source>No browser profile with bookmarks was found on this computer.</source>
+            <translation>No browser profile with bookmarks was found on this computer.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="381" />
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="385" />
+            <source>%n bookmark(s)</source>
+            <translation>
+                <numerusform>%n bookmark</numerusform>
+                <numerusform>%n bookmarks</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2353,7 +2372,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
             <source>System</source>
             <translation>System</translation>
         </message>
@@ -3008,139 +3027,145 @@
     <context>
         <name>SettingsScreen</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="31" />
             <source>Import into…</source>
             <translation>Import into…</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="32" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="57" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="76" />
             <source>Settings</source>
             <translation>Settings</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="63" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="82" />
             <source>Appearance</source>
             <translation>Appearance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="68" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="87" />
             <source>System</source>
             <translation>System</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="69" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="88" />
             <source>Light</source>
             <translation>Light</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="70" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="89" />
             <source>Dark</source>
             <translation>Dark</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="78" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
             <source>Language</source>
             <translation>Language</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="85" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="104" />
             <source>English</source>
             <translation>English</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="86" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="105" />
             <source>Arabic</source>
             <translation>Arabic</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="97" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="116" />
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="110" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="129" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="140" />
             <source>Open backups folder</source>
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="143" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="180" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="162" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="211" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="152" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="179" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="173" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="210" />
+            <source>Import from a browser</source>
+            <translation>Import from a browser</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="182" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="209" />
             <source>Export bookmarks</source>
             <translation>Export bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="210" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="215" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="222" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="253" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="229" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="236" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="267" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="241" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="272" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="254" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="285" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="262" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="293" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="270" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="301" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="278" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="309" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

@@ -14,6 +14,7 @@
 #include "features/bookmark_export/application/bookmark_export_service.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
+#include "features/bookmark_import/domain/chromium_bookmarks_reader.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,11 @@ void BackupActions::importData()
 void BackupActions::importBookmarks()
 {
     runBookmarkImport();
+}
+
+void BackupActions::importFromBrowser()
+{
+    runBrowserImport();
 }
 
 void BackupActions::exportBookmarks()
@@ -264,76 +270,75 @@ void BackupActions::cancelImport()
         m_cancel->store(true);
 }
 
+QCoro::Task<std::optional<std::optional<QString>>> BackupActions::askDestination()
+{
+    QPointer<BackupActions> self(this);
+    auto answer = std::make_shared<AnswerBox>();
+    m_destination = answer;
+    emit destinationWanted();
+    auto waiting = AnswerBox::wait(answer);
+    QVariant result = co_await waiting;
+    // A script object from the picker arrives wrapped.
+    if (result.canConvert<QJSValue>() && result.metaType() == QMetaType::fromType<QJSValue>())
+        result = result.value<QJSValue>().toVariant();
+    const QVariantMap choice = result.toMap();
+    if (!self || choice.isEmpty())
+        co_return std::nullopt;
+    if (choice.value(QStringLiteral("topLevel")).toBool())
+        co_return std::optional<QString>();
+    co_return std::optional<QString>(choice.value(QStringLiteral("categoryId")).toString());
+}
+
+QCoro::Task<> BackupActions::confirmAndApply(BookmarkImportService *service, ImportPlan plan)
+{
+    QPointer<BackupActions> self(this);
+    if (plan.isEmpty()) {
+        show(BookmarkImportMessages::emptyPlanMessage(plan));
+        co_return;
+    }
+    auto asking = confirm(BookmarkImportMessages::confirmationTitle(),
+                          BookmarkImportMessages::confirmationParagraphs(plan).join(QStringLiteral("\n\n")),
+                          BookmarkImportMessages::confirmLabel());
+    if (!co_await asking || !self)
+        co_return;
+    // Written on the database thread, read here.
+    auto written = std::make_shared<std::atomic<qsizetype>>(0);
+    QTimer poll;
+    const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    m_cancel = cancel;
+    followProgress(total, written, poll);
+    auto applying = service->apply(plan, [written, cancel](qsizetype done, qsizetype) {
+        // Leaving the write job rolls the whole import back.
+        if (cancel->load())
+            throw ImportAbortedException();
+        written->store(done);
+    });
+    co_await applying;
+    poll.stop();
+    show(BookmarkImportMessages::successMessage(plan), AppMessageTone::success);
+}
+
 QCoro::Task<> BackupActions::runBookmarkImport()
 {
     if (!begin(QStringLiteral("bookmarks")))
         co_return;
     QPointer<BackupActions> self(this);
     const BackupContext::Services services = context()->services();
-    // Written on the database thread, read here.
-    struct Progress {
-        std::atomic<qsizetype> written{0};
-    };
-    auto progress = std::make_shared<Progress>();
-    QTimer poll;
     try {
         auto opening = services.openDialog->openFile(tr("Import browser bookmarks"),
                                                      {QStringLiteral("html"), QStringLiteral("htm")});
         const std::optional<QByteArray> html = co_await opening;
-        if (!html || html->isEmpty() || !self) {
-            if (self)
-                self->end();
-            co_return;
-        }
-        auto answer = std::make_shared<AnswerBox>();
-        m_destination = answer;
-        emit destinationWanted();
-        auto waiting = AnswerBox::wait(answer);
-        QVariant result = co_await waiting;
-        // A script object from the picker arrives wrapped.
-        if (result.canConvert<QJSValue>() && result.metaType() == QMetaType::fromType<QJSValue>())
-            result = result.value<QJSValue>().toVariant();
-        const QVariantMap choice = result.toMap();
-        if (!self || choice.isEmpty()) {
-            if (self)
-                self->end();
-            co_return;
-        }
-        const std::optional<QString> destination =
-            choice.value(QStringLiteral("topLevel")).toBool()
-                ? std::nullopt
-                : std::optional<QString>(choice.value(QStringLiteral("categoryId")).toString());
-        auto previewing = services.bookmarks->previewUtf8(*html, destination);
-        const ImportPlan plan = co_await previewing;
-        if (plan.isEmpty()) {
-            show(BookmarkImportMessages::emptyPlanMessage(plan));
-        } else {
-            auto asking = confirm(BookmarkImportMessages::confirmationTitle(),
-                                  BookmarkImportMessages::confirmationParagraphs(plan).join(QStringLiteral("\n\n")),
-                                  BookmarkImportMessages::confirmLabel());
-            if (co_await asking && self) {
-                const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
-                auto cancel = std::make_shared<std::atomic<bool>>(false);
-                self->m_cancel = cancel;
-                if (total >= progressThreshold) {
-                    self->m_total = int(total);
-                    emit self->progressChanged();
-                    connect(&poll, &QTimer::timeout, self, [self, progress] {
-                        if (self && self->m_done != int(progress->written.load())) {
-                            self->m_done = int(progress->written.load());
-                            emit self->progressChanged();
-                        }
-                    });
-                    poll.start(100);
+        if (html && !html->isEmpty() && self) {
+            auto asking = askDestination();
+            const std::optional<std::optional<QString>> destination = co_await asking;
+            if (destination && self) {
+                auto previewing = services.bookmarks->previewUtf8(*html, *destination);
+                ImportPlan plan = co_await previewing;
+                if (self) {
+                    auto applying = confirmAndApply(services.bookmarks, std::move(plan));
+                    co_await applying;
                 }
-                auto applying = services.bookmarks->apply(plan, [progress, cancel](qsizetype written, qsizetype) {
-                    // Leaving the write job rolls the whole import back.
-                    if (cancel->load())
-                        throw ImportAbortedException();
-                    progress->written.store(written);
-                });
-                co_await applying;
-                show(BookmarkImportMessages::successMessage(plan), AppMessageTone::success);
             }
         }
     } catch (const ImportAbortedException &) {
@@ -345,7 +350,68 @@ QCoro::Task<> BackupActions::runBookmarkImport()
     } catch (...) {
         show(somethingWentWrong());
     }
-    poll.stop();
+    if (self)
+        self->end();
+}
+
+void BackupActions::answerBrowserProfile(const QVariant &index)
+{
+    if (m_profile)
+        std::exchange(m_profile, {})->set(index);
+}
+
+QCoro::Task<> BackupActions::runBrowserImport()
+{
+    if (!begin(QStringLiteral("browser")))
+        co_return;
+    QPointer<BackupActions> self(this);
+    const BackupContext::Services services = context()->services();
+    try {
+        auto finding = services.bookmarks->browserProfiles();
+        const QList<BrowserProfileSummary> profiles = co_await finding;
+        if (self && profiles.isEmpty()) {
+            show(tr("No browser profile with bookmarks was found on this computer."));
+        } else if (self) {
+            // The screen lists them, each with its count or why it can't be read.
+            QVariantList entries;
+            for (qsizetype i = 0; i < profiles.size(); ++i) {
+                const BrowserProfileSummary &p = profiles[i];
+                QVariantMap e;
+                e[QStringLiteral("id")] = int(i);
+                e[QStringLiteral("label")] = tr("%1 · %2").arg(p.profile.browser, p.profile.name);
+                e[QStringLiteral("icon")] = QStringLiteral("bookmarks");
+                e[QStringLiteral("enabled")] = p.problem.isEmpty();
+                e[QStringLiteral("reason")] =
+                    p.problem.isEmpty() ? tr("%n bookmark(s)", nullptr, int(p.bookmarks)) : p.problem;
+                entries.append(e);
+            }
+            auto answer = std::make_shared<AnswerBox>();
+            m_profile = answer;
+            emit browserProfilesFound(entries);
+            auto waiting = AnswerBox::wait(answer);
+            const QVariant chosen = co_await waiting;
+            bool ok = false;
+            const int index = chosen.toInt(&ok);
+            if (self && ok && index >= 0 && index < profiles.size() && profiles[index].problem.isEmpty()) {
+                auto asking = askDestination();
+                const std::optional<std::optional<QString>> destination = co_await asking;
+                if (destination && self) {
+                    auto previewing = services.bookmarks->previewProfile(profiles[index].profile, *destination);
+                    ImportPlan plan = co_await previewing;
+                    if (self) {
+                        auto applying = confirmAndApply(services.bookmarks, std::move(plan));
+                        co_await applying;
+                    }
+                }
+            }
+        }
+    } catch (const ImportAbortedException &) {
+        show(tr("Import cancelled. Nothing was added."));
+    } catch (const BrowserBookmarksRefused &refused) {
+        show(refused.message());
+    } catch (...) {
+        show(somethingWentWrong());
+    }
     if (self)
         self->end();
 }

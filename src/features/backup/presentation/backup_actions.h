@@ -12,6 +12,8 @@
 #include <optional>
 
 class AnswerBox;
+class BookmarkImportService;
+struct ImportPlan;
 class QTimer;
 class BackupContext;
 
@@ -23,7 +25,7 @@ class BackupContext;
 class BackupActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // "", "export", "import", "bookmarks" or "bookmarksExport".
+    // "", "export", "import", "bookmarks", "browser" or "bookmarksExport".
     Q_PROPERTY(QString running READ running NOTIFY runningChanged)
     // Records written so far and in all, while a large bookmark import or
     // export writes (total 0 otherwise).
@@ -48,14 +50,19 @@ public:
     Q_INVOKABLE void importData();
     Q_INVOKABLE void importBookmarks();
     Q_INVOKABLE void exportBookmarks();
+    Q_INVOKABLE void importFromBrowser();
     QCoro::Task<> runExport();
     QCoro::Task<> runImport();
     QCoro::Task<> runBookmarkImport();
     QCoro::Task<> runBookmarkExport();
+    QCoro::Task<> runBrowserImport();
 
     // The screen's answer to destinationWanted(): the category picker's
     // result ({ topLevel } or { categoryId }), or undefined when dismissed.
     Q_INVOKABLE void answerDestination(const QVariant &result);
+    // The screen's answer to browserProfilesFound(): the chosen entry's id,
+    // or undefined when the list was dismissed.
+    Q_INVOKABLE void answerBrowserProfile(const QVariant &index);
     // Stops a bookmark import or export that is writing; nothing of it is kept.
     Q_INVOKABLE void cancelImport();
 
@@ -69,6 +76,9 @@ signals:
     void progressChanged();
     // Asks the screen for the bookmark import's destination.
     void destinationWanted();
+    // The browser profiles found, as menu entries { id, label, icon,
+    // enabled, reason } (reason: the bookmark count, or why it can't be read).
+    void browserProfilesFound(const QVariantList &profiles);
 
 private:
     BackupContext *context() const;
@@ -78,6 +88,12 @@ private:
     void followProgress(qsizetype total, const std::shared_ptr<std::atomic<qsizetype>> &written, QTimer &poll);
     void end();
     QCoro::Task<bool> confirm(QString title, QString text, QString confirmLabel);
+    // The destination picker's answer: none when dismissed, else the
+    // category (none = the top level).
+    QCoro::Task<std::optional<std::optional<QString>>> askDestination();
+    // Shows the plan's summary for confirmation, then writes it with
+    // progress and a way to cancel. Throws ImportAbortedException.
+    QCoro::Task<> confirmAndApply(BookmarkImportService *service, ImportPlan plan);
 
     QPointer<BackupContext> m_context;
     QString m_running;
@@ -86,4 +102,5 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancel;
     // The destination the screen was asked for, until it answers.
     std::shared_ptr<AnswerBox> m_destination;
+    std::shared_ptr<AnswerBox> m_profile;
 };
