@@ -6,6 +6,7 @@
 #include "features/backup/application/daily_backup_scheduler.h"
 #include "features/backup/data/daily_backup_folder.h"
 #include "features/organization/application/duplicate_merge_service.h"
+#include "features/bookmark_export/application/bookmark_export_service.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/sync/application/desktop_drive_auth.h"
 #include "features/sync/application/drive_sync_service.h"
@@ -107,6 +108,7 @@ AppServices::AppServices(std::unique_ptr<AppDatabase> database, ThemeMode initia
     m_bookmarkImport = std::make_unique<BookmarkImportService>(*m_database, *m_categories, *m_links,
                                                                BookmarkImportService::Clock(),
                                                                BookmarkImportService::IdGenerator(), faviconCache());
+    m_bookmarkExport = std::make_unique<BookmarkExportService>(*m_database);
     // A copy of the library a day, in "backups" beside the library file. Its
     // checks start once the start-up is done, so they never delay it.
     if (const QString dataFolder = DataDirectory::pathOrEmpty(); !dataFolder.isEmpty()) {
@@ -160,6 +162,7 @@ AppServices::~AppServices()
     delete m_driveAuth;
     m_secrets.reset();
     m_bookmarkImport.reset();
+    m_bookmarkExport.reset();
     delete m_dailyBackups;
     m_dailyBackups = nullptr;
     m_backup.reset();

@@ -34,6 +34,7 @@ class AppLockController;
 class BackupService;
 class DailyBackupScheduler;
 class BookmarkImportService;
+class BookmarkExportService;
 class DesktopDriveAuth;
 class DriveSyncService;
 class SyncController;
@@ -75,6 +76,7 @@ public:
     // The automatic daily copies of the library; null when the library has no folder.
     DailyBackupScheduler *dailyBackups() { return m_dailyBackups; }
     BookmarkImportService &bookmarkImport() { return *m_bookmarkImport; }
+    BookmarkExportService &bookmarkExport() { return *m_bookmarkExport; }
     DesktopDriveAuth &driveAuth() { return *m_driveAuth; }
     DriveSyncService &driveSync() { return *m_driveSync; }
     SyncController &syncController() { return *m_syncController; }
@@ -147,6 +149,7 @@ private:
     std::unique_ptr<BackupService> m_backup;
     DailyBackupScheduler *m_dailyBackups = nullptr;
     std::unique_ptr<BookmarkImportService> m_bookmarkImport;
+    std::unique_ptr<BookmarkExportService> m_bookmarkExport;
     std::unique_ptr<SecretStore> m_secrets;
     DesktopDriveAuth *m_driveAuth = nullptr;
     std::unique_ptr<DriveSyncService> m_driveSync;

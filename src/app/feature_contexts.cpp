@@ -115,6 +115,7 @@ void provide(QQmlEngine *engine, AppServices *services)
         backup.afterRestore = [services] { return services->reloadAfterRestore(); };
         backup.dailyBackups = services->dailyBackups();
         backup.launcher = &services->urlLauncher();
+        backup.bookmarkExport = &services->bookmarkExport();
     }
     EngineContext::obtain<BackupContext>(engine)->setServices(backup);
     keepDialogFolder(services);

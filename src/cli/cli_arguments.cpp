@@ -26,6 +26,9 @@ const QList<CommandShape> &commands()
         {"stats", 0, 0, {}},
         {"check-links", 0, 0, {QStringLiteral("--category")}},
         {"backups", 0, 0, {}},
+        {"export-bookmarks", 0, 1, {QStringLiteral("--category")}},
+        {"import-browser", 0, 1,
+         {QStringLiteral("--list"), QStringLiteral("--into"), QStringLiteral("--top-level"), QStringLiteral("--dry-run")}},
     };
     return shapes;
 }
@@ -53,6 +56,13 @@ QString CliArguments::usage()
         "                                     unreachable ones, changes nothing, exits 0 once done\n"
         "                                     (1 when not one host name could be looked up: offline)\n"
         "  backups                            the automatic daily backups, newest first (date, size, path)\n"
+        "  export-bookmarks [FILE] [--category \"Path\"]\n"
+        "                                     write the links (of one category) as a bookmark file that\n"
+        "                                     browsers import (HTML; stdout without FILE)\n"
+        "  import-browser --list              the browser profiles on this computer, with their bookmark counts\n"
+        "  import-browser [PROFILE] [--into \"Parent/Child\" | --top-level] [--dry-run]\n"
+        "                                     add a profile's bookmarks straight from Firefox or a Chromium-based\n"
+        "                                     browser (PROFILE as --list names it, or the browser's name)\n"
         "\n"
         "Options:\n"
         "  --data-dir DIR   use the library in DIR (default: the app's own; env QUILLBOX_DATA_DIR)\n"
@@ -111,6 +121,8 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             flag(out.dryRun);
         else if (arg == QLatin1String("--top-level"))
             flag(out.topLevel);
+        else if (arg == QLatin1String("--list"))
+            flag(out.listProfiles);
         else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
             flag(out.help);
         else if (arg == QLatin1String("--version"))

@@ -17,6 +17,7 @@ struct CliArguments {
     bool yes = false;
     bool dryRun = false;
     bool topLevel = false;
+    bool listProfiles = false; // import-browser --list
     bool help = false;
     bool version = false;
 

@@ -354,71 +354,121 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="41" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="43" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="70" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="72" />
             <source>Backup from %1: %2, %3</source>
             <translation>نسخة احتياطية من %1: %2، %3</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="192" />
+            <source>Export bookmarks</source>
+            <translation>تصدير الإشارات المرجعية</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="213" />
+            <source>Couldn't save the bookmarks: %1</source>
+            <translation>تعذّر حفظ الإشارات المرجعية: %1</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="215" />
+            <source>Bookmarks exported: %n link(s)</source>
+            <translation>
+                <numerusform>صُدِّرت الإشارات المرجعية: لا روابط</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: رابط واحد</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: رابطان</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: %n روابط</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: %n رابطًا</numerusform>
+                <numerusform>صُدِّرت الإشارات المرجعية: %n رابط</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="219" />
+            <source>Export cancelled. Nothing was saved.</source>
+            <translation>أُلغي التصدير. لم يُحفظ أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="187" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
-            <source>Import data</source>
-            <translation>استيراد البيانات</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="194" />
-            <source>Restore backup?</source>
-            <translation>استعادة النسخة الاحتياطية؟</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="247" />
             <source>Backup saved to %1</source>
             <translation>حُفظت النسخة الاحتياطية في %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="248" />
             <source>Open folder</source>
             <translation>فتح المجلد</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="278" />
             <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
             <translation>يستبدل هذا كل التصنيفات والروابط والإعدادات الحالية. تُحفظ نسخة منها أولًا في مجلد النسخ الاحتياطية.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="223" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="269" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
+            <source>Import data</source>
+            <translation>استيراد البيانات</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="276" />
+            <source>Restore backup?</source>
+            <translation>استعادة النسخة الاحتياطية؟</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="305" />
             <source>Backup restored</source>
             <translation>تمت استعادة النسخة الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="311" />
             <source>Couldn't keep a copy of the current library. Nothing was changed.</source>
             <translation>تعذّر حفظ نسخة من المكتبة الحالية. لم يتغيّر أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="233" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="313" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="315" />
             <source>That file isn't a valid backup.</source>
             <translation>هذا الملف ليس نسخة احتياطية صالحة.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="268" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="398" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="331" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="414" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="478" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>أُلغي الاستيراد. لم تُضف أي عناصر.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="442" />
+            <source>No browser profile with bookmarks was found on this computer.</source>
+            <translation>لم يُعثر على هذا الحاسوب على ملف تعريف متصفح فيه إشارات مرجعية.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="450" />
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="454" />
+            <source>%n bookmark(s)</source>
+            <translation>
+                <numerusform>لا إشارات مرجعية</numerusform>
+                <numerusform>إشارة مرجعية واحدة</numerusform>
+                <numerusform>إشارتان مرجعيتان</numerusform>
+                <numerusform>%n إشارات مرجعية</numerusform>
+                <numerusform>%n إشارة مرجعية</numerusform>
+                <numerusform>%n إشارة مرجعية</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -638,9 +688,25 @@
             <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="126" />
+            <source>That browser's bookmarks are larger than %1 MiB.</source>
+            <translation>الإشارات المرجعية لهذا المتصفح أكبر من %1 ميبيبايت.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="129" />
+            <source>That file isn't a browser's bookmarks.</source>
+            <translation>هذا الملف ليس ملف إشارات مرجعية لمتصفح.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="131" />
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="135" />
+            <source>That browser's bookmarks can't be read: %1</source>
+            <translation>تتعذّر قراءة الإشارات المرجعية لهذا المتصفح: %1</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
@@ -2436,6 +2502,11 @@
         </message>
         <message>
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>استبدال</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
@@ -2443,11 +2514,6 @@
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Open</source>
             <translation>فتح</translation>
-        </message>
-        <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
-            <source>Replace</source>
-            <translation>استبدال</translation>
         </message>
     </context>
     <context>
@@ -2561,7 +2627,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="119" />
             <source>System</source>
             <translation>لغة النظام</translation>
         </message>
@@ -3283,191 +3349,203 @@
         <name>SettingsScreen</name>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="26" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="31" />
             <source>Import into…</source>
             <translation>استيراد إلى…</translation>
         </message>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="27" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="32" />
             <source>Select this folder</source>
             <translation>تحديد هذا المجلد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="58" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="77" />
             <source>Settings</source>
             <translation>الإعدادات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
             <source>Appearance</source>
             <translation>المظهر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="71" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
             <source>System</source>
             <translation>النظام</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="91" />
             <source>Light</source>
             <translation>فاتح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="73" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="92" />
             <source>Dark</source>
             <translation>داكن</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
             <source>Link rows</source>
             <translation>صفوف الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="83" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
             <source>Comfortable</source>
             <translation>مريح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
             <source>Compact</source>
             <translation>مضغوط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
             <source>Language</source>
             <translation>اللغة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="120" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="113" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="132" />
             <source>Backup</source>
             <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="118" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="137" />
             <source>Export data</source>
             <translation>تصدير البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="126" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="145" />
             <source>Import data</source>
             <translation>استيراد البيانات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="137" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="156" />
             <source>Open backups folder</source>
             <translation>فتح مجلد النسخ الاحتياطية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="186" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="178" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
             <source>Import browser bookmarks</source>
             <translation>استيراد الإشارات المرجعية من المتصفح</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="204" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="189" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <source>Import from a browser</source>
+            <translation>استيراد من متصفح</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="225" />
+            <source>Export bookmarks</source>
+            <translation>تصدير الإشارات المرجعية</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="245" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="214" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
             <source>Browsers</source>
             <translation>المتصفحات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Connect browsers</source>
             <translation>ربط المتصفحات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="220" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="261" />
             <source>Lets the Save to Quillbox extension in Chromium, Google Chrome and Firefox hand pages to Quillbox.</source>
             <translation>يتيح لإضافة «الحفظ في Quillbox» في Chromium وGoogle Chrome وFirefox أن تسلّم الصفحات إلى Quillbox.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="287" />
             <source>Maintenance</source>
             <translation>الصيانة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="251" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="292" />
             <source>Duplicate links</source>
             <translation>الروابط المكررة</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="258" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="299" />
             <source>Check links</source>
             <translation>فحص الروابط</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="265" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="306" />
             <source>Trash</source>
             <translation>سلة المهملات</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="272" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="313" />
             <source>About</source>
             <translation>حول التطبيق</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="277" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="318" />
             <source>Version</source>
             <translation>الإصدار</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="290" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="331" />
             <source>Updates &amp; what's new</source>
             <translation>التحديثات والجديد</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="327" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="368" />
             <source>Connected: %1. Install the Save to Quillbox extension in the browser, then use its button or Alt+Shift+S.</source>
             <translation>تم الربط: %1. ثبّت إضافة «الحفظ في Quillbox» في المتصفح، ثم استخدم زرّها أو Alt+Shift+S.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="328" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="369" />
             <source>, </source>
             <translation>، </translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="330" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="371" />
             <source>No Chromium, Google Chrome or Firefox profile was found for this user. Start the browser once, then try again.</source>
             <translation>لم يُعثر على ملف تعريف لـ Chromium أو Google Chrome أو Firefox لهذا المستخدم. شغّل المتصفح مرة، ثم حاول مجددًا.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="332" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="373" />
             <source>The helper program quillbox-native-host is missing beside Quillbox. Reinstall Quillbox, then try again.</source>
             <translation>البرنامج المساعد quillbox-native-host غير موجود بجانب Quillbox. أعد تثبيت Quillbox، ثم حاول مجددًا.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="334" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="375" />
             <source>The browsers could not be connected: %1</source>
             <translation>تعذّر ربط المتصفحات: %1</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="299" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="340" />
             <source>Privacy policy</source>
             <translation>سياسة الخصوصية</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="308" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="349" />
             <source>Developer website</source>
             <translation>الموقع الإلكتروني للمطوّر</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="316" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="357" />
             <source>Contact developer</source>
             <translation>مراسلة المطوّر</translation>
         </message>

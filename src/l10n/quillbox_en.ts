@@ -314,71 +314,113 @@
     <context>
         <name>BackupActions</name>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="41" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="43" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="70" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="72" />
             <source>Backup from %1: %2, %3</source>
             <translation>Backup from %1: %2, %3</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="155" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="192" />
+            <source>Export bookmarks</source>
+            <translation>Export bookmarks</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="213" />
+            <source>Couldn't save the bookmarks: %1</source>
+            <translation>Couldn't save the bookmarks: %1</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="215" />
+            <source>Bookmarks exported: %n link(s)</source>
+            <translation>
+                <numerusform>Bookmarks exported: %n link</numerusform>
+                <numerusform>Bookmarks exported: %n links</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="219" />
+            <source>Export cancelled. Nothing was saved.</source>
+            <translation>Export cancelled. Nothing was saved.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="187" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="198" />
-            <source>Import data</source>
-            <translation>Import data</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="194" />
-            <source>Restore backup?</source>
-            <translation>Restore backup?</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="165" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="247" />
             <source>Backup saved to %1</source>
             <translation>Backup saved to %1</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="166" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="248" />
             <source>Open folder</source>
             <translation>Open folder</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="196" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="278" />
             <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
             <translation>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="223" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="269" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
+            <source>Import data</source>
+            <translation>Import data</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="276" />
+            <source>Restore backup?</source>
+            <translation>Restore backup?</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="305" />
             <source>Backup restored</source>
             <translation>Backup restored</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="229" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="311" />
             <source>Couldn't keep a copy of the current library. Nothing was changed.</source>
             <translation>Couldn't keep a copy of the current library. Nothing was changed.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="231" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="233" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="313" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="315" />
             <source>That file isn't a valid backup.</source>
             <translation>That file isn't a valid backup.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="268" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="398" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="331" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="414" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="478" />
             <source>Import cancelled. Nothing was added.</source>
             <translation>Import cancelled. Nothing was added.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="442" />
+            <source>No browser profile with bookmarks was found on this computer.</source>
+            <translation>No browser profile with bookmarks was found on this computer.</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="450" />
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="454" />
+            <source>%n bookmark(s)</source>
+            <translation>
+                <numerusform>%n bookmark</numerusform>
+                <numerusform>%n bookmarks</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -562,9 +604,25 @@
             <translation>That file nests its markup too deeply to be a bookmark export.</translation>
         </message>
         <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="126" />
+            <source>That browser's bookmarks are larger than %1 MiB.</source>
+            <translation>That browser's bookmarks are larger than %1 MiB.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="129" />
+            <source>That file isn't a browser's bookmarks.</source>
+            <translation>That file isn't a browser's bookmarks.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="131" />
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
+        </message>
+        <message>
+            <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="135" />
+            <source>That browser's bookmarks can't be read: %1</source>
+            <translation>That browser's bookmarks can't be read: %1</translation>
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
@@ -2308,6 +2366,11 @@
         </message>
         <message>
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
+            <source>Replace</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Save</source>
             <translation>Save</translation>
         </message>
@@ -2315,11 +2378,6 @@
             <location filename="../core/controls/FilePickerDialog.qml" line="293" />
             <source>Open</source>
             <translation>Open</translation>
-        </message>
-        <message>
-            <location filename="../core/controls/FilePickerDialog.qml" line="293" />
-            <source>Replace</source>
-            <translation>Replace</translation>
         </message>
     </context>
     <context>
@@ -2433,7 +2491,7 @@
     <context>
         <name>LanguageChoice</name>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="119" />
             <source>System</source>
             <translation>System</translation>
         </message>
@@ -3143,191 +3201,203 @@
         <name>SettingsScreen</name>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="26" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="26" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="31" />
             <source>Import into…</source>
             <translation>Import into…</translation>
         </message>
         <message>
             <location filename="../features/first_run/presentation/FirstRunWelcome.qml" line="27" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="27" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="32" />
             <source>Select this folder</source>
             <translation>Select this folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="58" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="77" />
             <source>Settings</source>
             <translation>Settings</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="65" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
             <source>Appearance</source>
             <translation>Appearance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="71" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="90" />
             <source>System</source>
             <translation>System</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="72" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="91" />
             <source>Light</source>
             <translation>Light</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="73" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="92" />
             <source>Dark</source>
             <translation>Dark</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="81" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="100" />
             <source>Link rows</source>
             <translation>Link rows</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="83" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
             <source>Comfortable</source>
             <translation>Comfortable</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="84" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="103" />
             <source>Compact</source>
             <translation>Compact</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="93" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="112" />
             <source>Language</source>
             <translation>Language</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="101" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="120" />
             <source>English</source>
             <translation>English</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="102" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="121" />
             <source>Arabic</source>
             <translation>Arabic</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="113" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="132" />
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="118" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="137" />
             <source>Export data</source>
             <translation>Export data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="126" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="145" />
             <source>Import data</source>
             <translation>Import data</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="137" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="156" />
             <source>Open backups folder</source>
             <translation>Open backups folder</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="159" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="186" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="178" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="227" />
             <source>Import browser bookmarks</source>
             <translation>Import browser bookmarks</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="204" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="189" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="226" />
+            <source>Import from a browser</source>
+            <translation>Import from a browser</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="198" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="225" />
+            <source>Export bookmarks</source>
+            <translation>Export bookmarks</translation>
+        </message>
+        <message>
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="245" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="214" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="255" />
             <source>Browsers</source>
             <translation>Browsers</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="219" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="260" />
             <source>Connect browsers</source>
             <translation>Connect browsers</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="220" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="261" />
             <source>Lets the Save to Quillbox extension in Chromium, Google Chrome and Firefox hand pages to Quillbox.</source>
             <translation>Lets the Save to Quillbox extension in Chromium, Google Chrome and Firefox hand pages to Quillbox.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="246" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="287" />
             <source>Maintenance</source>
             <translation>Maintenance</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="251" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="292" />
             <source>Duplicate links</source>
             <translation>Duplicate links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="258" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="299" />
             <source>Check links</source>
             <translation>Check links</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="265" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="306" />
             <source>Trash</source>
             <translation>Trash</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="272" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="313" />
             <source>About</source>
             <translation>About</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="277" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="318" />
             <source>Version</source>
             <translation>Version</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="290" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="331" />
             <source>Updates &amp; what's new</source>
             <translation>Updates &amp; what's new</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="327" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="368" />
             <source>Connected: %1. Install the Save to Quillbox extension in the browser, then use its button or Alt+Shift+S.</source>
             <translation>Connected: %1. Install the Save to Quillbox extension in the browser, then use its button or Alt+Shift+S.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="328" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="369" />
             <source>, </source>
             <translation>, </translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="330" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="371" />
             <source>No Chromium, Google Chrome or Firefox profile was found for this user. Start the browser once, then try again.</source>
             <translation>No Chromium, Google Chrome or Firefox profile was found for this user. Start the browser once, then try again.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="332" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="373" />
             <source>The helper program quillbox-native-host is missing beside Quillbox. Reinstall Quillbox, then try again.</source>
             <translation>The helper program quillbox-native-host is missing beside Quillbox. Reinstall Quillbox, then try again.</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="334" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="375" />
             <source>The browsers could not be connected: %1</source>
             <translation>The browsers could not be connected: %1</translation>
         </message>
         <message>
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="61" />
             <location filename="../features/settings/presentation/PrivacyScreen.qml" line="80" />
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="299" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="340" />
             <source>Privacy policy</source>
             <translation>Privacy policy</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="308" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="349" />
             <source>Developer website</source>
             <translation>Developer website</translation>
         </message>
         <message>
-            <location filename="../features/settings/presentation/SettingsScreen.qml" line="316" />
+            <location filename="../features/settings/presentation/SettingsScreen.qml" line="357" />
             <source>Contact developer</source>
             <translation>Contact developer</translation>
         </message>

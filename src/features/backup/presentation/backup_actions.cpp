@@ -15,8 +15,10 @@
 #include "features/backup/data/backup_files.h"
 #include "features/backup/domain/backup_data.h"
 #include "core/l10n/medium_date.h"
+#include "features/bookmark_export/application/bookmark_export_service.h"
 #include "features/bookmark_import/application/bookmark_import_service.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
+#include "features/bookmark_import/domain/chromium_bookmarks_reader.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <QCoreApplication>
@@ -143,6 +145,86 @@ void BackupActions::importBookmarks()
     runBookmarkImport();
 }
 
+void BackupActions::importFromBrowser()
+{
+    runBrowserImport();
+}
+
+void BackupActions::exportBookmarks()
+{
+    runBookmarkExport();
+}
+
+QString BackupActions::suggestedBookmarksFileName(const QDateTime &localNow)
+{
+    return QStringLiteral("quillbox_bookmarks_%1.html").arg(localNow.toString(QStringLiteral("yyyyMMdd")));
+}
+
+void BackupActions::followProgress(qsizetype total, const std::shared_ptr<std::atomic<qsizetype>> &written,
+                                   QTimer &poll)
+{
+    if (total < progressThreshold)
+        return;
+    m_total = int(total);
+    emit progressChanged();
+    QPointer<BackupActions> self(this);
+    connect(&poll, &QTimer::timeout, this, [self, written] {
+        if (self && self->m_done != int(written->load())) {
+            self->m_done = int(written->load());
+            emit self->progressChanged();
+        }
+    });
+    poll.start(100);
+}
+
+QCoro::Task<> BackupActions::runBookmarkExport()
+{
+    if (!begin(QStringLiteral("bookmarksExport")))
+        co_return;
+    QPointer<BackupActions> self(this);
+    const BackupContext::Services services = context()->services();
+    auto written = std::make_shared<std::atomic<qsizetype>>(0);
+    QTimer poll;
+    try {
+        if (!services.bookmarkExport)
+            throw std::runtime_error("no bookmark export");
+        auto asking = services.saveDialog->saveFile(
+            tr("Export bookmarks"), suggestedBookmarksFileName(QDateTime::currentDateTime()), QStringLiteral("html"));
+        const std::optional<QString> path = co_await asking;
+        if (path && self) {
+            auto counting = services.bookmarkExport->linkCount();
+            const qsizetype total = co_await counting;
+            if (!self)
+                co_return;
+            auto cancel = std::make_shared<std::atomic<bool>>(false);
+            m_cancel = cancel;
+            followProgress(total, written, poll);
+            auto exporting = services.bookmarkExport->exportHtml(
+                std::nullopt, [written, cancel](qsizetype done, qsizetype) {
+                    // Leaving the job stops the export before any file is made.
+                    if (cancel->load())
+                        throw ImportAbortedException();
+                    written->store(done);
+                });
+            const BookmarkExport result = co_await exporting;
+            if (self) {
+                // Whole or not at all, readable by this user only.
+                if (const QString failure = PrivateFiles::write(*path, result.html); !failure.isEmpty())
+                    show(tr("Couldn't save the bookmarks: %1").arg(failure));
+                else
+                    show(tr("Bookmarks exported: %n link(s)", nullptr, int(result.links)), AppMessageTone::success);
+            }
+        }
+    } catch (const ImportAbortedException &) {
+        show(tr("Export cancelled. Nothing was saved."));
+    } catch (...) {
+        show(somethingWentWrong());
+    }
+    poll.stop();
+    if (self)
+        self->end();
+}
+
 QCoro::Task<> BackupActions::runExport()
 {
     if (!begin(QStringLiteral("export")))
@@ -252,79 +334,80 @@ void BackupActions::cancelImport()
         m_cancel->store(true);
 }
 
+QCoro::Task<std::optional<std::optional<QString>>> BackupActions::askDestination()
+{
+    QPointer<BackupActions> self(this);
+    auto answer = std::make_shared<AnswerBox>();
+    m_destination = answer;
+    emit destinationWanted();
+    auto waiting = AnswerBox::wait(answer);
+    QVariant result = co_await waiting;
+    // A script object from the picker arrives wrapped.
+    if (result.canConvert<QJSValue>() && result.metaType() == QMetaType::fromType<QJSValue>())
+        result = result.value<QJSValue>().toVariant();
+    const QVariantMap choice = result.toMap();
+    if (!self || choice.isEmpty())
+        co_return std::nullopt;
+    if (choice.value(QStringLiteral("topLevel")).toBool())
+        co_return std::optional<QString>();
+    co_return std::optional<QString>(choice.value(QStringLiteral("categoryId")).toString());
+}
+
+QCoro::Task<> BackupActions::confirmAndApply(BookmarkImportService *service, ImportPlan plan)
+{
+    QPointer<BackupActions> self(this);
+    if (plan.isEmpty()) {
+        show(BookmarkImportMessages::emptyPlanMessage(plan));
+        co_return;
+    }
+    auto asking = confirm(BookmarkImportMessages::confirmationTitle(),
+                          BookmarkImportMessages::confirmationParagraphs(plan).join(QStringLiteral("\n\n")),
+                          BookmarkImportMessages::confirmLabel());
+    if (!co_await asking || !self)
+        co_return;
+    // Written on the database thread, read here.
+    auto written = std::make_shared<std::atomic<qsizetype>>(0);
+    QTimer poll;
+    const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    m_cancel = cancel;
+    followProgress(total, written, poll);
+    auto applying = service->apply(plan, [written, cancel](qsizetype done, qsizetype) {
+        // Leaving the write job rolls the whole import back.
+        if (cancel->load())
+            throw ImportAbortedException();
+        written->store(done);
+    });
+    co_await applying;
+    poll.stop();
+    if (!self)
+        co_return;
+    show(BookmarkImportMessages::successMessage(plan), AppMessageTone::success);
+    // Today's automatic copy, if not taken yet, holds the import.
+    if (const BackupContext::Services services = context()->services(); services.dailyBackups)
+        services.dailyBackups->runIfDue();
+}
+
 QCoro::Task<> BackupActions::runBookmarkImport()
 {
     if (!begin(QStringLiteral("bookmarks")))
         co_return;
     QPointer<BackupActions> self(this);
     const BackupContext::Services services = context()->services();
-    // Written on the database thread, read here.
-    struct Progress {
-        std::atomic<qsizetype> written{0};
-    };
-    auto progress = std::make_shared<Progress>();
-    QTimer poll;
     try {
         auto opening = services.openDialog->openFile(tr("Import browser bookmarks"),
                                                      {QStringLiteral("html"), QStringLiteral("htm")});
         const std::optional<QByteArray> html = co_await opening;
-        if (!html || html->isEmpty() || !self) {
-            if (self)
-                self->end();
-            co_return;
-        }
-        auto answer = std::make_shared<AnswerBox>();
-        m_destination = answer;
-        emit destinationWanted();
-        auto waiting = AnswerBox::wait(answer);
-        QVariant result = co_await waiting;
-        // A script object from the picker arrives wrapped.
-        if (result.canConvert<QJSValue>() && result.metaType() == QMetaType::fromType<QJSValue>())
-            result = result.value<QJSValue>().toVariant();
-        const QVariantMap choice = result.toMap();
-        if (!self || choice.isEmpty()) {
-            if (self)
-                self->end();
-            co_return;
-        }
-        const std::optional<QString> destination =
-            choice.value(QStringLiteral("topLevel")).toBool()
-                ? std::nullopt
-                : std::optional<QString>(choice.value(QStringLiteral("categoryId")).toString());
-        auto previewing = services.bookmarks->previewUtf8(*html, destination);
-        const ImportPlan plan = co_await previewing;
-        if (plan.isEmpty()) {
-            show(BookmarkImportMessages::emptyPlanMessage(plan));
-        } else {
-            auto asking = confirm(BookmarkImportMessages::confirmationTitle(),
-                                  BookmarkImportMessages::confirmationParagraphs(plan).join(QStringLiteral("\n\n")),
-                                  BookmarkImportMessages::confirmLabel());
-            if (co_await asking && self) {
-                const qsizetype total = plan.newCategories.size() + plan.newLinks.size();
-                auto cancel = std::make_shared<std::atomic<bool>>(false);
-                self->m_cancel = cancel;
-                if (total >= progressThreshold) {
-                    self->m_total = int(total);
-                    emit self->progressChanged();
-                    connect(&poll, &QTimer::timeout, self, [self, progress] {
-                        if (self && self->m_done != int(progress->written.load())) {
-                            self->m_done = int(progress->written.load());
-                            emit self->progressChanged();
-                        }
-                    });
-                    poll.start(100);
+        if (html && !html->isEmpty() && self) {
+            auto asking = askDestination();
+            const std::optional<std::optional<QString>> destination = co_await asking;
+            if (destination && self) {
+                auto previewing = services.bookmarks->previewUtf8(*html, *destination);
+                ImportPlan plan = co_await previewing;
+                if (self) {
+                    auto applying = confirmAndApply(services.bookmarks, std::move(plan));
+                    co_await applying;
                 }
-                auto applying = services.bookmarks->apply(plan, [progress, cancel](qsizetype written, qsizetype) {
-                    // Leaving the write job rolls the whole import back.
-                    if (cancel->load())
-                        throw ImportAbortedException();
-                    progress->written.store(written);
-                });
-                co_await applying;
-                show(BookmarkImportMessages::successMessage(plan), AppMessageTone::success);
-                // Today's automatic copy, if not taken yet, holds the import.
-                if (services.dailyBackups)
-                    services.dailyBackups->runIfDue();
             }
         }
     } catch (const ImportAbortedException &) {
@@ -336,7 +419,68 @@ QCoro::Task<> BackupActions::runBookmarkImport()
     } catch (...) {
         show(somethingWentWrong());
     }
-    poll.stop();
+    if (self)
+        self->end();
+}
+
+void BackupActions::answerBrowserProfile(const QVariant &index)
+{
+    if (m_profile)
+        std::exchange(m_profile, {})->set(index);
+}
+
+QCoro::Task<> BackupActions::runBrowserImport()
+{
+    if (!begin(QStringLiteral("browser")))
+        co_return;
+    QPointer<BackupActions> self(this);
+    const BackupContext::Services services = context()->services();
+    try {
+        auto finding = services.bookmarks->browserProfiles();
+        const QList<BrowserProfileSummary> profiles = co_await finding;
+        if (self && profiles.isEmpty()) {
+            show(tr("No browser profile with bookmarks was found on this computer."));
+        } else if (self) {
+            // The screen lists them, each with its count or why it can't be read.
+            QVariantList entries;
+            for (qsizetype i = 0; i < profiles.size(); ++i) {
+                const BrowserProfileSummary &p = profiles[i];
+                QVariantMap e;
+                e[QStringLiteral("id")] = int(i);
+                e[QStringLiteral("label")] = tr("%1 · %2").arg(p.profile.browser, p.profile.name);
+                e[QStringLiteral("icon")] = QStringLiteral("bookmarks");
+                e[QStringLiteral("enabled")] = p.problem.isEmpty();
+                e[QStringLiteral("reason")] =
+                    p.problem.isEmpty() ? tr("%n bookmark(s)", nullptr, int(p.bookmarks)) : p.problem;
+                entries.append(e);
+            }
+            auto answer = std::make_shared<AnswerBox>();
+            m_profile = answer;
+            emit browserProfilesFound(entries);
+            auto waiting = AnswerBox::wait(answer);
+            const QVariant chosen = co_await waiting;
+            bool ok = false;
+            const int index = chosen.toInt(&ok);
+            if (self && ok && index >= 0 && index < profiles.size() && profiles[index].problem.isEmpty()) {
+                auto asking = askDestination();
+                const std::optional<std::optional<QString>> destination = co_await asking;
+                if (destination && self) {
+                    auto previewing = services.bookmarks->previewProfile(profiles[index].profile, *destination);
+                    ImportPlan plan = co_await previewing;
+                    if (self) {
+                        auto applying = confirmAndApply(services.bookmarks, std::move(plan));
+                        co_await applying;
+                    }
+                }
+            }
+        }
+    } catch (const ImportAbortedException &) {
+        show(tr("Import cancelled. Nothing was added."));
+    } catch (const BrowserBookmarksRefused &refused) {
+        show(refused.message());
+    } catch (...) {
+        show(somethingWentWrong());
+    }
     if (self)
         self->end();
 }

@@ -13,20 +13,23 @@
 
 class AnswerBox;
 struct BackupData;
+class BookmarkImportService;
+struct ImportPlan;
+class QTimer;
 class BackupContext;
 
-// The three backup tiles of the settings screen: "Export data", "Import
-// data" and "Import browser bookmarks", one at a time (the running guard).
-// Each action reports its own outcome as a message; the screen shows which
-// one runs, and the progress of a large bookmark import with a way to cancel
-// it before anything is written.
+// The backup tiles of the settings screen: "Export data", "Import data",
+// "Import browser bookmarks" and "Export bookmarks", one at a time (the
+// running guard). Each action reports its own outcome as a message; the
+// screen shows which one runs, and the progress of a large bookmark import or
+// export with a way to cancel it before anything is written.
 class BackupActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // "", "export", "import" or "bookmarks".
+    // "", "export", "import", "bookmarks", "browser" or "bookmarksExport".
     Q_PROPERTY(QString running READ running NOTIFY runningChanged)
-    // Records written so far and in all, while a large bookmark import writes
-    // (total 0 otherwise).
+    // Records written so far and in all, while a large bookmark import or
+    // export writes (total 0 otherwise).
     Q_PROPERTY(int progressDone READ progressDone NOTIFY progressChanged)
     Q_PROPERTY(int progressTotal READ progressTotal NOTIFY progressChanged)
 public:
@@ -47,32 +50,53 @@ public:
     Q_INVOKABLE void exportData();
     Q_INVOKABLE void importData();
     Q_INVOKABLE void importBookmarks();
+    Q_INVOKABLE void exportBookmarks();
+    Q_INVOKABLE void importFromBrowser();
     QCoro::Task<> runExport();
     QCoro::Task<> runImport();
     QCoro::Task<> runBookmarkImport();
+    QCoro::Task<> runBookmarkExport();
+    QCoro::Task<> runBrowserImport();
 
     // The screen's answer to destinationWanted(): the category picker's
     // result ({ topLevel } or { categoryId }), or undefined when dismissed.
     Q_INVOKABLE void answerDestination(const QVariant &result);
-    // Stops a bookmark import that is writing; nothing of it is kept.
+    // The screen's answer to browserProfilesFound(): the chosen entry's id,
+    // or undefined when the list was dismissed.
+    Q_INVOKABLE void answerBrowserProfile(const QVariant &index);
+    // Stops a bookmark import or export that is writing; nothing of it is kept.
     Q_INVOKABLE void cancelImport();
 
     // "quillbox_backup_20250105_093007.json" for that local time.
     static QString suggestedFileName(const QDateTime &localNow);
     // "Backup from Jan 5, 2025: 3 categories, 12 links".
     static QString restorePreview(const BackupData &data);
+    // "quillbox_bookmarks_20250105.html" for that local day.
+    static QString suggestedBookmarksFileName(const QDateTime &localNow);
 
 signals:
     void runningChanged();
     void progressChanged();
     // Asks the screen for the bookmark import's destination.
     void destinationWanted();
+    // The browser profiles found, as menu entries { id, label, icon,
+    // enabled, reason } (reason: the bookmark count, or why it can't be read).
+    void browserProfilesFound(const QVariantList &profiles);
 
 private:
     BackupContext *context() const;
     bool begin(const QString &action);
+    // Shows `total` as the progress's end when the work is large enough to
+    // be watched, and follows `written` until the work ends.
+    void followProgress(qsizetype total, const std::shared_ptr<std::atomic<qsizetype>> &written, QTimer &poll);
     void end();
     QCoro::Task<bool> confirm(QString title, QString text, QString confirmLabel);
+    // The destination picker's answer: none when dismissed, else the
+    // category (none = the top level).
+    QCoro::Task<std::optional<std::optional<QString>>> askDestination();
+    // Shows the plan's summary for confirmation, then writes it with
+    // progress and a way to cancel. Throws ImportAbortedException.
+    QCoro::Task<> confirmAndApply(BookmarkImportService *service, ImportPlan plan);
 
     QPointer<BackupContext> m_context;
     QString m_running;
@@ -81,4 +105,5 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancel;
     // The destination the screen was asked for, until it answers.
     std::shared_ptr<AnswerBox> m_destination;
+    std::shared_ptr<AnswerBox> m_profile;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 
 class BackupService;
+class BookmarkExportService;
 class BookmarkImportService;
 class DailyBackupScheduler;
 class UrlLauncher;
@@ -30,6 +31,8 @@ struct BackupServices {
     // failure) and what opens that folder in the file manager.
     DailyBackupScheduler *dailyBackups = nullptr;
     UrlLauncher *launcher = nullptr;
+    // Writes the library as a browser bookmark file.
+    BookmarkExportService *bookmarkExport = nullptr;
 };
 
 class BackupContext : public ServiceContext<BackupServices> {

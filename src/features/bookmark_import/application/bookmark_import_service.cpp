@@ -6,6 +6,7 @@
 #include "core/utils/on_pool.h"
 #include "features/backup/data/bulk_row_writer.h"
 #include "features/bookmark_import/domain/bookmark_import_planner.h"
+#include "features/bookmark_import/domain/chromium_bookmarks_reader.h"
 #include "features/bookmark_import/domain/netscape_bookmark_parser.h"
 
 #include <QCoroFuture>
@@ -119,6 +120,40 @@ QCoro::Task<ImportPlan> BookmarkImportService::previewUtf8(QByteArray html, std:
 {
     auto parse = [bytes = std::move(html)] { return parseNetscapeBookmarksUtf8(bytes); };
     BookmarkFolder root = co_await onPool(std::move(parse));
+    auto task = plan(std::move(root), std::move(destination));
+    co_return co_await task;
+}
+
+QCoro::Task<QList<BrowserProfileSummary>> BookmarkImportService::browserProfiles()
+{
+    auto roots = m_roots ? m_roots() : browserRoots(QDir::homePath());
+    auto work = [roots = std::move(roots)] {
+        QList<BrowserProfileSummary> out;
+        for (const BrowserProfile &p : findBrowserProfiles(roots)) {
+            BrowserProfileSummary summary{p};
+            try {
+                summary.bookmarks = countBookmarks(readBrowserProfile(p));
+            } catch (const BrowserBookmarksRefused &refused) {
+                summary.problem = refused.message();
+            }
+            out.append(std::move(summary));
+        }
+        return out;
+    };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<ImportPlan> BookmarkImportService::previewProfile(BrowserProfile profile,
+                                                              std::optional<QString> destination)
+{
+    auto read = [profile = std::move(profile)] { return readBrowserProfile(profile); };
+    BookmarkFolder root = co_await onPool(std::move(read));
+    auto task = plan(std::move(root), std::move(destination));
+    co_return co_await task;
+}
+
+QCoro::Task<ImportPlan> BookmarkImportService::previewTree(BookmarkFolder root, std::optional<QString> destination)
+{
     auto task = plan(std::move(root), std::move(destination));
     co_return co_await task;
 }

@@ -21,6 +21,11 @@ Rectangle {
 
     BackupActions {
         id: backup
+        onBrowserProfilesFound: profiles => {
+            browserMenu.items = profiles
+            browserMenu.answered = false
+            browserMenu.popup(browserTile, 0, browserTile.height)
+        }
         onDestinationWanted: {
             CategoryPicker.show({
                 title: qsTr("Import into…"),
@@ -31,6 +36,20 @@ Rectangle {
                 backup.answerDestination(result === undefined ? null : result)
             })
         }
+    }
+    AppMenu {
+        id: browserMenu
+        objectName: "browserProfileMenu"
+        property bool answered: false
+        onChosen: item => {
+            answered = true
+            backup.answerBrowserProfile(item.id)
+        }
+        // Dismissed without a choice; later than a choice's own signal.
+        onClosed: Qt.callLater(function() {
+            if (!browserMenu.answered)
+                backup.answerBrowserProfile(null)
+        })
     }
     AboutInfo { id: about }
     DailyBackupStatus { id: dailyBackups }
@@ -161,8 +180,28 @@ Rectangle {
                     enabled: backup.running === "" || busy
                     onClicked: backup.importBookmarks()
                 }
-                // A large import shows how far it is and can be stopped
-                // before anything is kept.
+                // Straight from a browser installed here: its profiles, each
+                // with its bookmark count, in a menu below the tile.
+                SettingsTile {
+                    id: browserTile
+                    objectName: "browserImportTile"
+                    iconName: "public"
+                    title: qsTr("Import from a browser")
+                    busy: backup.running === "browser"
+                    enabled: backup.running === "" || busy
+                    onClicked: backup.importFromBrowser()
+                }
+                // The library as a bookmark file that browsers import.
+                SettingsTile {
+                    objectName: "bookmarksExportTile"
+                    iconName: "bookmarks"
+                    title: qsTr("Export bookmarks")
+                    busy: backup.running === "bookmarksExport"
+                    enabled: backup.running === "" || busy
+                    onClicked: backup.exportBookmarks()
+                }
+                // A large import or export shows how far it is and can be
+                // stopped before anything is kept.
                 Item {
                     objectName: "importProgress"
                     visible: backup.progressTotal > 0
@@ -183,7 +222,9 @@ Rectangle {
                             to: Math.max(1, backup.progressTotal)
                             value: backup.progressDone
                             Layout.fillWidth: true
-                            Accessible.name: qsTr("Import browser bookmarks")
+                            Accessible.name: backup.running === "bookmarksExport" ? qsTr("Export bookmarks")
+                                           : backup.running === "browser" ? qsTr("Import from a browser")
+                                           : qsTr("Import browser bookmarks")
                             background: Rectangle {
                                 implicitHeight: 4
                                 radius: 2
