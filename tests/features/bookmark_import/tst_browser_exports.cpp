@@ -588,6 +588,33 @@ private slots:
         QCOMPARE(plan.icons[0].links, (QList<qsizetype>{0, 1}));
         QCOMPARE(plan.newLinks[2].faviconUrl, std::nullopt);
     }
+
+    void aRepeatedIconIsHeldOnce()
+    {
+        // Exports repeat one icon on many bookmarks (of one site or several):
+        // each bookmark shows it, and a large file holds its bytes once, not
+        // once per bookmark. A value that is no image stays none every time.
+        const QByteArray png = "data:image/png;base64," + kPng.toBase64();
+        const QByteArray bad = "data:image/png;base64,PGh0bWw+";
+        QByteArray html = "<DL>";
+        for (const char *host : {"a.example", "b.example", "c.example"})
+            html += "<DT><A HREF=\"https://" + QByteArray(host) + "/\" ICON=\"" + png + "\">x</A>"
+                    "<DT><A HREF=\"https://" + QByteArray(host) + "/bad\" ICON=\"" + bad + "\">y</A>";
+        html += "</DL>";
+        for (const bool stripped : {true, false}) {
+            const BookmarkFolder root = parseNetscapeBookmarksUtf8(html, stripped);
+            QCOMPARE(root.bookmarks.size(), 6);
+            const QByteArray &first = root.bookmarks[0].icon;
+            QCOMPARE(first, kPng);
+            for (qsizetype i = 0; i < root.bookmarks.size(); i += 2) {
+                const ParsedBookmark &b = root.bookmarks[i];
+                QCOMPARE(b.icon, kPng);
+                QVERIFY2(b.icon.constData() == first.constData(), qPrintable(b.url));
+                QCOMPARE(root.bookmarks[i + 1].icon, QByteArray());
+                QCOMPARE(root.bookmarks[i + 1].iconUrl, QString());
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrowserExports)
