@@ -109,7 +109,16 @@ QCoro::Task<ImportPlan> BookmarkImportService::preview(QString html, std::option
 
 QCoro::Task<ImportPlan> BookmarkImportService::previewUtf8(QByteArray html, std::optional<QString> destination)
 {
-    auto parse = [bytes = std::move(html)] { return parseNetscapeBookmarksUtf8(bytes); };
+    // The bytes are handed on, so the parse lets the file's text go before
+    // it builds the tree.
+    auto parse = [bytes = std::move(html)]() mutable {
+        BookmarkFolder root = parseNetscapeBookmarksUtf8(std::move(bytes));
+        // The file's text and its tree went through this thread's heap,
+        // which would keep them for reuse that the next steps, on other
+        // threads, never make.
+        ProcessMemory::releaseFreedMemory();
+        return root;
+    };
     BookmarkFolder root = co_await onPool(std::move(parse));
     auto task = plan(std::move(root), std::move(destination));
     co_return co_await task;

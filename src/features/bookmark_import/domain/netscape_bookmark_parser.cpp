@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -395,15 +396,27 @@ BookmarkFolder parseNetscapeBookmarks(const QString &html)
     return parseNetscapeBookmarksUtf8(html.toUtf8());
 }
 
-BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst, const BookmarkParseLimits &limits)
+namespace {
+
+// `owned`, when given, holds the bytes `html` views and may be let go once
+// they are no longer needed.
+BookmarkFolder parseBookmarkBytes(QByteArrayView html, QByteArray *owned, bool stripUnreadFirst,
+                                  const BookmarkParseLimits &limits)
 {
     if (htmlNestsDeeperThan(html, limits.maxNesting))
         throw BookmarkFileRefused(BookmarkFileRefused::Reason::TooDeep);
     StrippedBookmarkHtml stripped;
-    if (stripUnreadFirst)
+    if (stripUnreadFirst) {
         stripped = stripUnreadAttributes(html);
-    else
+        if (owned) {
+            stripped.keepSetAsideValues();
+            *owned = QByteArray();
+        }
+    } else if (owned) {
+        stripped.html = std::exchange(*owned, QByteArray());
+    } else {
         stripped.html = html.toByteArray();
+    }
     QByteArray markup = std::move(stripped.html);
     // The parse keeps these very bytes (a move keeps the buffer), so the
     // positions gumbo reports are offsets from here.
@@ -433,4 +446,18 @@ BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadF
         && (entry != list || headedBefore(holder, list)))
         list = holder;
     return ListReader(aside).read(list, QString(), 0);
+}
+
+} // namespace
+
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst, const BookmarkParseLimits &limits)
+{
+    return parseBookmarkBytes(html, nullptr, stripUnreadFirst, limits);
+}
+
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArray &&html, bool stripUnreadFirst, const BookmarkParseLimits &limits)
+{
+    QByteArray owned = std::exchange(html, QByteArray());
+    const QByteArrayView view(owned);
+    return parseBookmarkBytes(view, &owned, stripUnreadFirst, limits);
 }
