@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <mutex>
 #include <map>
 
 namespace {
@@ -61,6 +62,12 @@ public:
                 throw DatabaseError(SQLITE_CANTOPEN, "Cannot open " + path.toStdString() + ": "
                                                          + failure.toStdString());
         }
+        // SQLite counts every allocation it makes under a process-wide lock
+        // for statistics nothing here reads (no heap limit is set): a bulk
+        // write of 100,000 rows takes that lock millions of times. Settable
+        // only before SQLite starts; later it is refused and changes nothing.
+        static std::once_flag configured;
+        std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
         sqlite3 *handle = nullptr;
         const QByteArray utf8 = path.toUtf8();
         const int rc = sqlite3_open_v2(utf8.constData(), &handle,

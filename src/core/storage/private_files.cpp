@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -87,36 +88,82 @@ QString PrivateFiles::write(const QString &path, const QByteArray &bytes)
     return written ? QString() : file.errorString();
 }
 
+namespace {
+
+// Writes `bytes` to a new 0600 file beside `path`; answers its name, or an
+// empty one when it could not be written whole (nothing is left behind).
+QByteArray writeTemporary(const QByteArray &path, const QByteArray &bytes)
+{
+    QByteArray temporary = path + ".XXXXXX";
+    // mkstemp makes the file 0600 and never follows a link at its name.
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return {};
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (::close(fd) == 0 && done == bytes.size())
+        return temporary;
+    ::unlink(temporary.constData());
+    return {};
+}
+
+// Puts a whole new file at `path`, renamed over whatever was there.
+bool writeOne(const QByteArray &path, const QByteArray &bytes)
+{
+    const QByteArray temporary = writeTemporary(path, bytes);
+    if (temporary.isEmpty())
+        return false;
+    if (::rename(temporary.constData(), path.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+} // namespace
+
 QList<bool> PrivateFiles::writeAll(const QList<std::pair<QString, QByteArray>> &files)
 {
     QList<bool> written(files.size(), false);
-    int anyFolder = -1;
+    // Files of the same bytes (a bookmark export gives one icon to many
+    // sites) are written once: each other one is a further name of that
+    // file, which puts the whole file at its name in one step or nothing.
+    // Every name is a file of its own all the same, since a later write of
+    // one of them renames a new file over that name only. A name already
+    // taken, or a disk without such names, gets a copy renamed over it.
+    QList<QList<qsizetype>> groups;
+    QHash<QByteArray, qsizetype> groupOfBytes;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QByteArray path = QFile::encodeName(files.at(i).first);
-        const QByteArray &bytes = files.at(i).second;
-        QByteArray temporary = path + ".XXXXXX";
-        // mkstemp makes the file 0600 and never follows a link at its name.
-        const int fd = ::mkstemp(temporary.data());
-        if (fd < 0)
-            continue;
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
+        auto it = groupOfBytes.find(files.at(i).second);
+        if (it == groupOfBytes.end()) {
+            it = groupOfBytes.insert(files.at(i).second, groups.size());
+            groups.emplace_back();
         }
-        const bool whole = done == bytes.size();
-        if (::close(fd) == 0 && whole && ::rename(temporary.constData(), path.constData()) == 0) {
-            written[i] = true;
-            if (anyFolder < 0)
-                anyFolder = int(i);
-        } else {
-            ::unlink(temporary.constData());
-        }
+        groups[it.value()].append(i);
     }
+    for (const QList<qsizetype> &group : std::as_const(groups)) {
+        const QByteArray &bytes = files.at(group.first()).second;
+        const QByteArray first = QFile::encodeName(files.at(group.first()).first);
+        const QByteArray temporary = writeTemporary(first, bytes);
+        for (qsizetype k = 1; k < group.size(); ++k) {
+            const qsizetype i = group.at(k);
+            const QByteArray path = QFile::encodeName(files.at(i).first);
+            written[i] = (!temporary.isEmpty() && ::link(temporary.constData(), path.constData()) == 0)
+                         || writeOne(path, bytes);
+        }
+        if (temporary.isEmpty())
+            continue;
+        written[group.first()] = ::rename(temporary.constData(), first.constData()) == 0;
+        if (!written[group.first()])
+            ::unlink(temporary.constData());
+    }
+    const qsizetype anyFolder = written.indexOf(true);
     if (anyFolder < 0)
         return written;
     // One flush of the file system that holds them instead of one per file.

@@ -28,7 +28,8 @@ QString write(const QString &path, const QByteArray &bytes);
 
 // As write for many files at once (a bookmark import's icons): each written
 // beside its path and renamed over it, as 0600, and all of them flushed to
-// the disk together once at the end rather than one flush per file. Answers,
+// the disk together once at the end rather than one flush per file. Files of
+// the same bytes are written once and share them under each name. Answers,
 // for each file in order, whether it is in place on the disk.
 QList<bool> writeAll(const QList<std::pair<QString, QByteArray>> &files);
 

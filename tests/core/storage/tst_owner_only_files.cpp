@@ -42,6 +42,7 @@ private slots:
     void olderWideFilesAreNarrowed();
     void iconsResultsAndBackups();
     void iconsWrittenTogether();
+    void iconsOfTheSameBytes();
     void readOnlyLibraryStillOpensForReading();
 
 private:
@@ -160,6 +161,63 @@ void TstOwnerOnlyFiles::iconsWrittenTogether()
     blocker.close();
     const FaviconCache nowhere(root.filePath("blocked/favicons"));
     QCOMPARE(nowhere.storeAll({{"a.example", "a"}}), QList<bool>({false}));
+}
+
+void TstOwnerOnlyFiles::iconsOfTheSameBytes()
+{
+    // Many sites with one icon: the bytes are written once, yet every name
+    // holds them whole, as a file of its own that a later write of one site
+    // replaces for that site only. Names already taken (an older icon, a
+    // link leading out, a folder) fare as they do with bytes of their own.
+    QTemporaryDir root;
+    const FaviconCache icons(root.filePath("favicons"));
+    QVERIFY(icons.store("old.example", "old bytes"));
+    QFile outside(root.filePath("outside.txt"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.write("keep me");
+    outside.close();
+    const QDir folder(icons.folder());
+    const auto pathOf = [&](const QString &host) { return folder.filePath(FaviconCache::fileNameFor(host)); };
+    QVERIFY(QFile::link(outside.fileName(), pathOf("link.example")));
+    QVERIFY(folder.mkdir(FaviconCache::fileNameFor("taken.example")));
+
+    const QByteArray shared(5000, 's');
+    const QStringList hosts = {"taken.example", "a.example", "old.example", "b.example", "link.example", "c.example"};
+    QList<std::pair<QString, QByteArray>> files;
+    for (const QString &host : hosts)
+        files.append({host, shared});
+    files.insert(2, {"other.example", "other bytes"});
+    QCOMPARE(icons.storeAll(files), QList<bool>({false, true, true, true, true, true, true}));
+
+    const auto bytesOf = [&](const QString &host) {
+        QFile f(pathOf(host));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const auto inodeOf = [&](const QString &host) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(pathOf(host)).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    for (const QString &host : hosts.mid(1)) {
+        QCOMPARE(bytesOf(host), shared);
+        QVERIFY2(!QFileInfo(pathOf(host)).isSymLink(), qPrintable(host));
+        COMPARE_MODE(pathOf(host), 0600);
+    }
+    QCOMPARE(bytesOf("other.example"), QByteArray("other bytes"));
+    QVERIFY(outside.open(QIODevice::ReadOnly));
+    QCOMPARE(outside.readAll(), QByteArray("keep me"));
+    // Written once: the new names share one file.
+    QVERIFY(inodeOf("a.example") != 0);
+    QCOMPARE(inodeOf("b.example"), inodeOf("a.example"));
+    QCOMPARE(inodeOf("c.example"), inodeOf("a.example"));
+    // Nothing written beside the names is left over.
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
+             7);
+
+    // A site's new icon replaces its own file and no other.
+    QVERIFY(icons.store("b.example", "b's own"));
+    QCOMPARE(bytesOf("b.example"), QByteArray("b's own"));
+    QCOMPARE(bytesOf("a.example"), shared);
+    QCOMPARE(bytesOf("c.example"), shared);
 }
 
 void TstOwnerOnlyFiles::readOnlyLibraryStillOpensForReading()

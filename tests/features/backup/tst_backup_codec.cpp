@@ -231,6 +231,13 @@ private slots:
         QCOMPARE(encodeBackupUtf8(data), encoded.toUtf8());
         QCOMPARE(decodeBackup(encoded), data);
         QCOMPARE(decodeBackupUtf8(encoded.toUtf8()), data);
+        // A caller that frees the tree elsewhere gets the same records, and
+        // the tree once.
+        QList<std::shared_ptr<void>> handed;
+        QCOMPARE(decodeBackupUtf8(encoded.toUtf8(), [&handed](std::shared_ptr<void> tree) { handed.append(tree); }),
+                 data);
+        QCOMPARE(handed.size(), 1);
+        QVERIFY(handed.first());
     }
 
     void rejectsWithTheFirstProblem_data()
@@ -347,6 +354,15 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
         QCOMPARE(decodeError(text), message);
+        // The same when the tree is handed on, which it is at most once.
+        int handed = 0;
+        try {
+            decodeBackupUtf8(text, [&handed](std::shared_ptr<void> tree) { handed += tree ? 1 : 0; });
+            QFAIL("decoded");
+        } catch (const BackupFormatException &e) {
+            QCOMPARE(e.message(), message);
+        }
+        QVERIFY(handed <= 1);
     }
 
     void acceptsAndReadsLeniently()

@@ -588,6 +588,70 @@ private slots:
         QCOMPARE(plan.icons[0].links, (QList<qsizetype>{0, 1}));
         QCOMPARE(plan.newLinks[2].faviconUrl, std::nullopt);
     }
+
+    void aFileHandedOverReadsAsTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        for (const char *name : {"browsers/firefox_descriptions.html", "browsers/chrome_toolbar.html",
+                                 "browsers/safari.html", "browsers/edge.html", "browsers/unclosed_list.html",
+                                 "browsers/microseconds.html", "firefox_bookmarks.html", "chromium_bookmarks.html"})
+            QTest::newRow(name) << readFixture(QString::fromLatin1(name));
+        // Large enough that its bytes are a mapping of their own, unmapped
+        // when let go: a value still read from them after that would crash
+        // or differ. Every link has its own dates and icon source, and one
+        // icon kept in the markup (a character reference in it).
+        QByteArray large = "<DL><p>\n";
+        const QByteArray png = "data:image/png;base64," + kPng.toBase64();
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            const QByteArray icon = i == 7 ? "data:image/png;base64&#44;" + kPng.toBase64() : png;
+            large += "<DT><A HREF=\"https://h" + n + ".example/\" ADD_DATE=\"17000" + n + "\" LAST_MODIFIED=\"17100"
+                     + n + "\" ICON_URI=\"https://h" + n + ".example/i.png\" ICON=\"" + icon + "\">Page " + n
+                     + "</A>\n";
+        }
+        large += "</DL><p>\n";
+        QVERIFY(large.size() > 1024 * 1024);
+        QTest::newRow("large, every value set aside") << large;
+    }
+
+    void aFileHandedOverReadsAsTheSame()
+    {
+        QFETCH(QByteArray, html);
+        const BookmarkFolder expected = parseNetscapeBookmarksUtf8(QByteArrayView(html));
+        // A buffer of its own, shared with nothing, so that handing it over
+        // lets it go.
+        QByteArray given(html.constData(), html.size());
+        const BookmarkFolder got = parseNetscapeBookmarksUtf8(std::move(given));
+        QCOMPARE(got, expected);
+        QVERIFY(given.isEmpty());
+    }
+
+    void aRepeatedIconIsHeldOnce()
+    {
+        // Exports repeat one icon on many bookmarks (of one site or several):
+        // each bookmark shows it, and a large file holds its bytes once, not
+        // once per bookmark. A value that is no image stays none every time.
+        const QByteArray png = "data:image/png;base64," + kPng.toBase64();
+        const QByteArray bad = "data:image/png;base64,PGh0bWw+";
+        QByteArray html = "<DL>";
+        for (const char *host : {"a.example", "b.example", "c.example"})
+            html += "<DT><A HREF=\"https://" + QByteArray(host) + "/\" ICON=\"" + png + "\">x</A>"
+                    "<DT><A HREF=\"https://" + QByteArray(host) + "/bad\" ICON=\"" + bad + "\">y</A>";
+        html += "</DL>";
+        for (const bool stripped : {true, false}) {
+            const BookmarkFolder root = parseNetscapeBookmarksUtf8(html, stripped);
+            QCOMPARE(root.bookmarks.size(), 6);
+            const QByteArray &first = root.bookmarks[0].icon;
+            QCOMPARE(first, kPng);
+            for (qsizetype i = 0; i < root.bookmarks.size(); i += 2) {
+                const ParsedBookmark &b = root.bookmarks[i];
+                QCOMPARE(b.icon, kPng);
+                QVERIFY2(b.icon.constData() == first.constData(), qPrintable(b.url));
+                QCOMPARE(root.bookmarks[i + 1].icon, QByteArray());
+                QCOMPARE(root.bookmarks[i + 1].iconUrl, QString());
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrowserExports)

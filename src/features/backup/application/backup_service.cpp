@@ -16,6 +16,7 @@
 #include <QCoroFuture>
 #include <QFileDevice>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -149,7 +150,15 @@ QCoro::Task<std::shared_ptr<const BackupData>> BackupService::decodeOffThread(QB
     auto decode = [json = std::move(json)]() {
         Decoded out;
         try {
-            BackupData data = decodeBackupUtf8(json);
+            // The document's tree is freed on another pool thread while the
+            // records are mended and written.
+            const auto dispose = [](std::shared_ptr<void> tree) {
+                QThreadPool::globalInstance()->start([tree = std::move(tree)]() mutable {
+                    tree.reset();
+                    ProcessMemory::releaseFreedMemory();
+                });
+            };
+            BackupData data = decodeBackupUtf8(json, dispose);
             repairForRestore(data);
             out.data = std::make_shared<const BackupData>(std::move(data));
         } catch (...) {

@@ -393,8 +393,24 @@ BackupData decodeBackup(QStringView text)
 
 BackupData decodeBackupUtf8(QByteArrayView utf8)
 {
+    return decodeBackupUtf8(utf8, {});
+}
+
+BackupData decodeBackupUtf8(QByteArrayView utf8, const std::function<void(std::shared_ptr<void>)> &dispose)
+{
     checkNesting(utf8);
-    const Json root = Json::parse(utf8.begin(), utf8.end(), nullptr, /*allow_exceptions=*/false);
+    auto tree = std::make_shared<Json>(Json::parse(utf8.begin(), utf8.end(), nullptr, /*allow_exceptions=*/false));
+    // Handed on however this ends, with the records or with an error.
+    struct Handover {
+        std::shared_ptr<Json> &tree;
+        const std::function<void(std::shared_ptr<void>)> &dispose;
+        ~Handover()
+        {
+            if (dispose)
+                dispose(std::move(tree));
+        }
+    } handover{tree, dispose};
+    const Json &root = *tree;
     if (root.is_discarded())
         fail(QStringLiteral("The file is not valid JSON."));
     if (!root.is_object())

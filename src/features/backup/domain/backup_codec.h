@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -60,3 +61,10 @@ BackupData decodeBackup(QStringView text);
 // As decodeBackup, straight from the file's bytes. Bytes that are not UTF-8
 // make the text invalid JSON.
 BackupData decodeBackupUtf8(QByteArrayView utf8);
+
+// As above, handing the parsed document's tree to `dispose` once the records
+// are out of it instead of freeing it here: freeing the tree of a large
+// backup takes about as long as reading its records, and a caller can have
+// that done on another thread while it goes on. The tree goes with the last
+// copy of the pointer.
+BackupData decodeBackupUtf8(QByteArrayView utf8, const std::function<void(std::shared_ptr<void>)> &dispose);

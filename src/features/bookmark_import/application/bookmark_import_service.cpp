@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -63,32 +64,23 @@ void planIconFiles(ImportPlan &plan, const std::optional<FaviconCache> &cache)
         plan.icons.clear();
 }
 
-// Writes each icon to its host's file; the links of an icon that could not be
-// written show none, and claim no icon address either.
-ImportPlan withIconsStored(ImportPlan plan, const std::optional<FaviconCache> &cache)
+// The links whose icon could not be written show none, and claim no icon
+// address either: the rows already written in this transaction are put back
+// to that before it commits.
+void clearUnstoredIcons(SqliteConnection &c, const ImportPlan &plan, const QList<bool> &stored)
 {
-    QList<bool> stored(plan.icons.size(), false);
-    if (cache) {
-        QList<std::pair<QString, QByteArray>> files;
-        files.reserve(plan.icons.size());
-        for (const ImportedIcon &icon : std::as_const(plan.icons))
-            files.append({icon.host, icon.bytes});
-        // All the icons reach the disk together, before the rows that name them.
-        stored = cache->storeAll(files);
-    }
+    SqliteStatement *clear = nullptr;
     for (qsizetype k = 0; k < plan.icons.size(); ++k) {
-        const ImportedIcon &icon = plan.icons.at(k);
         if (stored.value(k))
             continue;
-        for (const qsizetype i : icon.links) {
+        if (!clear)
+            clear = &c.prepare("UPDATE links SET favicon_path = NULL, favicon_url = NULL WHERE id = ?1");
+        for (const qsizetype i : plan.icons.at(k).links) {
             if (i < 0 || i >= plan.newLinks.size())
                 continue;
-            plan.newLinks[i].faviconPath.reset();
-            plan.newLinks[i].faviconUrl.reset();
+            clear->reset().bind(1, plan.newLinks.at(i).id).exec();
         }
     }
-    plan.icons.clear();
-    return plan;
 }
 
 } // namespace
@@ -118,7 +110,16 @@ QCoro::Task<ImportPlan> BookmarkImportService::preview(QString html, std::option
 
 QCoro::Task<ImportPlan> BookmarkImportService::previewUtf8(QByteArray html, std::optional<QString> destination)
 {
-    auto parse = [bytes = std::move(html)] { return parseNetscapeBookmarksUtf8(bytes); };
+    // The bytes are handed on, so the parse lets the file's text go before
+    // it builds the tree.
+    auto parse = [bytes = std::move(html)]() mutable {
+        BookmarkFolder root = parseNetscapeBookmarksUtf8(std::move(bytes));
+        // The file's text and its tree went through this thread's heap,
+        // which would keep them for reuse that the next steps, on other
+        // threads, never make.
+        ProcessMemory::releaseFreedMemory();
+        return root;
+    };
     BookmarkFolder root = co_await onPool(std::move(parse));
     auto task = plan(std::move(root), std::move(destination));
     co_return co_await task;
@@ -176,12 +177,18 @@ QCoro::Task<> BookmarkImportService::apply(ImportPlan plan, Progress progress)
 {
     if (plan.isEmpty())
         co_return;
-    if (!plan.icons.isEmpty()) {
-        // On the pool: the files are written before the rows that name them,
-        // and the window keeps drawing meanwhile.
-        auto store = [plan = std::move(plan), cache = m_icons]() mutable { return withIconsStored(std::move(plan), cache); };
-        auto storing = onPool(std::move(store));
-        plan = co_await storing;
+    // The icon files are written on a thread of their own while the rows go
+    // in; the transaction waits for them before it commits, so no committed
+    // row ever names a file that is not on the disk yet.
+    std::shared_future<QList<bool>> storing;
+    if (!plan.icons.isEmpty() && m_icons) {
+        QList<std::pair<QString, QByteArray>> files;
+        files.reserve(plan.icons.size());
+        for (const ImportedIcon &icon : std::as_const(plan.icons))
+            files.append({icon.host, icon.bytes});
+        storing = std::async(std::launch::async, [files = std::move(files), cache = *m_icons] {
+                      return cache.storeAll(files);
+                  }).share();
     }
     DbTables written = 0;
     if (!plan.newCategories.isEmpty())
@@ -189,8 +196,20 @@ QCoro::Task<> BookmarkImportService::apply(ImportPlan plan, Progress progress)
     if (!plan.newLinks.isEmpty())
         written |= tables(DbTable::Links);
     auto shared = std::make_shared<const ImportPlan>(std::move(plan));
-    auto job = [shared, progress = std::move(progress)](SqliteConnection &c) { insertPlan(c, *shared, progress); };
-    co_await m_db.write(written, std::move(job));
+    auto job = [shared, storing, progress = std::move(progress)](SqliteConnection &c) {
+        insertPlan(c, *shared, progress);
+        // Without an icon folder every icon counts as not stored.
+        const QList<bool> stored = storing.valid() ? storing.get() : QList<bool>(shared->icons.size(), false);
+        clearUnstoredIcons(c, *shared, stored);
+    };
+    try {
+        co_await m_db.write(written, std::move(job));
+    } catch (...) {
+        // A failed write still lets the icon writer finish before its inputs go.
+        if (storing.valid())
+            storing.wait();
+        throw;
+    }
     shared.reset();
     // The parsed tree, the plan and the rows written went through the heap.
     ProcessMemory::releaseFreedMemory();

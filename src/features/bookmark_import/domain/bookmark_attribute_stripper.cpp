@@ -2,6 +2,8 @@
 
 #include "core/utils/html_chars.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
@@ -337,4 +339,32 @@ const StrippedBookmarkHtml::Link *StrippedBookmarkHtml::linkAt(qsizetype tagOffs
     if (it == links.cend() || it->tagOffset != tagOffset)
         return nullptr;
     return &*it;
+}
+
+void StrippedBookmarkHtml::keepSetAsideValues()
+{
+    using Value = std::optional<QByteArrayView> Link::*;
+    constexpr Value kValues[] = {&Link::addDate, &Link::lastModified, &Link::iconUri, &Link::icon};
+    // Where each distinct value goes in the storage.
+    QHash<QByteArrayView, qsizetype> placed;
+    qsizetype size = 0;
+    for (const Link &link : links) {
+        for (const Value value : kValues) {
+            if (const auto &view = link.*value; view && !placed.contains(*view)) {
+                placed.insert(*view, size);
+                size += view->size();
+            }
+        }
+    }
+    QByteArray kept(size, Qt::Uninitialized);
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
+        std::memcpy(kept.data() + it.value(), it.key().data(), std::size_t(it.key().size()));
+    for (Link &link : links) {
+        for (const Value value : kValues) {
+            if (auto &view = link.*value)
+                view = QByteArrayView(kept.constData() + placed.value(*view), view->size());
+        }
+    }
+    // A moved QByteArray keeps its buffer, so the views stay good.
+    m_kept = std::move(kept);
 }

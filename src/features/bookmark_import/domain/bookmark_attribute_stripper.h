@@ -44,6 +44,15 @@ struct StrippedBookmarkHtml {
 
     // What was set aside from the link whose tag starts at `tagOffset`.
     const Link *linkAt(qsizetype tagOffset) const;
+
+    // Copies what was set aside into storage of this object's own, so that
+    // the text it was stripped from can go before the stripped one is
+    // parsed. A value set aside many times (one icon on many links) is
+    // copied once.
+    void keepSetAsideValues();
+
+private:
+    QByteArray m_kept;
 };
 
 // As withoutUnreadAttributes, with what was set aside.

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QUrl>
 #include <QVarLengthArray>
 
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -216,21 +218,40 @@ QString iconUrlFor(QByteArrayView iconUri, const QUrl &page)
     return fallback.toString();
 }
 
+// Exports repeat a site's icon on every bookmark of the site, and often one
+// icon for many sites: each distinct value is decoded once and its bytes are
+// shared by every bookmark that carries it. The values are views into the
+// parsed text and tree, which outlive the walk that uses this.
+class IconDecoder {
+public:
+    QByteArray decode(QByteArrayView uri)
+    {
+        if (const auto it = m_known.constFind(uri); it != m_known.cend())
+            return *it;
+        QByteArray icon = iconFrom(uri);
+        m_known.insert(uri, icon);
+        return icon;
+    }
+
+private:
+    QHash<QByteArrayView, QByteArray> m_known;
+};
+
 void readIcon(const GumboNode *anchor, const StrippedBookmarkHtml::Link *aside, const QUrl &page,
-              ParsedBookmark &bookmark)
+              IconDecoder &icons, ParsedBookmark &bookmark)
 {
     using Link = StrippedBookmarkHtml::Link;
     const QByteArrayView uri = linkAttribute(anchor, aside, &Link::icon, "icon");
     if (uri.isEmpty())
         return;
-    bookmark.icon = iconFrom(uri);
+    bookmark.icon = icons.decode(uri);
     if (!bookmark.icon.isEmpty())
         bookmark.iconUrl = iconUrlFor(linkAttribute(anchor, aside, &Link::iconUri, "icon_uri"), page);
 }
 
 // A web bookmark from an "a" element: an http(s) address with a host. The
 // title falls back to the host; the address is kept as written.
-std::optional<ParsedBookmark> bookmarkFrom(const GumboNode *anchor, const AsideSource &source)
+std::optional<ParsedBookmark> bookmarkFrom(const GumboNode *anchor, const AsideSource &source, IconDecoder &icons)
 {
     const GumboAttribute *href = gumbo_get_attribute(&anchor->v.element.attributes, "href");
     if (!href)
@@ -256,7 +277,7 @@ std::optional<ParsedBookmark> bookmarkFrom(const GumboNode *anchor, const AsideS
     const Link *aside = source.stripped && tag ? source.stripped->linkAt(qsizetype(tag - source.base)) : nullptr;
     bookmark.addedAt = dateFrom(linkAttribute(anchor, aside, &Link::addDate, "add_date"));
     bookmark.modifiedAt = dateFrom(linkAttribute(anchor, aside, &Link::lastModified, "last_modified"));
-    readIcon(anchor, aside, url, bookmark);
+    readIcon(anchor, aside, url, icons, bookmark);
     return bookmark;
 }
 
@@ -329,7 +350,7 @@ public:
                     else
                         folder.folders.append(read(*next++, headingName, depth + 1));
                 } else if (const GumboNode *anchor = firstElementChild(child, GUMBO_TAG_A)) {
-                    if (auto bookmark = bookmarkFrom(anchor, m_aside)) {
+                    if (auto bookmark = bookmarkFrom(anchor, m_aside, m_icons)) {
                         folder.bookmarks.append(std::move(*bookmark));
                         described = folder.bookmarks.size() - 1;
                     } else {
@@ -347,6 +368,7 @@ public:
 
 private:
     AsideSource m_aside;
+    IconDecoder m_icons;
 };
 
 } // namespace
@@ -374,15 +396,27 @@ BookmarkFolder parseNetscapeBookmarks(const QString &html)
     return parseNetscapeBookmarksUtf8(html.toUtf8());
 }
 
-BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst, const BookmarkParseLimits &limits)
+namespace {
+
+// `owned`, when given, holds the bytes `html` views and may be let go once
+// they are no longer needed.
+BookmarkFolder parseBookmarkBytes(QByteArrayView html, QByteArray *owned, bool stripUnreadFirst,
+                                  const BookmarkParseLimits &limits)
 {
     if (htmlNestsDeeperThan(html, limits.maxNesting))
         throw BookmarkFileRefused(BookmarkFileRefused::Reason::TooDeep);
     StrippedBookmarkHtml stripped;
-    if (stripUnreadFirst)
+    if (stripUnreadFirst) {
         stripped = stripUnreadAttributes(html);
-    else
+        if (owned) {
+            stripped.keepSetAsideValues();
+            *owned = QByteArray();
+        }
+    } else if (owned) {
+        stripped.html = std::exchange(*owned, QByteArray());
+    } else {
         stripped.html = html.toByteArray();
+    }
     QByteArray markup = std::move(stripped.html);
     // The parse keeps these very bytes (a move keeps the buffer), so the
     // positions gumbo reports are offsets from here.
@@ -412,4 +446,18 @@ BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadF
         && (entry != list || headedBefore(holder, list)))
         list = holder;
     return ListReader(aside).read(list, QString(), 0);
+}
+
+} // namespace
+
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst, const BookmarkParseLimits &limits)
+{
+    return parseBookmarkBytes(html, nullptr, stripUnreadFirst, limits);
+}
+
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArray &&html, bool stripUnreadFirst, const BookmarkParseLimits &limits)
+{
+    QByteArray owned = std::exchange(html, QByteArray());
+    const QByteArrayView view(owned);
+    return parseBookmarkBytes(view, &owned, stripUnreadFirst, limits);
 }

@@ -66,3 +66,9 @@ BookmarkFolder parseNetscapeBookmarks(const QString &html);
 // parses the bytes exactly as given.
 BookmarkFolder parseNetscapeBookmarksUtf8(QByteArrayView html, bool stripUnreadFirst = true,
                                           const BookmarkParseLimits &limits = {});
+
+// As above, for a caller that gives the bytes up: the file's text is let go
+// as soon as it is stripped, before the tree is built, so a large file and
+// its tree are never held at once.
+BookmarkFolder parseNetscapeBookmarksUtf8(QByteArray &&html, bool stripUnreadFirst = true,
+                                          const BookmarkParseLimits &limits = {});
