@@ -3,7 +3,6 @@
 #include "core/theme/theme.h"
 #include "features/settings/domain/settings_keys.h"
 
-#include <QPointer>
 
 namespace {
 // Anything but "compact" (no value, an unknown word) is the default.
@@ -14,7 +13,7 @@ bool isCompact(const std::optional<QString> &stored)
 } // namespace
 
 ListDensityController::ListDensityController(SettingsRepository &settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+    : QObject(parent), m_choice(settings, SettingsKeys::listDensity)
 {
     apply(false);
     load();
@@ -32,52 +31,21 @@ void ListDensityController::apply(bool compact)
 
 QCoro::Task<> ListDensityController::reload()
 {
-    m_chosen = false;
-    auto loading = load();
+    auto loading = m_choice.reload(this, [this](const std::optional<QString> &stored) { apply(isCompact(stored)); },
+                                   [this] { emit loadedChanged(); });
     co_await loading;
 }
 
 QCoro::Task<> ListDensityController::load()
 {
-    QPointer<ListDensityController> self(this);
-    std::optional<QString> stored;
-    try {
-        const QString key = SettingsKeys::listDensity;
-        auto read = m_settings.get(key);
-        stored = co_await read;
-    } catch (...) {
-        // Unreadable: the rows stay as they are.
-        if (self) {
-            m_loaded = true;
-            emit loadedChanged();
-        }
-        co_return;
-    }
-    if (!self)
-        co_return;
-    // A choice made while the read was under way wins over the older value.
-    if (!m_chosen)
-        apply(isCompact(stored));
-    m_loaded = true;
-    emit loadedChanged();
+    auto loading = m_choice.load(this, [this](const std::optional<QString> &stored) { apply(isCompact(stored)); },
+                                 [this] { emit loadedChanged(); });
+    co_await loading;
 }
 
 void ListDensityController::setDensity(const QString &density)
 {
     const bool compact = density == QLatin1String("compact");
-    m_chosen = true;
     apply(compact);
-    store(compact);
-}
-
-QCoro::Task<> ListDensityController::store(bool compact)
-{
-    try {
-        const QString key = SettingsKeys::listDensity;
-        const QString value = compact ? QStringLiteral("compact") : QStringLiteral("comfortable");
-        auto write = m_settings.set(key, value);
-        co_await write;
-    } catch (...) {
-        // The rows keep the chosen density for the rest of the run.
-    }
+    m_choice.choose(compact ? QStringLiteral("compact") : QStringLiteral("comfortable"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/settings/data/settings_repository.h"
+#include "features/settings/application/stored_choice.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -20,7 +20,7 @@ public:
 
     QString density() const { return m_compact ? QStringLiteral("compact") : QStringLiteral("comfortable"); }
     Q_INVOKABLE void setDensity(const QString &density);
-    bool loaded() const { return m_loaded; }
+    bool loaded() const { return m_choice.loaded(); }
 
     // Takes the stored value again (after a restore replaced the settings).
     QCoro::Task<> reload();
@@ -31,11 +31,8 @@ signals:
 
 private:
     QCoro::Task<> load();
-    QCoro::Task<> store(bool compact);
     void apply(bool compact);
 
-    SettingsRepository &m_settings;
+    StoredChoice m_choice;
     bool m_compact = false;
-    bool m_loaded = false;
-    bool m_chosen = false;
 };

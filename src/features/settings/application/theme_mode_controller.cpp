@@ -2,10 +2,9 @@
 
 #include "features/settings/domain/settings_keys.h"
 
-#include <QPointer>
 
 ThemeModeController::ThemeModeController(SettingsRepository &settings, ThemeMode initial, QObject *parent)
-    : QObject(parent), m_settings(settings), m_mode(initial)
+    : QObject(parent), m_choice(settings, SettingsKeys::themeMode), m_mode(initial)
 {
     load();
 }
@@ -33,56 +32,26 @@ void ThemeModeController::apply(ThemeMode mode)
 
 QCoro::Task<> ThemeModeController::reload()
 {
-    m_chosen = false;
-    auto loading = load();
+    auto loading = m_choice.reload(this, [this](const std::optional<QString> &stored) { apply(themeModeFromSetting(stored)); },
+                                   [this] { emit loadedChanged(); });
     co_await loading;
 }
 
+// The stored theme; a failed read keeps what start-up handed over.
 QCoro::Task<> ThemeModeController::load()
 {
-    QPointer<ThemeModeController> self(this);
-    std::optional<QString> stored;
-    try {
-        const QString key = SettingsKeys::themeMode;
-        auto read = m_settings.get(key);
-        stored = co_await read;
-    } catch (...) {
-        // Unreadable: keep what start-up handed over.
-        if (self) {
-            m_loaded = true;
-            emit loadedChanged();
-        }
-        co_return;
-    }
-    if (!self)
-        co_return;
-    // A choice made while the read was under way wins over the older value.
-    if (!m_chosen)
-        apply(themeModeFromSetting(stored));
-    m_loaded = true;
-    emit loadedChanged();
+    auto loading = m_choice.load(this, [this](const std::optional<QString> &stored) { apply(themeModeFromSetting(stored)); },
+                                 [this] { emit loadedChanged(); });
+    co_await loading;
 }
 
 void ThemeModeController::setThemeMode(ThemeMode mode)
 {
-    m_chosen = true;
     apply(mode);
-    store(mode);
+    m_choice.choose(text(mode));
 }
 
 void ThemeModeController::setThemeMode(const QString &mode)
 {
     setThemeMode(themeModeFromSetting(mode));
-}
-
-QCoro::Task<> ThemeModeController::store(ThemeMode mode)
-{
-    try {
-        const QString key = SettingsKeys::themeMode;
-        const QString value = text(mode);
-        auto write = m_settings.set(key, value);
-        co_await write;
-    } catch (...) {
-        // The window keeps the chosen theme for the rest of the run.
-    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/settings/domain/theme_and_language.h"
-#include "features/settings/data/settings_repository.h"
+#include "features/settings/application/stored_choice.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -26,7 +26,7 @@ public:
 
     static QString text(ThemeMode mode);
     // Resolves to once the stored value has been read (tests).
-    bool loaded() const { return m_loaded; }
+    bool loaded() const { return m_choice.loaded(); }
 
     // Takes the stored value again, as at start-up: after a restore or a
     // pull replaced the settings, the restored choice wins over one made
@@ -39,11 +39,8 @@ signals:
 
 private:
     QCoro::Task<> load();
-    QCoro::Task<> store(ThemeMode mode);
     void apply(ThemeMode mode);
 
-    SettingsRepository &m_settings;
+    StoredChoice m_choice;
     ThemeMode m_mode;
-    bool m_loaded = false;
-    bool m_chosen = false;
 };
