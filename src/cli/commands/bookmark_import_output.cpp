@@ -2,6 +2,8 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_output.h"
+#include "cli/category_paths.h"
+#include "cli/commands/library_reads.h"
 #include "features/bookmark_import/domain/bookmark_import_messages.h"
 
 #include <QFile>
@@ -128,6 +130,18 @@ QCoro::Task<> showAndApply(CommandContext &ctx, BookmarkImportService &service, 
         counted.newLinks.resize(newLinks);
         CliOutput::out(BookmarkImportMessages::successMessage(counted) + u'\n');
     }
+}
+
+QCoro::Task<std::optional<QString>> destination(CommandContext &ctx)
+{
+    if (!ctx.args.into)
+        co_return std::nullopt;
+    const QStringList segments = CategoryPaths::split(*ctx.args.into);
+    auto findJob = [segments](SqliteConnection &c) { return CategoryPaths(LibraryReads::activeCategories(c)).find(segments); };
+    std::optional<QString> found = co_await ctx.db.read(std::move(findJob));
+    if (!found)
+        throw CliError::user(QStringLiteral("No category \"%1\" in the library.").arg(*ctx.args.into));
+    co_return found;
 }
 
 } // namespace BookmarkImportOutput

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 // What the bookmark imports share: reading the file, the plan as JSON and
@@ -20,6 +21,10 @@ nlohmann::ordered_json planJson(const ImportPlan &plan, bool applied);
 // Progress for a plan of `total` records: empty below the size where it is
 // worth showing.
 BookmarkImportService::Progress progressFor(qsizetype total);
+
+// The category --into names (CliError when there is none), or no value for
+// the top level.
+QCoro::Task<std::optional<QString>> destination(CommandContext &ctx);
 
 // Prints the plan's summary (or, when it adds nothing, why), then applies it
 // unless --dry-run, with progress on stderr, and prints the outcome.

@@ -105,16 +105,8 @@ QCoro::Task<> runImportBrowser(CommandContext &ctx)
         throw CliError::data(QStringLiteral("Cannot import %1: %2").arg(profile.id(), refused.message()));
     }
 
-    std::optional<QString> destination;
-    if (ctx.args.into) {
-        const QStringList segments = CategoryPaths::split(*ctx.args.into);
-        auto findJob = [segments](SqliteConnection &c) {
-            return CategoryPaths(LibraryReads::activeCategories(c)).find(segments);
-        };
-        destination = co_await ctx.db.read(std::move(findJob));
-        if (!destination)
-            throw CliError::user(QStringLiteral("No category \"%1\" in the library.").arg(*ctx.args.into));
-    }
+    auto finding = BookmarkImportOutput::destination(ctx);
+    const std::optional<QString> destination = co_await finding;
     CategoryRepositorySqlite categories(ctx.db);
     LinkRepositorySqlite links(ctx.db);
     BookmarkImportService service(ctx.db, categories, links, {}, {},
