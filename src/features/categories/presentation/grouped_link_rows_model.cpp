@@ -22,19 +22,18 @@ QString positionOf(bool first, bool last)
     return QStringLiteral("middle");
 }
 
-// Changes whenever a field the row shows changes, so an edit still reaches
-// the one row it concerns.
-qulonglong fingerprintOf(const Link &link)
+// Whether a link row would show the same: the fields linkToMap gives the
+// delegate.
+bool sameShownFields(const Link &a, const Link &b)
 {
-    const auto text = [](const std::optional<QString> &v) { return v ? *v : QString(); };
-    return qHashMulti(0x9e3779b9u, link.id, link.categoryId, link.title, link.url, text(link.description),
-                      text(link.websiteName), text(link.faviconUrl), text(link.faviconPath), link.isFavorite,
-                      link.openCount, link.description.has_value(), link.websiteName.has_value(),
-                      link.faviconUrl.has_value(), link.faviconPath.has_value());
+    return a.isFavorite == b.isFavorite && a.openCount == b.openCount && a.id == b.id && a.title == b.title
+        && a.url == b.url && a.categoryId == b.categoryId && a.description == b.description
+        && a.websiteName == b.websiteName && a.faviconUrl == b.faviconUrl && a.faviconPath == b.faviconPath;
 }
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kLinkRole = Qt::UserRole + 4;
+constexpr int kLinkValue = kLinkRole - Qt::UserRole - 1;
 } // namespace
 
 GroupedLinkRowsModel::GroupedLinkRowsModel(QObject *parent) : ObservedListModel(roles(), parent) {}
@@ -103,8 +102,22 @@ QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks
 
 void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
 {
-    // The same rows as buildRows, with the link's fingerprint in place of
-    // its map.
+    // The same rows as buildRows, with a revision of the link in place of
+    // its map: the one it had when its row shows the same as before, a new
+    // one otherwise, so an edit changes the one row it concerns. Comparing
+    // with the links shown before costs little as unchanged links share
+    // their texts with them, and the first showing compares nothing.
+    const auto revisionOf = [this](const Link &link) -> qulonglong {
+        const auto before = m_shownRowOfId.constFind(link.id);
+        if (before != m_shownRowOfId.constEnd() && *before < rows().size()) {
+            const Row &row = rows().at(*before);
+            const GroupedLinkRow shown = m_shown.rowAt(*before);
+            const auto *item = std::get_if<LinkItemRow>(&shown);
+            if (row.id == link.id && item && sameShownFields(item->link, link))
+                return row.values.at(kLinkValue).toULongLong();
+        }
+        return ++m_lastRevision;
+    };
     QList<Row> rows;
     rows.reserve(grouped.rowCount());
     QHash<QString, qsizetype> rowOfId;
@@ -125,7 +138,7 @@ void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
             const Link &link = group.links.at(i);
             rowOfId.insert(link.id, shownRow++);
             rows.append(Row{link.id,
-                            {linkKind, QString(), 0, QVariant(fingerprintOf(link)), positionOf(i == 0, i == n - 1),
+                            {linkKind, QString(), 0, QVariant(revisionOf(link)), positionOf(i == 0, i == n - 1),
                              rows.isEmpty()}});
         }
     }

@@ -17,7 +17,7 @@
 // links opens quickly, and they go through ObservedListModel so one edit
 // changes one row and the view keeps its scroll position.
 //
-// A row holds only a fingerprint of its link's shown fields; the map the
+// A row holds only a revision of its link's shown fields; the map the
 // delegate reads is made when the view asks for that row, from the source's
 // links. A category of 80,000 links so costs the view the rows on screen,
 // not 80,000 maps made up front and kept.
@@ -92,4 +92,6 @@ private:
     // the rows may be in the middle of a move while the view reads them).
     GroupedLinks m_shown;
     QHash<QString, qsizetype> m_shownRowOfId;
+    // The last revision given to a link row.
+    qulonglong m_lastRevision = 0;
 };
