@@ -108,10 +108,10 @@ void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
     // with the links shown before costs little as unchanged links share
     // their texts with them, and the first showing compares nothing.
     const auto revisionOf = [this](const Link &link) -> qulonglong {
-        const auto before = m_shownRowOfId.constFind(link.id);
-        if (before != m_shownRowOfId.constEnd() && *before < rows().size()) {
-            const Row &row = rows().at(*before);
-            const GroupedLinkRow shown = m_shown.rowAt(*before);
+        const qsizetype before = shownRowOf(link.id);
+        if (before >= 0 && before < rows().size()) {
+            const Row &row = rows().at(before);
+            const GroupedLinkRow shown = m_shown.rowAt(before);
             const auto *item = std::get_if<LinkItemRow>(&shown);
             if (row.id == link.id && item && sameShownFields(item->link, link))
                 return row.values.at(kLinkValue).toULongLong();
@@ -120,31 +120,44 @@ void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
     };
     QList<Row> rows;
     rows.reserve(grouped.rowCount());
-    QHash<QString, qsizetype> rowOfId;
-    rowOfId.reserve(grouped.rowCount());
     const QString header = QStringLiteral("header");
     const QString linkKind = QStringLiteral("link");
-    qsizetype shownRow = 0;
     for (const LinkGroup &group : grouped.groups()) {
         if (group.label) {
             const bool first = rows.isEmpty();
             rows.append(Row{QStringLiteral("group:") + group.label->toLower(),
                             {header, *group.label, static_cast<int>(group.links.size()), QVariant(), QString(),
                              first}});
-            ++shownRow;
         }
         const qsizetype n = group.links.size();
         for (qsizetype i = 0; i < n; ++i) {
             const Link &link = group.links.at(i);
-            rowOfId.insert(link.id, shownRow++);
             rows.append(Row{link.id,
                             {linkKind, QString(), 0, QVariant(revisionOf(link)), positionOf(i == 0, i == n - 1),
                              rows.isEmpty()}});
         }
     }
     m_shown = grouped;
-    m_shownRowOfId = std::move(rowOfId);
+    m_shownRowOfId.clear();
+    m_shownRowsIndexed = false;
     setRows(std::move(rows));
+}
+
+qsizetype GroupedLinkRowsModel::shownRowOf(const QString &id) const
+{
+    if (!m_shownRowsIndexed) {
+        m_shownRowOfId.clear();
+        m_shownRowOfId.reserve(m_shown.rowCount());
+        qsizetype row = 0;
+        for (const LinkGroup &group : m_shown.groups()) {
+            if (group.label)
+                ++row;
+            for (const Link &link : group.links)
+                m_shownRowOfId.insert(link.id, row++);
+        }
+        m_shownRowsIndexed = true;
+    }
+    return m_shownRowOfId.value(id, -1);
 }
 
 QVariant GroupedLinkRowsModel::data(const QModelIndex &index, int role) const
@@ -156,10 +169,17 @@ QVariant GroupedLinkRowsModel::data(const QModelIndex &index, int role) const
     const Row &row = rows().at(index.row());
     if (row.values.value(kKindRole - Qt::UserRole - 1).toString() != QLatin1String("link"))
         return {};
-    const auto it = m_shownRowOfId.constFind(row.id);
-    if (it == m_shownRowOfId.constEnd())
+    // The rows are in the shown order but while they move: then the link is
+    // found by its id.
+    if (index.row() < m_shown.rowCount()) {
+        const GroupedLinkRow shown = m_shown.rowAt(index.row());
+        if (const auto *item = std::get_if<LinkItemRow>(&shown); item && item->link.id == row.id)
+            return linkToMap(item->link);
+    }
+    const qsizetype at = shownRowOf(row.id);
+    if (at < 0)
         return {};
-    const GroupedLinkRow shown = m_shown.rowAt(*it);
+    const GroupedLinkRow shown = m_shown.rowAt(at);
     if (const auto *item = std::get_if<LinkItemRow>(&shown))
         return linkToMap(item->link);
     return {};
@@ -238,6 +258,7 @@ void GroupedLinkRowsModel::rebuild()
             setRows({});
             m_shown = GroupedLinks();
             m_shownRowOfId.clear();
+            m_shownRowsIndexed = false;
         }
         emit stateChanged();
         return;

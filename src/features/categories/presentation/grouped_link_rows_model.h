@@ -79,6 +79,8 @@ private:
     void attachFromApp();
     void rebuild();
     void showRows(const GroupedLinks &grouped);
+    // Where the link of this id is in m_shown, or -1.
+    qsizetype shownRowOf(const QString &id) const;
 
     std::shared_ptr<SortedCategoryLinks> m_source;
     QMetaObject::Connection m_sourceConnection;
@@ -91,7 +93,10 @@ private:
     // The links shown, and where each link's row sits in them (by id, as
     // the rows may be in the middle of a move while the view reads them).
     GroupedLinks m_shown;
-    QHash<QString, qsizetype> m_shownRowOfId;
+    // Made when first needed (an edit, or a read while rows move): opening a
+    // large category needs none.
+    mutable QHash<QString, qsizetype> m_shownRowOfId;
+    mutable bool m_shownRowsIndexed = false;
     // The last revision given to a link row.
     qulonglong m_lastRevision = 0;
 };
