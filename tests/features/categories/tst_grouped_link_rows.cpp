@@ -65,6 +65,7 @@ private slots:
     void oneEditKeepsRowIdentity();
     void rowsMatchTheFullListAfterEachChange_data();
     void rowsMatchTheFullListAfterEachChange();
+    void readsWhileRowsMoveGiveEachRowItsLink();
     void orderIsTheSortNotTheWriteOrder_data();
     void orderIsTheSortNotTheWriteOrder();
     void eachShownFieldReachesItsRow_data();
@@ -271,6 +272,37 @@ void TstGroupedLinkRows::rowsMatchTheFullListAfterEachChange()
     model.setQuery(QStringLiteral("title 3"));
     compareWithFullRows(model, groupLinks(filterLinksByQuery(sorted->links(), QStringLiteral("title 3")),
                                           sorted->grouping()));
+}
+
+// A view reads rows while they move (the model's rows are then in neither
+// the old nor the new order): each row still answers its own link.
+void TstGroupedLinkRows::readsWhileRowsMoveGiveEachRowItsLink()
+{
+    Library l;
+    LinkList links;
+    for (int i = 0; i < 40; ++i)
+        links << Fixtures::link(QStringLiteral("id%1").arg(i, 2, 10, QChar('0')), "c",
+                                QStringLiteral("Title %1").arg(i, 2, 10, QChar('0')));
+    TestAsync::await(l.links.upsertAll(links));
+    GroupedLinkRowsModel model(l.sorted("c"));
+    QVERIFY(TestAsync::waitUntil([&] { return !model.isLoading(); }));
+    int moves = 0;
+    QStringList wrong;
+    connect(&model, &QAbstractItemModel::rowsMoved, this, [&] {
+        ++moves;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const QString id = model.data(model.index(i), Qt::UserRole).toString();
+            if (role(model, i, "link").toMap().value("id").toString() != id)
+                wrong << id;
+        }
+    });
+    // Two links trade places at both ends of the list.
+    TestAsync::await(l.links.upsertAll({links.at(3).withTitle(QStringLiteral("Zz after all")),
+                                        links.at(36).withTitle(QStringLiteral("Aa before all"))}));
+    QVERIFY(TestAsync::waitUntil([&] { return moves >= 2; }));
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(model.linkIds().first(), QStringLiteral("id36"));
+    QCOMPARE(model.linkIds().last(), QStringLiteral("id03"));
 }
 
 // The store hands the category's links over in whatever order it reads them
