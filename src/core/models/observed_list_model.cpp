@@ -61,6 +61,20 @@ void ObservedListModel::setRows(QList<Row> next)
     const bool wasLoaded = m_loaded;
     m_loaded = true;
 
+    // The first rows of an empty list go in with one insertion, as the walk
+    // below would insert them, without its sets of ids.
+    if (m_rows.isEmpty()) {
+        if (!next.isEmpty()) {
+            beginInsertRows(QModelIndex(), 0, static_cast<int>(next.size()) - 1);
+            m_rows = std::move(next);
+            endInsertRows();
+            emit countChanged();
+        }
+        if (!wasLoaded)
+            emit loadedChanged();
+        return;
+    }
+
     QSet<QString> nextIds;
     nextIds.reserve(next.size());
     for (const Row &r : next)

@@ -54,6 +54,11 @@ void TstObservedListModel::appliesMinimalChange_data()
     QTest::addColumn<int>("changes");
 
     QTest::newRow("first load is one insertion") << "" << "a,b,c" << 1 << 0 << 0 << 0;
+    QStringList many;
+    for (int i = 0; i < 1000; ++i)
+        many << QStringLiteral("r%1").arg(i);
+    QTest::newRow("first load of a long list is one insertion") << "" << many.join(u',') << 1 << 0 << 0 << 0;
+    QTest::newRow("empty list loaded empty") << "" << "" << 0 << 0 << 0 << 0;
     QTest::newRow("same list, nothing happens") << "a,b,c" << "a,b,c" << 0 << 0 << 0 << 0;
     QTest::newRow("one title edited") << "a,b,c" << "a,b:B2,c" << 0 << 0 << 0 << 1;
     QTest::newRow("one removed in the middle") << "a,b,c" << "a,c" << 0 << 1 << 0 << 0;

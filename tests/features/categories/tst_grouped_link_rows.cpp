@@ -65,6 +65,9 @@ private slots:
     void oneEditKeepsRowIdentity();
     void rowsMatchTheFullListAfterEachChange_data();
     void rowsMatchTheFullListAfterEachChange();
+    void readsWhileRowsMoveGiveEachRowItsLink();
+    void orderIsTheSortNotTheWriteOrder_data();
+    void orderIsTheSortNotTheWriteOrder();
     void eachShownFieldReachesItsRow_data();
     void eachShownFieldReachesItsRow();
 };
@@ -269,6 +272,86 @@ void TstGroupedLinkRows::rowsMatchTheFullListAfterEachChange()
     model.setQuery(QStringLiteral("title 3"));
     compareWithFullRows(model, groupLinks(filterLinksByQuery(sorted->links(), QStringLiteral("title 3")),
                                           sorted->grouping()));
+}
+
+// A view reads rows while they move (the model's rows are then in neither
+// the old nor the new order): each row still answers its own link.
+void TstGroupedLinkRows::readsWhileRowsMoveGiveEachRowItsLink()
+{
+    Library l;
+    LinkList links;
+    for (int i = 0; i < 40; ++i)
+        links << Fixtures::link(QStringLiteral("id%1").arg(i, 2, 10, QChar('0')), "c",
+                                QStringLiteral("Title %1").arg(i, 2, 10, QChar('0')));
+    TestAsync::await(l.links.upsertAll(links));
+    GroupedLinkRowsModel model(l.sorted("c"));
+    QVERIFY(TestAsync::waitUntil([&] { return !model.isLoading(); }));
+    int moves = 0;
+    QStringList wrong;
+    connect(&model, &QAbstractItemModel::rowsMoved, this, [&] {
+        ++moves;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const QString id = model.data(model.index(i), Qt::UserRole).toString();
+            if (role(model, i, "link").toMap().value("id").toString() != id)
+                wrong << id;
+        }
+    });
+    // Two links trade places at both ends of the list.
+    TestAsync::await(l.links.upsertAll({links.at(3).withTitle(QStringLiteral("Zz after all")),
+                                        links.at(36).withTitle(QStringLiteral("Aa before all"))}));
+    QVERIFY(TestAsync::waitUntil([&] { return moves >= 2; }));
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(model.linkIds().first(), QStringLiteral("id36"));
+    QCOMPARE(model.linkIds().last(), QStringLiteral("id03"));
+}
+
+// The store hands the category's links over in whatever order it reads them
+// (here the reverse of the shown order, and titles equal but for case): the
+// rows follow the view's sort alone, lower-cased title then id breaking ties,
+// and the headers and their counts stay the same.
+void TstGroupedLinkRows::orderIsTheSortNotTheWriteOrder_data()
+{
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<bool>("byHost");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("name ascending") << "name:asc" << false << "a1 a2 b c d e";
+    QTest::newRow("name descending") << "name:desc" << false << "e d c b a2 a1";
+    QTest::newRow("created, newest first") << "created:desc" << false << "a1 a2 b c d e";
+    QTest::newRow("by host") << "name:asc" << true << "H:one.example:3 a2 b d H:two.example:3 a1 c e";
+}
+
+void TstGroupedLinkRows::orderIsTheSortNotTheWriteOrder()
+{
+    QFETCH(QString, sort);
+    QFETCH(bool, byHost);
+    QFETCH(QString, rows);
+    Library l;
+    // Written one at a time, last shown first; "a1" and "a2" are "apple" in
+    // two cases, created in the order they are shown when newest first.
+    const QList<std::tuple<const char *, const char *, const char *, int>> written{
+        {"e", "echo", "https://two.example/e", 1}, {"d", "Delta", "https://one.example/d", 2},
+        {"c", "charlie", "https://two.example/c", 3}, {"b", "BRAVO", "https://www.one.example/b", 4},
+        {"a2", "apple", "https://one.example/a", 5}, {"a1", "Apple", "https://two.example/a", 6}};
+    for (const auto &[id, title, url, day] : written) {
+        const Instant at = Instant::fromUtc(2024, 3, day);
+        TestAsync::await(l.links.upsert(Fixtures::link(id, "c", title, url).withCreatedAt(at).withUpdatedAt(at)));
+    }
+    TestAsync::await(l.preferences.setSortOption("category:c", decodeSortOption(sort)));
+    if (byHost)
+        TestAsync::await(l.preferences.setGrouping("category:c", GroupingOption::host));
+    auto sorted = l.sorted("c");
+    GroupedLinkRowsModel model(sorted);
+    QVERIFY(TestAsync::waitUntil([&] { return !model.isLoading(); }));
+    QStringList got;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        if (role(model, i, "kind").toString() == QLatin1String("header"))
+            got << QStringLiteral("H:%1:%2").arg(role(model, i, "label").toString(),
+                                                  role(model, i, "linkCount").toString());
+        else
+            got << role(model, i, "link").toMap().value("id").toString();
+    }
+    QCOMPARE(got.join(' '), rows);
+    compareWithFullRows(model, sorted->grouped());
 }
 
 // Each field a row shows, changed alone, reaches that row (and only it).

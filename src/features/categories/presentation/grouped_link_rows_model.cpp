@@ -22,19 +22,18 @@ QString positionOf(bool first, bool last)
     return QStringLiteral("middle");
 }
 
-// Changes whenever a field the row shows changes, so an edit still reaches
-// the one row it concerns.
-qulonglong fingerprintOf(const Link &link)
+// Whether a link row would show the same: the fields linkToMap gives the
+// delegate.
+bool sameShownFields(const Link &a, const Link &b)
 {
-    const auto text = [](const std::optional<QString> &v) { return v ? *v : QString(); };
-    return qHashMulti(0x9e3779b9u, link.id, link.categoryId, link.title, link.url, text(link.description),
-                      text(link.websiteName), text(link.faviconUrl), text(link.faviconPath), link.isFavorite,
-                      link.openCount, link.description.has_value(), link.websiteName.has_value(),
-                      link.faviconUrl.has_value(), link.faviconPath.has_value());
+    return a.isFavorite == b.isFavorite && a.openCount == b.openCount && a.id == b.id && a.title == b.title
+        && a.url == b.url && a.categoryId == b.categoryId && a.description == b.description
+        && a.websiteName == b.websiteName && a.faviconUrl == b.faviconUrl && a.faviconPath == b.faviconPath;
 }
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kLinkRole = Qt::UserRole + 4;
+constexpr int kLinkValue = kLinkRole - Qt::UserRole - 1;
 } // namespace
 
 GroupedLinkRowsModel::GroupedLinkRowsModel(QObject *parent) : ObservedListModel(roles(), parent) {}
@@ -103,35 +102,62 @@ QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks
 
 void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
 {
-    // The same rows as buildRows, with the link's fingerprint in place of
-    // its map.
+    // The same rows as buildRows, with a revision of the link in place of
+    // its map: the one it had when its row shows the same as before, a new
+    // one otherwise, so an edit changes the one row it concerns. Comparing
+    // with the links shown before costs little as unchanged links share
+    // their texts with them, and the first showing compares nothing.
+    const auto revisionOf = [this](const Link &link) -> qulonglong {
+        const qsizetype before = shownRowOf(link.id);
+        if (before >= 0 && before < rows().size()) {
+            const Row &row = rows().at(before);
+            const GroupedLinkRow shown = m_shown.rowAt(before);
+            const auto *item = std::get_if<LinkItemRow>(&shown);
+            if (row.id == link.id && item && sameShownFields(item->link, link))
+                return row.values.at(kLinkValue).toULongLong();
+        }
+        return ++m_lastRevision;
+    };
     QList<Row> rows;
     rows.reserve(grouped.rowCount());
-    QHash<QString, qsizetype> rowOfId;
-    rowOfId.reserve(grouped.rowCount());
     const QString header = QStringLiteral("header");
     const QString linkKind = QStringLiteral("link");
-    qsizetype shownRow = 0;
     for (const LinkGroup &group : grouped.groups()) {
         if (group.label) {
             const bool first = rows.isEmpty();
             rows.append(Row{QStringLiteral("group:") + group.label->toLower(),
                             {header, *group.label, static_cast<int>(group.links.size()), QVariant(), QString(),
                              first}});
-            ++shownRow;
         }
         const qsizetype n = group.links.size();
         for (qsizetype i = 0; i < n; ++i) {
             const Link &link = group.links.at(i);
-            rowOfId.insert(link.id, shownRow++);
             rows.append(Row{link.id,
-                            {linkKind, QString(), 0, QVariant(fingerprintOf(link)), positionOf(i == 0, i == n - 1),
+                            {linkKind, QString(), 0, QVariant(revisionOf(link)), positionOf(i == 0, i == n - 1),
                              rows.isEmpty()}});
         }
     }
     m_shown = grouped;
-    m_shownRowOfId = std::move(rowOfId);
+    m_shownRowOfId.clear();
+    m_shownRowsIndexed = false;
     setRows(std::move(rows));
+}
+
+qsizetype GroupedLinkRowsModel::shownRowOf(const QString &id) const
+{
+    if (!m_shownRowsIndexed) {
+        m_shownRowOfId.clear();
+        m_shownRowOfId.reserve(m_shown.rowCount());
+        qsizetype row = 0;
+        for (const LinkGroup &group : m_shown.groups()) {
+            if (group.label)
+                ++row;
+            for (const Link &link : group.links)
+                m_shownRowOfId.insert(link.id, row++);
+        }
+        m_shownRowsIndexed = true;
+    }
+    return m_shownRowOfId.value(id, -1);
 }
 
 QVariant GroupedLinkRowsModel::data(const QModelIndex &index, int role) const
@@ -143,10 +169,17 @@ QVariant GroupedLinkRowsModel::data(const QModelIndex &index, int role) const
     const Row &row = rows().at(index.row());
     if (row.values.value(kKindRole - Qt::UserRole - 1).toString() != QLatin1String("link"))
         return {};
-    const auto it = m_shownRowOfId.constFind(row.id);
-    if (it == m_shownRowOfId.constEnd())
+    // The rows are in the shown order but while they move: then the link is
+    // found by its id.
+    if (index.row() < m_shown.rowCount()) {
+        const GroupedLinkRow shown = m_shown.rowAt(index.row());
+        if (const auto *item = std::get_if<LinkItemRow>(&shown); item && item->link.id == row.id)
+            return linkToMap(item->link);
+    }
+    const qsizetype at = shownRowOf(row.id);
+    if (at < 0)
         return {};
-    const GroupedLinkRow shown = m_shown.rowAt(*it);
+    const GroupedLinkRow shown = m_shown.rowAt(at);
     if (const auto *item = std::get_if<LinkItemRow>(&shown))
         return linkToMap(item->link);
     return {};
@@ -225,6 +258,7 @@ void GroupedLinkRowsModel::rebuild()
             setRows({});
             m_shown = GroupedLinks();
             m_shownRowOfId.clear();
+            m_shownRowsIndexed = false;
         }
         emit stateChanged();
         return;

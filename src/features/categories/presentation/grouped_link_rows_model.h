@@ -17,7 +17,7 @@
 // links opens quickly, and they go through ObservedListModel so one edit
 // changes one row and the view keeps its scroll position.
 //
-// A row holds only a fingerprint of its link's shown fields; the map the
+// A row holds only a revision of its link's shown fields; the map the
 // delegate reads is made when the view asks for that row, from the source's
 // links. A category of 80,000 links so costs the view the rows on screen,
 // not 80,000 maps made up front and kept.
@@ -79,6 +79,8 @@ private:
     void attachFromApp();
     void rebuild();
     void showRows(const GroupedLinks &grouped);
+    // Where the link of this id is in m_shown, or -1.
+    qsizetype shownRowOf(const QString &id) const;
 
     std::shared_ptr<SortedCategoryLinks> m_source;
     QMetaObject::Connection m_sourceConnection;
@@ -91,5 +93,10 @@ private:
     // The links shown, and where each link's row sits in them (by id, as
     // the rows may be in the middle of a move while the view reads them).
     GroupedLinks m_shown;
-    QHash<QString, qsizetype> m_shownRowOfId;
+    // Made when first needed (an edit, or a read while rows move): opening a
+    // large category needs none.
+    mutable QHash<QString, qsizetype> m_shownRowOfId;
+    mutable bool m_shownRowsIndexed = false;
+    // The last revision given to a link row.
+    qulonglong m_lastRevision = 0;
 };

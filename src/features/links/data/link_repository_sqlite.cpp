@@ -93,7 +93,7 @@ LinkList LinkRepositorySqlite::inCategorySync(SqliteConnection &c, const QString
 LinkList LinkRepositorySqlite::watchInCategoryQuery(SqliteConnection &c, const QString &categoryId,
                                                    const LinkList *previous)
 {
-    auto &st = c.prepare(select("WHERE category_id = ?1 AND deleted_at IS NULL ORDER BY title ASC"));
+    auto &st = c.prepare(select("WHERE category_id = ?1 AND deleted_at IS NULL"));
     st.bind(1, categoryId);
     return LinkRows::readAll(st, previous);
 }
