@@ -2682,7 +2682,7 @@
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="308" />
             <source>The link is in this category</source>
-            <translation>الرابط موجود في هذه الفئة</translation>
+            <translation>الرابط موجود في هذا التصنيف</translation>
         </message>
         <message>
             <location filename="../features/links/presentation/link_actions.cpp" line="47" />

@@ -420,6 +420,8 @@ private slots:
     void arabicCountedMessages();
     void everyCountedMessageIsWrittenOut();
     void arabicTextsStartRightToLeft();
+    void arabicKeepsOneWordPerTerm_data();
+    void arabicKeepsOneWordPerTerm();
     void pluralCategories_data();
     void pluralCategories();
     void arabicCountedForms_data();
@@ -598,6 +600,32 @@ void TstLocalization::arabicTextsStartRightToLeft()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TstLocalization::arabicKeepsOneWordPerTerm_data()
+{
+    // A term the app names with one Arabic word everywhere, and the words a
+    // translator reaches for instead: a screen that says «الفئة» beside
+    // others that say «التصنيف» reads as two different things.
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("category") << QStringLiteral("تصنيف") << QStringList{QStringLiteral("فئة"), QStringLiteral("فئات")};
+    QTest::newRow("Trash") << QStringLiteral("سلة المهملات") << QStringList{QStringLiteral("المحذوفات")};
+    QTest::newRow("tap") << QStringLiteral("انقر") << QStringList{QStringLiteral("اضغط")};
+    QTest::newRow("unlock") << QStringLiteral("فتح القفل") << QStringList{QStringLiteral("إلغاء القفل")};
+}
+
+void TstLocalization::arabicKeepsOneWordPerTerm()
+{
+    QFETCH(QString, term);
+    QFETCH(QStringList, others);
+    QStringList wrong;
+    for (const auto &e : readCatalog(sourceDir() + QStringLiteral("/l10n/quillbox_ar.ts")))
+        for (const QString &form : e.forms)
+            for (const QString &other : others)
+                if (form.contains(other))
+                    wrong << e.context + QStringLiteral(": ") + e.source + QStringLiteral(" → ") + form;
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("use «%1»:\n").arg(term) + wrong.join(QLatin1Char('\n'))));
 }
 
 void TstLocalization::pluralCategories_data()

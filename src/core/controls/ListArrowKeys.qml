@@ -103,6 +103,24 @@ QtObject {
         return true
     }
 
+    // Before the row's item is taken out of the list (Delete): the row
+    // below it, or the one above when it is the last, takes the focus, so
+    // the keyboard stays in the list and Delete again takes the next one.
+    function passFocusOn() {
+        if (item && !view)
+            locate()
+        if (!view || !delegate)
+            return false
+        const at = ListKeys.indexOfDelegate(view, delegate)
+        if (at < 0)
+            return false
+        const next = ListKeys.target(view, at, Qt.Key_Down, 1, role) || ListKeys.target(view, at, Qt.Key_Up, 1, role)
+        if (!next)
+            return false
+        next.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     // For the row's Keys.onPressed: true when the key was taken.
     function handleKey(event) {
         if (item && !view)

@@ -372,6 +372,38 @@ Item {
             compare(TestLibrary.linksIn(reading).length, 1)
         }
 
+        // After Delete on a focused row the focus goes on to the row below
+        // it (the one above when it was the last), so Delete again takes the
+        // next one, as in a file manager; it is never left nowhere.
+        function test_deletePassesTheFocusOn_data() {
+            return [
+                { tag: "first row", pick: 0, next: 1 },
+                { tag: "middle row", pick: 1, next: 2 },
+                { tag: "last row", pick: 2, next: 1 },
+            ]
+        }
+        function test_deletePassesTheFocusOn(data) {
+            const reading = TestLibrary.createCategory("Reading")
+            const ids = [TestLibrary.createLink(reading, "One", "https://one.example/"),
+                         TestLibrary.createLink(reading, "Two", "https://two.example/"),
+                         TestLibrary.createLink(reading, "Three", "https://three.example/")]
+            showScreen(reading)
+            tryVerify(() => ids.every(id => rowOf("link", id) !== null), 3000)
+            TestLibrary.settle()
+            // The rows as shown, top to bottom, whatever the sort.
+            const shownOrder = ids.slice().sort((a, b) => rowOf("link", a).mapToItem(null, 0, 0).y
+                                                         - rowOf("link", b).mapToItem(null, 0, 0).y)
+            rowOf("link", shownOrder[data.pick]).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Delete)
+            tryVerify(() => TestLibrary.linksIn(reading).length === 2, 3000)
+            const expected = shownOrder[data.next]
+            tryVerify(() => focused() && focused().linkId === expected, 3000,
+                      "the focus is on " + (focused() ? focused().linkId + " " + focused() : "nothing"))
+            keyClick(Qt.Key_Delete)
+            tryVerify(() => TestLibrary.linksIn(reading).length === 1, 3000, "Delete again takes the next row")
+            verify(TestLibrary.linksIn(reading).every(l => l.id !== expected))
+        }
+
         // A message whose action is not an Undo is left alone by Ctrl+Z.
         function test_ctrlZLeavesOtherActions() {
             const reading = TestLibrary.createCategory("Reading")

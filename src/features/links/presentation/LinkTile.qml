@@ -136,8 +136,11 @@ Item {
     function rowKeys(event) {
         if (selectionActive || blocked || linkId === "")
             return false
-        if (Keymap.matches(Keymap.deleteRow, event.key, event.modifiers))
-            runMenuItem({ id: "delete" })
+        if (Keymap.matches(Keymap.deleteRow, event.key, event.modifiers)) {
+            const gone = link
+            arrowKeys.passFocusOn()
+            LinkActions.deleteLink(gone)
+        }
         else if (Keymap.matches(Keymap.editRow, event.key, event.modifiers))
             runMenuItem({ id: "edit" })
         else
