@@ -498,7 +498,7 @@ Item {
             search(s, "%")
             compare(s.controller.linkCount, 300)
             compare(s.controller.categoryCount, 1)
-            compare(s.resultList.count, 303)
+            tryCompare(s.resultList, "count", 303)
             verify(resultRows(s).length < 40, "rows built: " + resultRows(s).length)
         }
 

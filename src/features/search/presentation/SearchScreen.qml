@@ -293,7 +293,12 @@ Rectangle {
                 readonly property real rowWidth: Math.max(0, width - 2 * root.sidePadding)
                 readonly property var terms: controller.highlightTerms
 
-                onCountChanged: currentIndex = -1
+                // New results leave no row current; the rest of a large
+                // answer arriving below its first rows keeps the place.
+                Connections {
+                    target: controller.rows
+                    function onModelReset() { resultList.currentIndex = -1 }
+                }
 
                 delegate: Item {
                     id: row
