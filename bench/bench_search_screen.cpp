@@ -2,7 +2,7 @@
 // categories.
 //
 // Commit: from the commit of a query to the result rows the screen draws
-// first, through a fresh screen state (so nothing is cached), against the two
+// first (for a large answer, its first rows, shown while the rest is read), through a fresh screen state (so nothing is cached), against the two
 // store searches alone (categories, then links) awaited the same way. Two
 // queries: the common word of the generated titles (about 1 % of the links)
 // and "_", which matches every category and link.
@@ -97,6 +97,11 @@ void BM_SearchCommit(benchmark::State &state)
             state.SkipWithError("the search did not answer results");
         readFirstRows(*screen.rows());
         found = screen.allCount();
+        // A large answer shows its first rows while the rest is read; the rest
+        // is let finish untimed, so the next commit starts on an idle worker.
+        state.PauseTiming();
+        BenchLibrary::spinUntil([&] { return screen.complete(); });
+        state.ResumeTiming();
     }
     state.counters["results"] = double(found);
 }
