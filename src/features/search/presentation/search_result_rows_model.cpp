@@ -169,6 +169,7 @@ void SearchResultRowsModel::setShown(SearchResults shown)
         // The former last link is now in the middle.
         emit dataChanged(index(firstNew - 1), index(firstNew - 1), {PositionRole});
         emit countChanged();
+        emit shownChanged();
         return;
     }
     beginResetModel();
@@ -176,6 +177,16 @@ void SearchResultRowsModel::setShown(SearchResults shown)
     endResetModel();
     if (rowCount() != before)
         emit countChanged();
+    emit shownChanged();
+}
+
+QStringList SearchResultRowsModel::linkIds() const
+{
+    QStringList ids;
+    ids.reserve(m_shown.links.size());
+    for (const Link &l : m_shown.links)
+        ids.append(l.id);
+    return ids;
 }
 
 void SearchResultRowsModel::setCounts(CategoryCountsMap *counts)
