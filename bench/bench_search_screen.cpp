@@ -83,24 +83,41 @@ void BM_SearchStores(benchmark::State &state)
 }
 BENCHMARK(BM_SearchStores)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+// The first rows of an answer alone (every category, the first links and
+// the number of links), as the screen asks for them before the rest.
+void BM_SearchStoresFirst(benchmark::State &state)
+{
+    const QString q = queryOf(static_cast<int>(state.range(0)));
+    qint64 found = 0;
+    for (auto _ : state) {
+        const SearchQuery::First first = awaitTask(g_store->query.runFirst(q, SearchAnswers::firstLinks));
+        found = first.results.categories.size() + first.linkTotal;
+    }
+    state.counters["results"] = double(found);
+}
+BENCHMARK(BM_SearchStoresFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
 void BM_SearchCommit(benchmark::State &state)
 {
     const QString q = queryOf(static_cast<int>(state.range(0)));
     int found = 0;
     for (auto _ : state) {
-        SearchAnswers answers(g_store->query);
-        SearchScreenController screen(answers, nullptr);
-        screen.setQuery(q);
-        screen.commit();
-        BenchLibrary::spinUntil([&] { return screen.state() != QLatin1String("loading"); });
-        if (screen.state() != QLatin1String("results"))
+        auto answers = std::make_unique<SearchAnswers>(g_store->query);
+        auto screen = std::make_unique<SearchScreenController>(*answers, nullptr);
+        screen->setQuery(q);
+        screen->commit();
+        BenchLibrary::spinUntil([&] { return screen->state() != QLatin1String("loading"); });
+        if (screen->state() != QLatin1String("results"))
             state.SkipWithError("the search did not answer results");
-        readFirstRows(*screen.rows());
-        found = screen.allCount();
+        readFirstRows(*screen->rows());
+        found = screen->allCount();
         // A large answer shows its first rows while the rest is read; the rest
-        // is let finish untimed, so the next commit starts on an idle worker.
+        // is let finish, and the screen closed, untimed: the next commit
+        // starts on an idle worker.
         state.PauseTiming();
-        BenchLibrary::spinUntil([&] { return screen.complete(); });
+        BenchLibrary::spinUntil([&] { return screen->complete(); });
+        screen.reset();
+        answers.reset();
         state.ResumeTiming();
     }
     state.counters["results"] = double(found);
