@@ -523,8 +523,20 @@ Item {
             compare(selection.ids, [a, b])
             search(s, "roses")
             compare(selection.active, false)
-            keyClick(Qt.Key_Escape)
+
+            // Nothing of it outlives the screen.
+            s.enterResults()
+            search(s, "kite")
+            s.enterResults()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.ids, [a, b])
+            mouseClick(findByName(bar, "selectionCancel"))
+            compare(selection.active, false)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.active, true)
+            router.pop()
             tryCompare(router, "location", "/home")
+            tryCompare(selection, "active", false)
         }
 
         // Rows are made as they scroll into view: a wildcard over many links

@@ -40,7 +40,9 @@ Rectangle {
     }
 
     Component.onCompleted: queryField.forceActiveFocus()
-    // What was selected belongs to the answer it was picked from.
+    // What was selected belongs to the answer it was picked from, which
+    // goes with the screen.
+    Component.onDestruction: if (root.selection) root.selection.clear()
     Connections {
         target: controller
         function onCommittedQueryChanged() {
