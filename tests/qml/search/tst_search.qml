@@ -524,6 +524,22 @@ Item {
             search(s, "roses")
             compare(selection.active, false)
 
+            // Shift with the arrows extends it from the row the move began at;
+            // a category row reached adds nothing.
+            search(s, "kite")
+            s.enterResults()
+            compare(s.resultList.currentItem.kind, "category")
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            compare(selection.ids, [a])
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            compare(selection.ids, [a, b])
+            keyClick(Qt.Key_Escape)
+            compare(selection.active, false)
+            // Upwards too, from the last link with nothing selected.
+            keyClick(Qt.Key_Up, Qt.ShiftModifier)
+            compare(selection.ids.slice().sort(), [a, b].sort())
+            keyClick(Qt.Key_Escape)
+
             // Nothing of it outlives the screen.
             s.enterResults()
             search(s, "kite")

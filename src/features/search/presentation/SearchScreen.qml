@@ -73,6 +73,16 @@ Rectangle {
         resultList.positionViewAtIndex(first, ListView.Contain)
         resultList.forceActiveFocus()
     }
+    // Shift with an arrow moved from row `from` to row `to`: a link reached
+    // extends the selection of links to it, starting at `from` when nothing
+    // was selected and `from` is a link.
+    function extendSelection(from, to) {
+        if (!root.selection || !to || to.kind !== "link")
+            return
+        if (!root.selection.active && from && from.kind === "link")
+            root.selection.toggleLink(from.recordId)
+        root.selection.extendLinksTo(to.recordId, controller.rows.linkIds)
+    }
     function openCurrent() {
         const item = resultList.currentItem
         if (!item)
@@ -402,14 +412,18 @@ Rectangle {
                         }
                         footer: Item { width: resultList.width; height: 24 }
 
-                        Keys.onDownPressed: {
+                        Keys.onDownPressed: event => {
+                            const from = currentItem
                             const next = controller.rows.nextSelectable(currentIndex, 1)
                             if (next >= 0) {
                                 currentIndex = next
                                 positionViewAtIndex(next, ListView.Contain)
+                                if (event.modifiers & Qt.ShiftModifier)
+                                    root.extendSelection(from, currentItem)
                             }
                         }
-                        Keys.onUpPressed: {
+                        Keys.onUpPressed: event => {
+                            const from = currentItem
                             const previous = controller.rows.nextSelectable(currentIndex, -1)
                             if (previous < 0) {
                                 currentIndex = -1
@@ -417,6 +431,8 @@ Rectangle {
                             } else {
                                 currentIndex = previous
                                 positionViewAtIndex(previous, ListView.Contain)
+                                if (event.modifiers & Qt.ShiftModifier)
+                                    root.extendSelection(from, currentItem)
                             }
                         }
                         Keys.onReturnPressed: root.openCurrent()
