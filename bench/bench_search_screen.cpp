@@ -2,7 +2,7 @@
 // categories.
 //
 // Commit: from the commit of a query to the result rows the screen draws
-// first, through a fresh screen state (so nothing is cached), against the two
+// first (for a large answer, its first rows, shown while the rest is read), through a fresh screen state (so nothing is cached), against the two
 // store searches alone (categories, then links) awaited the same way. Two
 // queries: the common word of the generated titles (about 1 % of the links)
 // and "_", which matches every category and link.
@@ -83,20 +83,42 @@ void BM_SearchStores(benchmark::State &state)
 }
 BENCHMARK(BM_SearchStores)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+// The first rows of an answer alone (every category, the first links and
+// the number of links), as the screen asks for them before the rest.
+void BM_SearchStoresFirst(benchmark::State &state)
+{
+    const QString q = queryOf(static_cast<int>(state.range(0)));
+    qint64 found = 0;
+    for (auto _ : state) {
+        const SearchQuery::First first = awaitTask(g_store->query.runFirst(q, SearchAnswers::firstLinks));
+        found = first.results.categories.size() + first.linkTotal;
+    }
+    state.counters["results"] = double(found);
+}
+BENCHMARK(BM_SearchStoresFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
 void BM_SearchCommit(benchmark::State &state)
 {
     const QString q = queryOf(static_cast<int>(state.range(0)));
     int found = 0;
     for (auto _ : state) {
-        SearchAnswers answers(g_store->query);
-        SearchScreenController screen(answers, nullptr);
-        screen.setQuery(q);
-        screen.commit();
-        BenchLibrary::spinUntil([&] { return screen.state() != QLatin1String("loading"); });
-        if (screen.state() != QLatin1String("results"))
+        auto answers = std::make_unique<SearchAnswers>(g_store->query);
+        auto screen = std::make_unique<SearchScreenController>(*answers, nullptr);
+        screen->setQuery(q);
+        screen->commit();
+        BenchLibrary::spinUntil([&] { return screen->state() != QLatin1String("loading"); });
+        if (screen->state() != QLatin1String("results"))
             state.SkipWithError("the search did not answer results");
-        readFirstRows(*screen.rows());
-        found = screen.allCount();
+        readFirstRows(*screen->rows());
+        found = screen->allCount();
+        // A large answer shows its first rows while the rest is read; the rest
+        // is let finish, and the screen closed, untimed: the next commit
+        // starts on an idle worker.
+        state.PauseTiming();
+        BenchLibrary::spinUntil([&] { return screen->complete(); });
+        screen.reset();
+        answers.reset();
+        state.ResumeTiming();
     }
     state.counters["results"] = double(found);
 }

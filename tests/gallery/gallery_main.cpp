@@ -658,6 +658,16 @@ int main(int argc, char *argv[])
                       backHome);
                 shoot(QStringLiteral("search-refined"), w, theme, lang,
                       [&] { openSearch(QStringLiteral("re"), QStringLiteral("read")); }, backHome);
+                // Every link found selected: the selection's bar over the query bar.
+                shoot(QStringLiteral("search-selected"), w, theme, lang, [&] {
+                    openSearch(QStringLiteral("re"), {});
+                    QObject *controller = findObject(window, QStringLiteral("searchController"));
+                    QObject *rows = controller ? controller->property("rows").value<QObject *>() : nullptr;
+                    if (rows)
+                        host.services()->selections().forScope(QStringLiteral("search"))->selectAllLinks(
+                            rows->property("linkIds").toStringList());
+                    settle(100);
+                }, backHome);
                 // Tile states: a selected subcategory; subcategories blocked
                 // while a link is selected.
                 shoot(QStringLiteral("tiles-selected"), w, theme, lang, [&] {

@@ -123,6 +123,13 @@ QString SqliteStatement::text(int column) const
     return p ? QString::fromUtf8(p, n) : QString();
 }
 
+std::string_view SqliteStatement::utf8(int column) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int n = sqlite3_column_bytes(m_stmt, column);
+    return p ? std::string_view(p, static_cast<size_t>(n)) : std::string_view();
+}
+
 std::optional<QString> SqliteStatement::optText(int column) const
 {
     if (isNull(column))

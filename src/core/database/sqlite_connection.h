@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     bool isNull(int column) const;
     QString text(int column) const;
     std::optional<QString> optText(int column) const;
+    // The column's UTF-8 bytes as stored, valid until the next step or reset;
+    // compares the way SQLite's BINARY collation orders texts.
+    std::string_view utf8(int column) const;
     qint64 int64(int column) const;
     Instant instant(int column) const;
     std::optional<Instant> optInstant(int column) const;

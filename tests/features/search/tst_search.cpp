@@ -44,6 +44,8 @@ class TstSearch : public QObject {
 private slots:
     void queryOverTheStores_data();
     void queryOverTheStores();
+    void firstLinksAreTheSearchsFirst_data();
+    void firstLinksAreTheSearchsFirst();
     void refineFilterAndCounts();
     void refineKeystrokesKeepTheFilterAnswer_data();
     void refineKeystrokesKeepTheFilterAnswer();
@@ -94,6 +96,51 @@ void TstSearch::queryOverTheStores()
     const SearchResults results = await(search.run(query));
     QCOMPARE(names(results.categories), categories);
     QCOMPARE(titles(results.links), links);
+}
+
+void TstSearch::firstLinksAreTheSearchsFirst_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("every link, a few first") << "_" << 7;
+    QTest::newRow("every link, none first") << "_" << 0;
+    QTest::newRow("more asked than found") << "_" << 500;
+    QTest::newRow("some links, cut inside equal titles") << "same" << 3;
+    QTest::newRow("matched by the URL only") << "odd.example" << 2;
+    QTest::newRow("nothing found") << "nowhere" << 5;
+}
+
+// The first rows of a large answer are shown before the rest is read: they
+// must be exactly the start of the whole answer (titles ordered as SQLite
+// orders UTF-8 bytes, which differs from UTF-16 order, then the order of
+// adding), and the total must count the whole answer.
+void TstSearch::firstLinksAreTheSearchsFirst()
+{
+    QFETCH(QString, query);
+    QFETCH(int, limit);
+    TempLibrary lib;
+    LinkRepositorySqlite linkStore(*lib.db);
+    const QStringList titles{QStringLiteral("\uFF01 wide"), QStringLiteral("\U0001F600 face"), "Zeta", "alpha",
+                             "Ärzte", "same", "Same", "same", "same", "", "same"};
+    LinkList links;
+    for (int i = 0; i < 44; ++i) {
+        // Ids run against the order of adding, so neither id nor rowid order
+        // can pass for the other.
+        Link l = Fixtures::link(QString("l%1").arg(99 - i), "c1", titles[i % titles.size()],
+                                QString("https://%1.example/%2").arg(i % 5 == 0 ? "odd" : "even").arg(i));
+        if (i % 9 == 4)
+            l = l.withDeletedAt(Instant::fromUtc(2025, 1, 1));
+        links << l;
+    }
+    await(linkStore.upsertAll(links));
+    const LinkList whole = await(linkStore.search(query));
+    const LinkSearchPage page = await(linkStore.searchFirst(query, limit));
+    QCOMPARE(page.total, whole.size());
+    // Where the index narrows the search, every row it finds costs nothing
+    // more: more than the first may come, never fewer.
+    QVERIFY(page.links.size() >= std::min<qsizetype>(limit, whole.size()));
+    QCOMPARE(page.links, whole.mid(0, page.links.size()));
+    QCOMPARE(page.complete(), page.links.size() == whole.size());
 }
 
 void TstSearch::refineFilterAndCounts()

@@ -71,6 +71,7 @@ private slots:
     void rowsForFilterAndRefine_data();
     void rowsForFilterAndRefine();
     void keyboardStepsSkipHeaders();
+    void largeAnswerShowsItsFirstRowsThenTheRest();
 };
 
 void TstSearchScreen::oneSearchPerShownText()
@@ -237,3 +238,62 @@ void TstSearchScreen::keyboardStepsSkipHeaders()
 
 QTEST_GUILESS_MAIN(TstSearchScreen)
 #include "tst_search_screen.moc"
+
+// An answer larger than its first rows: they are shown (with the counts of
+// the whole answer) while the rest is read, and the rest is added below them
+// without replacing the rows shown, so the list keeps its place.
+void TstSearchScreen::largeAnswerShowsItsFirstRowsThenTheRest()
+{
+    KitLibrary k;
+    const int extra = SearchAnswers::firstLinks + 50;
+    LinkList many;
+    for (int i = 0; i < extra; ++i)
+        many << Fixtures::link(QString("m%1").arg(i), "c3", QString("Kit %1").arg(i, 4, 10, QChar('0')),
+                               QString("https://m.example/%1").arg(i));
+    await(k.links.upsertAll(many));
+    const int allLinks = extra + 6;
+
+    SearchScreenController screen(k.answers, nullptr);
+    QSignalSpy resets(screen.rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(screen.rows(), &QAbstractItemModel::rowsInserted);
+    struct Seen {
+        int rows;
+        int linkCount;
+        int allCount;
+        QString lastPosition;
+        qsizetype resets;
+    };
+    std::optional<Seen> first;
+    connect(&screen, &SearchScreenController::stateChanged, &screen, [&] {
+        if (!first && screen.state() == QLatin1String("results") && !screen.complete()) {
+            const SearchResultRowsModel &rows = *screen.rows();
+            first = Seen{rows.count(), screen.linkCount(), screen.allCount(),
+                         rows.data(rows.index(rows.count() - 1), SearchResultRowsModel::PositionRole).toString(),
+                         resets.size()};
+        }
+    });
+    // "_" matches every row: no index narrows it.
+    screen.setQuery("_");
+    screen.commit();
+    QVERIFY(waitUntil([&] { return screen.complete() && settled(screen); }));
+
+    QVERIFY2(first.has_value(), "the first rows were never shown on their own");
+    QCOMPARE(first->rows, 1 + 3 + 1 + SearchAnswers::firstLinks);
+    QCOMPARE(first->linkCount, allLinks);
+    QCOMPARE(first->allCount, 3 + allLinks);
+    QCOMPARE(first->lastPosition, QStringLiteral("last"));
+    // The rest came as rows added, not as new rows for the whole list.
+    QCOMPARE(resets.size(), first->resets);
+    QCOMPARE(inserts.size(), 1);
+
+    // The rows in the end are those of the whole answer, read at once.
+    const SearchResults whole = await(k.query.run("_"));
+    QCOMPARE(screen.rows()->shown(), whole);
+    QCOMPARE(screen.linkCount(), allLinks);
+    const SearchResultRowsModel &rows = *screen.rows();
+    QCOMPARE(rows.count(), 1 + 3 + 1 + allLinks);
+    QCOMPARE(rows.data(rows.index(rows.count() - 1), SearchResultRowsModel::PositionRole).toString(),
+             QStringLiteral("last"));
+    QCOMPARE(rows.data(rows.index(4 + SearchAnswers::firstLinks), SearchResultRowsModel::PositionRole).toString(),
+             QStringLiteral("middle"));
+}

@@ -187,6 +187,43 @@ Item {
             tryCompare(router, "location", "/home")
         }
 
+        // Ctrl+A on a list of links selects every link shown, in its order;
+        // the selection's bar covers the title and takes them to the
+        // favourites; Escape ends the selection before it leaves.
+        function test_selectAllOnALinkList() {
+            open(links.once)
+            open(links.thrice)
+            const s = openList("recently-opened")
+            tryCompare(s.model, "count", 2)
+            const selection = BulkActions.selection("usage:recently-opened")
+            row(s, links.once)
+            findByName(s, "selectionShortcuts").forceActiveFocus()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.kind, "link")
+            compare(selection.ids, order(s, [links.once, links.thrice]))
+            const bar = findByName(s, "selectionAppBar")
+            tryVerify(() => bar.visible)
+            compare(findByName(bar, "selectionTitle").text, "2 selected")
+            verify(!findByName(s, "usageListTitle").visible)
+            keyClick(Qt.Key_Escape)
+            compare(selection.active, false)
+            tryVerify(() => !bar.visible)
+            verify(screen().visible)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => screen() === null || !screen().visible)
+        }
+
+        // A list of categories has no selection of links: Ctrl+A does nothing.
+        function test_selectAllOnACategoryListSelectsNothing() {
+            CategoryActions.registerOpen(cat)
+            const s = openList("recent-categories")
+            tryCompare(s.model, "count", 1)
+            findByName(s, "selectionShortcuts").forceActiveFocus()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(BulkActions.selection("usage:recent-categories").active, false)
+            verify(findByName(s, "usageListTitle").visible)
+        }
+
         function test_emptyAndLeaving_data() {
             return [
                 { tag: "back button", how: "button" },

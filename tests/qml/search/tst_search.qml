@@ -488,6 +488,73 @@ Item {
             compare(router.location, "/home")
         }
 
+        // Ctrl+A in the query field is the field's; in the results it selects
+        // every link shown (not the categories), the selection's bar covers
+        // the query bar.
+        // Escape ends the selection first, then leaves; a new query ends it.
+        function test_selectAllShownLinks() {
+            const c = TestLibrary.createCategory("Kites")
+            const a = TestLibrary.createLink(c, "Kite one", "https://one.example/")
+            const b = TestLibrary.createLink(c, "Kite two", "https://two.example/")
+            TestLibrary.createLink(c, "Roses", "https://roses.example/")
+            const s = screen()
+            const selection = BulkActions.selection("search")
+            search(s, "kite")
+            compare(s.controller.linkCount, 2)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.active, false)
+            compare(s.queryField.selectedText, "kite")
+
+            s.enterResults()
+            verify(s.resultList.activeFocus)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.kind, "link")
+            compare(selection.ids, [a, b])
+            const bar = findByName(s, "selectionAppBar")
+            tryVerify(() => bar.visible)
+            compare(findByName(bar, "selectionTitle").text, "2 selected")
+
+            keyClick(Qt.Key_Escape)
+            compare(selection.active, false)
+            tryVerify(() => !bar.visible)
+            compare(router.location, "/search")
+
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.ids, [a, b])
+            search(s, "roses")
+            compare(selection.active, false)
+
+            // Shift with the arrows extends it from the row the move began at;
+            // a category row reached adds nothing.
+            search(s, "kite")
+            s.enterResults()
+            compare(s.resultList.currentItem.kind, "category")
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            compare(selection.ids, [a])
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            compare(selection.ids, [a, b])
+            keyClick(Qt.Key_Escape)
+            compare(selection.active, false)
+            // Upwards too, from the last link with nothing selected.
+            keyClick(Qt.Key_Up, Qt.ShiftModifier)
+            compare(selection.ids.slice().sort(), [a, b].sort())
+            keyClick(Qt.Key_Escape)
+
+            // Nothing of it outlives the screen.
+            s.enterResults()
+            search(s, "kite")
+            s.enterResults()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.ids, [a, b])
+            mouseClick(findByName(bar, "selectionCancel"))
+            compare(selection.active, false)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(selection.active, true)
+            router.pop()
+            tryCompare(router, "location", "/home")
+            tryCompare(selection, "active", false)
+        }
+
         // Rows are made as they scroll into view: a wildcard over many links
         // builds only the visible ones.
         function test_wildcardOverManyLinksBuildsOnlyVisibleRows() {
@@ -498,7 +565,7 @@ Item {
             search(s, "%")
             compare(s.controller.linkCount, 300)
             compare(s.controller.categoryCount, 1)
-            compare(s.resultList.count, 303)
+            tryCompare(s.resultList, "count", 303)
             verify(resultRows(s).length < 40, "rows built: " + resultRows(s).length)
         }
 

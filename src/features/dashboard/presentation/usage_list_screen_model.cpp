@@ -114,6 +114,7 @@ void UsageListScreenModel::subscribe()
 void UsageListScreenModel::rebuild()
 {
     QList<Row> rows;
+    QStringList ids;
     bool loaded = false;
     const QString linkKind = QStringLiteral("link");
     const QString categoryKind = QStringLiteral("category");
@@ -121,6 +122,9 @@ void UsageListScreenModel::rebuild()
         loaded = true;
         const LinkList &links = *m_liveLinks->value();
         rows.reserve(links.size());
+        ids.reserve(links.size());
+        for (const Link &l : links)
+            ids.append(l.id);
         for (qsizetype i = 0; i < links.size(); ++i)
             rows.append(Row{links.at(i).id,
                             {linkKind, GroupedLinkRowsModel::linkToMap(links.at(i)), QVariant(), false, 0, 0,
@@ -140,8 +144,10 @@ void UsageListScreenModel::rebuild()
     }
     // A failing query keeps what was shown (or the loading state): only a
     // delivered list is looked at.
-    if (loaded || (!m_liveLinks && !m_liveCategories))
+    if (loaded || (!m_liveLinks && !m_liveCategories)) {
         setRows(std::move(rows));
+        m_linkIds = std::move(ids);
+    }
     m_loaded = loaded;
     emit stateChanged();
 }

@@ -33,6 +33,9 @@ class UsageListScreenModel : public ObservedListModel, public QQmlParserStatus {
     Q_PROPERTY(QString listSlug READ listSlug NOTIFY listChanged)
     Q_PROPERTY(bool holdsLinks READ holdsLinks NOTIFY listChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
+    // The ids of the links shown, in their order (none for a category list):
+    // what Ctrl+A selects.
+    Q_PROPERTY(QStringList linkIds READ linkIds NOTIFY stateChanged)
 public:
     explicit UsageListScreenModel(QObject *parent = nullptr);
     // For C++: works over the given stores (counts optional).
@@ -46,6 +49,7 @@ public:
     QString listSlug() const { return UsageLists::slug(m_list); }
     bool holdsLinks() const { return UsageLists::holdsLinks(m_list); }
     bool isLoading() const { return !m_loaded; }
+    QStringList linkIds() const { return m_linkIds; }
 
     // The screen's title in the current language.
     Q_INVOKABLE QString title() const { return UsageLists::title(m_list); }
@@ -75,4 +79,5 @@ private:
     UsageList m_list = UsageList::recentlyOpenedLinks;
     bool m_complete = false;
     bool m_loaded = false;
+    QStringList m_linkIds;
 };

@@ -13,6 +13,13 @@
 using LinkList = QList<Link>;
 using LiveLinks = std::shared_ptr<LiveQuery<LinkList>>;
 using LiveCount = std::shared_ptr<LiveQuery<qint64>>;
+// The first links of a search, in its order, and how many it finds in all.
+struct LinkSearchPage {
+    LinkList links;
+    qint64 total = 0;
+    bool complete() const { return links.size() == total; }
+};
+
 using LiveCountMap = std::shared_ptr<LiveQuery<QHash<QString, qint64>>>;
 
 // The only way the rest of the application reads and writes the links table.
@@ -29,6 +36,10 @@ public:
     virtual LiveLinks watchTrashed() = 0;
     virtual QCoro::Task<std::optional<Link>> findById(QString id) = 0;
     virtual QCoro::Task<LinkList> search(QString query) = 0;
+    // The first links search() answers, in the same order: `limit` of them,
+    // or more (up to all) when they cost no more to find; and the number
+    // search() answers. Cheaper than search() when it finds many.
+    virtual QCoro::Task<LinkSearchPage> searchFirst(QString query, int limit) = 0;
     virtual QCoro::Task<LinkList> candidatesForHost(QString host) = 0;
     virtual LiveCountMap watchCountsByCategory() = 0;
     virtual LiveLinks watchRecentlyOpened(int limit) = 0;

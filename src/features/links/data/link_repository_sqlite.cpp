@@ -5,6 +5,8 @@
 #include "features/links/data/link_rows.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 std::string select(const char *rest)
@@ -167,6 +169,76 @@ LinkList LinkRepositorySqlite::searchSync(SqliteConnection &c, const QString &qu
                                 "ORDER BY title ASC, rowid ASC"));
     st.bind(1, pattern);
     return LinkRows::readAll(st);
+}
+
+LinkSearchPage LinkRepositorySqlite::searchFirstSync(SqliteConnection &c, const QString &query, int limit)
+{
+    const QString trimmed = query.trimmed();
+    const QString pattern = u'%' + trimmed + u'%';
+    // Where the index answers, it answers few rows: all of them are the page.
+    if (SearchIndex *index = c.searchIndex()) {
+        try {
+            if (auto rows = indexedSearch(c, *index, trimmed, pattern)) {
+                const qint64 total = rows->size();
+                return {std::move(*rows), total};
+            }
+        } catch (const DatabaseError &e) {
+            c.releaseStatements();
+            index->dropAfterFailure(c, e.code());
+        }
+    }
+    // One pass over the matches counts them and keeps the `limit` first in
+    // the order of searchSync() (title as SQLite's BINARY collation orders it,
+    // then rowid); only those rows are then read whole. Sorting and reading
+    // every match is what makes a search that finds a million links slow.
+    struct Key {
+        std::string title;
+        qint64 rowid;
+        bool operator<(const Key &o) const { return title != o.title ? title < o.title : rowid < o.rowid; }
+    };
+    const auto keep = static_cast<size_t>(std::max(limit, 0));
+    std::vector<Key> first; // a max-heap of the smallest keys seen so far
+    first.reserve(keep + 1);
+    qint64 total = 0;
+    auto &scan = c.prepare("SELECT rowid, title FROM links "
+                           "WHERE deleted_at IS NULL AND (title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1)");
+    scan.bind(1, pattern);
+    while (scan.step()) {
+        ++total;
+        if (keep == 0)
+            continue;
+        const std::string_view title = scan.utf8(1);
+        const qint64 rowid = scan.int64(0);
+        if (first.size() == keep) {
+            const Key &largest = first.front();
+            const int order = title.compare(largest.title);
+            if (order > 0 || (order == 0 && rowid > largest.rowid))
+                continue;
+            std::pop_heap(first.begin(), first.end());
+            first.pop_back();
+        }
+        first.push_back({std::string(title), rowid});
+        std::push_heap(first.begin(), first.end());
+    }
+    scan.finishRead();
+    std::sort_heap(first.begin(), first.end());
+    LinkSearchPage page;
+    page.total = total;
+    page.links.reserve(static_cast<qsizetype>(first.size()));
+    auto &row = c.prepare(select("WHERE rowid = ?1"));
+    for (const Key &key : first) {
+        row.reset().bind(1, key.rowid);
+        if (row.step())
+            page.links.append(LinkRows::read(row));
+    }
+    row.finishRead();
+    return page;
+}
+
+QCoro::Task<LinkSearchPage> LinkRepositorySqlite::searchFirst(QString query, int limit)
+{
+    auto job = [query, limit](SqliteConnection &c) { return searchFirstSync(c, query, limit); };
+    co_return co_await m_db.read(std::move(job));
 }
 
 QCoro::Task<LinkList> LinkRepositorySqlite::search(QString query)

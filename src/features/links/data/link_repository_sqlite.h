@@ -15,6 +15,7 @@ public:
     LiveLinks watchTrashed() override;
     QCoro::Task<std::optional<Link>> findById(QString id) override;
     QCoro::Task<LinkList> search(QString query) override;
+    QCoro::Task<LinkSearchPage> searchFirst(QString query, int limit) override;
     QCoro::Task<LinkList> candidatesForHost(QString host) override;
     LiveCountMap watchCountsByCategory() override;
     LiveLinks watchRecentlyOpened(int limit) override;
@@ -34,6 +35,7 @@ public:
     static LinkList watchInCategoryQuery(SqliteConnection &c, const QString &categoryId,
                                          const LinkList *previous = nullptr);
     static LinkList searchSync(SqliteConnection &c, const QString &query);
+    static LinkSearchPage searchFirstSync(SqliteConnection &c, const QString &query, int limit);
 
 private:
     LiveLinks observeList(const QString &key, std::string sql, std::function<void(SqliteStatement &)> bind = {});

@@ -2,8 +2,20 @@
 
 #include "features/search/application/search_query.h"
 
+void SearchAnswer::showFirst(SearchResults first, qint64 linkTotal)
+{
+    if (m_done)
+        return;
+    m_first = std::move(first);
+    m_firstLinkTotal = linkTotal;
+    m_hasFirst = true;
+    emit firstArrived();
+}
+
 void SearchAnswer::finish(SearchResults results)
 {
+    m_first = {};
+    m_hasFirst = false;
     m_results = std::move(results);
     m_done = true;
     m_failed = false;
@@ -39,6 +51,19 @@ QCoro::Task<> SearchAnswers::compute(std::weak_ptr<SearchAnswer> answer, QString
     // be gone by then, and the answer too when no screen shows it any more.
     SearchQuery &query = m_query;
     try {
+        // The first rows come from one pass that reads only those rows whole;
+        // an answer that is larger is then read whole while they are shown.
+        auto firstTask = query.runFirst(text, firstLinks);
+        SearchQuery::First first = co_await firstTask;
+        if (first.complete()) {
+            if (auto held = answer.lock())
+                held->finish(std::move(first.results));
+            co_return;
+        }
+        if (auto held = answer.lock())
+            held->showFirst(std::move(first.results), first.linkTotal);
+        else
+            co_return;
         auto task = query.run(text);
         SearchResults results = co_await task;
         if (auto held = answer.lock())

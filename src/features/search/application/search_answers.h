@@ -12,6 +12,9 @@
 class SearchQuery;
 
 // The answer to one query text: being computed, failed, or its results.
+// While a large answer is computed, its first rows are known already: every
+// category and the first links, in the answer's order, with the number of
+// links the whole answer holds.
 class SearchAnswer : public QObject {
     Q_OBJECT
 public:
@@ -21,16 +24,25 @@ public:
     bool loading() const { return !m_done; }
     bool failed() const { return m_done && m_failed; }
     const SearchResults &results() const { return m_results; }
+    // Only while loading: whether the first rows are there, and those.
+    bool hasFirst() const { return m_hasFirst; }
+    const SearchResults &first() const { return m_first; }
+    qint64 firstLinkTotal() const { return m_firstLinkTotal; }
 
+    void showFirst(SearchResults first, qint64 linkTotal);
     void finish(SearchResults results);
     void fail();
 
 signals:
+    void firstArrived();
     void finished();
 
 private:
     QString m_text;
     SearchResults m_results;
+    SearchResults m_first;
+    qint64 m_firstLinkTotal = 0;
+    bool m_hasFirst = false;
     bool m_done = false;
     bool m_failed = false;
 };
@@ -42,6 +54,10 @@ private:
 class SearchAnswers : public QObject {
     Q_OBJECT
 public:
+    // How many links an answer shows before the whole of it has arrived: more
+    // than the tallest window holds.
+    static constexpr int firstLinks = 200;
+
     explicit SearchAnswers(SearchQuery &query, QObject *parent = nullptr) : QObject(parent), m_query(query) { }
 
     // The answer for the trimmed text, started on first use.

@@ -10,3 +10,16 @@ QCoro::Task<SearchResults> SearchQuery::run(QString text)
     results.links = co_await m_links.search(trimmed);
     co_return results;
 }
+
+QCoro::Task<SearchQuery::First> SearchQuery::runFirst(QString text, int linkLimit)
+{
+    const QString trimmed = text.trimmed();
+    First first;
+    if (trimmed.isEmpty())
+        co_return first;
+    first.results.categories = co_await m_categories.search(trimmed);
+    LinkSearchPage page = co_await m_links.searchFirst(trimmed, linkLimit);
+    first.results.links = std::move(page.links);
+    first.linkTotal = page.total;
+    co_return first;
+}

@@ -16,6 +16,16 @@ public:
     // stores. Otherwise asks the category store, then the link store.
     QCoro::Task<SearchResults> run(QString text);
 
+    // What run() answers first: every category, its first links (at least
+    // `linkLimit` of them, see LinkRepository::searchFirst) and the number of
+    // links run() answers (`complete` when those are all).
+    struct First {
+        SearchResults results;
+        qint64 linkTotal = 0;
+        bool complete() const { return results.links.size() == linkTotal; }
+    };
+    QCoro::Task<First> runFirst(QString text, int linkLimit);
+
 private:
     CategoryRepository &m_categories;
     LinkRepository &m_links;

@@ -3,6 +3,8 @@
 #include "features/categories/application/category_counts_map.h"
 #include "features/links/presentation/link_variant_map.h"
 
+#include <algorithm>
+
 SearchResultRowsModel::SearchResultRowsModel(QObject *parent) : QAbstractListModel(parent) { }
 
 int SearchResultRowsModel::rowCount(const QModelIndex &parent) const
@@ -154,11 +156,37 @@ QHash<int, QByteArray> SearchResultRowsModel::roleNames() const
 void SearchResultRowsModel::setShown(SearchResults shown)
 {
     const int before = rowCount();
+    // The rest of an answer after its first rows: the rows shown stay where
+    // they are (and the list keeps its place), the new ones are added below.
+    const qsizetype had = m_shown.links.size();
+    if (had && shown.links.size() > had && shown.categories == m_shown.categories
+        && std::equal(m_shown.links.cbegin(), m_shown.links.cend(), shown.links.cbegin())) {
+        const int firstNew = before;
+        const int lastNew = before + static_cast<int>(shown.links.size() - had) - 1;
+        beginInsertRows(QModelIndex(), firstNew, lastNew);
+        m_shown = std::move(shown);
+        endInsertRows();
+        // The former last link is now in the middle.
+        emit dataChanged(index(firstNew - 1), index(firstNew - 1), {PositionRole});
+        emit countChanged();
+        emit shownChanged();
+        return;
+    }
     beginResetModel();
     m_shown = std::move(shown);
     endResetModel();
     if (rowCount() != before)
         emit countChanged();
+    emit shownChanged();
+}
+
+QStringList SearchResultRowsModel::linkIds() const
+{
+    QStringList ids;
+    ids.reserve(m_shown.links.size());
+    for (const Link &l : m_shown.links)
+        ids.append(l.id);
+    return ids;
 }
 
 void SearchResultRowsModel::setCounts(CategoryCountsMap *counts)

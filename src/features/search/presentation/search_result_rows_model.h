@@ -22,6 +22,8 @@ class SearchResultRowsModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the search screen's controller")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The ids of the links shown, in their order: what Ctrl+A selects.
+    Q_PROPERTY(QStringList linkIds READ linkIds NOTIFY shownChanged)
 public:
     enum Role {
         KindRole = Qt::UserRole + 1,
@@ -44,6 +46,7 @@ public:
     // The lists shown, in this order; replaces every row.
     void setShown(SearchResults shown);
     const SearchResults &shown() const { return m_shown; }
+    QStringList linkIds() const;
     // Where category rows take their counts from (none: counts unknown).
     void setCounts(CategoryCountsMap *counts);
 
@@ -54,6 +57,7 @@ public:
 
 signals:
     void countChanged();
+    void shownChanged();
 
 private:
     enum class Kind { CategoriesHeader, Category, LinksHeader, Link, None };

@@ -44,6 +44,7 @@ SearchScreenController::~SearchScreenController()
 {
     m_commitTimer.stop();
     disconnect(m_answerConnection);
+    disconnect(m_firstConnection);
     disconnect(m_recentConnection);
 }
 
@@ -141,11 +142,13 @@ void SearchScreenController::applyCommit(const QString &trimmed)
 void SearchScreenController::askForAnswer()
 {
     disconnect(m_answerConnection);
+    disconnect(m_firstConnection);
     // The former answer is let go: when no other screen shows its text, it
     // is dropped.
     m_answer.reset();
     m_refinable.reset();
     m_refinableAnswer = nullptr;
+    m_refinableSource = nullptr;
     if (m_committed.isEmpty() || !m_answers)
         return;
     // An index found out of step since the screen opened (another program
@@ -154,27 +157,39 @@ void SearchScreenController::askForAnswer()
         index->prepare();
     m_answer = m_answers->answerFor(m_committed);
     if (m_answer->loading()) {
-        m_answerConnection = connect(m_answer.get(), &SearchAnswer::finished, this, [this] {
+        const auto update = [this] {
             rebuild();
             emit stateChanged();
-        });
+        };
+        m_answerConnection = connect(m_answer.get(), &SearchAnswer::finished, this, update);
+        m_firstConnection = connect(m_answer.get(), &SearchAnswer::firstArrived, this, update);
     }
 }
 
 void SearchScreenController::rebuild()
 {
     const bool ready = m_answer && !m_answer->loading() && !m_answer->failed();
+    const bool first = m_answer && m_answer->loading() && m_answer->hasFirst();
+    const SearchResults *source = ready ? &m_answer->results() : first ? &m_answer->first() : nullptr;
     // An answer never changes once it has arrived: its refinements are made
-    // from one RefinableResults for as long as it is shown.
-    if (!ready) {
+    // from one RefinableResults for as long as it is shown (and its first
+    // rows from another until the whole answer is there).
+    if (!source) {
         m_refinable.reset();
-        m_refinableAnswer = nullptr;
-    } else if (m_refinableAnswer != m_answer.get()) {
-        m_refinable.emplace(m_answer->results());
+        m_refinableSource = nullptr;
+    } else if (m_refinableSource != source || m_refinableAnswer != m_answer.get()) {
+        m_refinable.emplace(*source);
+        m_refinableSource = source;
         m_refinableAnswer = m_answer.get();
     }
     const SearchResults refined = m_refinable ? m_refinable->refine(m_refineText) : SearchResults();
     m_counts = SearchRefinement::countsOf(refined);
+    // Unrefined first rows count the whole answer: the chips show the same
+    // numbers before and after the rest arrives.
+    if (first && m_refineText.trimmed().isEmpty()) {
+        m_counts.links = static_cast<int>(m_answer->firstLinkTotal());
+        m_counts.all = m_counts.categories + m_counts.links;
+    }
     m_rows.setShown(SearchRefinement::shown(refined, m_filter));
     emit resultsChanged();
 }
@@ -211,11 +226,11 @@ QString SearchScreenController::state() const
 {
     if (m_committed.isEmpty())
         return recentSearches().isEmpty() ? QStringLiteral("prompt") : QStringLiteral("recent");
-    if (!m_answer || m_answer->loading())
+    if (!m_answer || (m_answer->loading() && !m_answer->hasFirst()))
         return QStringLiteral("loading");
     if (m_answer->failed())
         return QStringLiteral("failed");
-    if (m_answer->results().isEmpty())
+    if (!m_answer->loading() && m_answer->results().isEmpty())
         return QStringLiteral("noResults");
     return QStringLiteral("results");
 }
@@ -278,4 +293,9 @@ void SearchScreenController::record(const QString &text)
 {
     if (m_recent)
         m_recent->record(text);
+}
+
+bool SearchScreenController::complete() const
+{
+    return !m_answer || !m_answer->loading();
 }

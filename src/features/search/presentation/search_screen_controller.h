@@ -34,8 +34,11 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString refineText READ refineText WRITE setRefineText NOTIFY refineTextChanged)
     // "all", "categories" or "links".
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
-    // "prompt", "recent", "loading", "failed", "noResults" or "results".
+    // "prompt", "recent", "loading", "failed", "noResults" or "results"
+    // (also while the rest of a large answer is read behind its first rows).
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    // The whole answer is shown (not only its first rows).
+    Q_PROPERTY(bool complete READ complete NOTIFY stateChanged)
     Q_PROPERTY(int allCount READ allCount NOTIFY resultsChanged)
     Q_PROPERTY(int categoryCount READ categoryCount NOTIFY resultsChanged)
     Q_PROPERTY(int linkCount READ linkCount NOTIFY resultsChanged)
@@ -70,6 +73,7 @@ public:
     QString filter() const;
     void setFilter(const QString &filter);
     QString state() const;
+    bool complete() const;
     int allCount() const { return m_counts.all; }
     int categoryCount() const { return m_counts.categories; }
     int linkCount() const { return m_counts.links; }
@@ -128,6 +132,7 @@ private:
     QMetaObject::Connection m_recentConnection;
     std::shared_ptr<SearchAnswer> m_answer;
     QMetaObject::Connection m_answerConnection;
+    QMetaObject::Connection m_firstConnection;
     QTimer m_commitTimer;
     QString m_query;
     QString m_committed;
@@ -137,5 +142,6 @@ private:
     // The shown answer's refinements, and which answer they are of.
     std::optional<RefinableResults> m_refinable;
     const SearchAnswer *m_refinableAnswer = nullptr;
+    const SearchResults *m_refinableSource = nullptr;
     SearchResultRowsModel m_rows;
 };
