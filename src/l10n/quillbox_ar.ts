@@ -683,7 +683,7 @@
             </translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="383" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>يتداخل ترميز هذا الملف بعمق يفوق ما يكون عليه ملف تصدير للإشارات المرجعية.</translation>
         </message>
@@ -699,7 +699,7 @@
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="131" />
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="385" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>تتداخل المجلدات في هذا الملف بأكثر من %1 مستوى. لم يُستورد أي شيء.</translation>
         </message>
@@ -709,7 +709,7 @@
             <translation>تتعذّر قراءة الإشارات المرجعية لهذا المتصفح: %1</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="391" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>تستغرق قراءة هذا الملف كملف تصدير للإشارات المرجعية وقتًا طويلًا جدًا.</translation>
         </message>
@@ -3049,7 +3049,7 @@
         <name>LinkTile</name>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="56" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="326" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="329" />
             <source>Favorite</source>
             <translation>مفضّل</translation>
         </message>
@@ -3089,17 +3089,17 @@
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="358" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="361" />
             <source>Copy %1</source>
             <translation>نسخ رابط %1</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="365" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="368" />
             <source>More options</source>
             <translation>مزيد من الخيارات</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="366" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="369" />
             <source>More options for %1</source>
             <translation>مزيد من الخيارات لـ %1</translation>
         </message>
@@ -3283,64 +3283,64 @@
     <context>
         <name>SearchScreen</name>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="91" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
             <source>Back</source>
             <translation>رجوع</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="98" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="113" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="135" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="165" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="211" />
             <source>Preparing faster search… %1%</source>
             <translation>جارٍ تجهيز البحث السريع… %1%</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="175" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="220" />
             <source>Preparing faster search</source>
             <translation>جارٍ تجهيز البحث السريع</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="201" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="246" />
             <source>Search your categories and links</source>
             <translation>ابحث في تصنيفاتك وروابطك</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="227" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
             <source>Searching</source>
             <translation>جارٍ البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="235" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="280" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="243" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="270" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="288" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="315" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="337" />
             <source>Search results</source>
             <translation>نتائج البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>
@@ -3936,7 +3936,7 @@
     <context>
         <name>UsageListScreen</name>
         <message>
-            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="72" />
+            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="99" />
             <source>Nothing to show yet</source>
             <translation>لا يوجد ما يُعرض بعد</translation>
         </message>

@@ -599,7 +599,7 @@
             <translation>1 bookmark skipped</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="361" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="383" />
             <source>That file nests its markup too deeply to be a bookmark export.</source>
             <translation>That file nests its markup too deeply to be a bookmark export.</translation>
         </message>
@@ -615,7 +615,7 @@
         </message>
         <message>
             <location filename="../features/bookmark_import/domain/chromium_bookmarks_reader.cpp" line="131" />
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="363" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="385" />
             <source>That file nests its folders more than %1 levels deep. Nothing was imported.</source>
             <translation>That file nests its folders more than %1 levels deep. Nothing was imported.</translation>
         </message>
@@ -625,7 +625,7 @@
             <translation>That browser's bookmarks can't be read: %1</translation>
         </message>
         <message>
-            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="369" />
+            <location filename="../features/bookmark_import/domain/netscape_bookmark_parser.cpp" line="391" />
             <source>That file takes too long to read as a bookmark export.</source>
             <translation>That file takes too long to read as a bookmark export.</translation>
         </message>
@@ -2901,7 +2901,7 @@
         <name>LinkTile</name>
         <message>
             <location filename="../features/links/presentation/LinkTile.qml" line="56" />
-            <location filename="../features/links/presentation/LinkTile.qml" line="326" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="329" />
             <source>Favorite</source>
             <translation>Favorite</translation>
         </message>
@@ -2941,17 +2941,17 @@
             <translation>Delete</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="358" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="361" />
             <source>Copy %1</source>
             <translation>Copy %1</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="365" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="368" />
             <source>More options</source>
             <translation>More options</translation>
         </message>
         <message>
-            <location filename="../features/links/presentation/LinkTile.qml" line="366" />
+            <location filename="../features/links/presentation/LinkTile.qml" line="369" />
             <source>More options for %1</source>
             <translation>More options for %1</translation>
         </message>
@@ -3135,64 +3135,64 @@
     <context>
         <name>SearchScreen</name>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="91" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
             <source>Back</source>
             <translation>Back</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="98" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="113" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="135" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="165" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="211" />
             <source>Preparing faster search… %1%</source>
             <translation>Preparing faster search… %1%</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="175" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="220" />
             <source>Preparing faster search</source>
             <translation>Preparing faster search</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="201" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="246" />
             <source>Search your categories and links</source>
             <translation>Search your categories and links</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="227" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
             <source>Searching</source>
             <translation>Searching</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="235" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="280" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="243" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="270" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="288" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="315" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="337" />
             <source>Search results</source>
             <translation>Search results</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
@@ -3784,7 +3784,7 @@
     <context>
         <name>UsageListScreen</name>
         <message>
-            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="72" />
+            <location filename="../features/dashboard/presentation/UsageListScreen.qml" line="99" />
             <source>Nothing to show yet</source>
             <translation>Nothing to show yet</translation>
         </message>
