@@ -17,6 +17,7 @@ struct CliArguments {
     bool yes = false;
     bool dryRun = false;
     bool topLevel = false;
+    bool letterVariants = false;
     bool help = false;
     bool version = false;
 

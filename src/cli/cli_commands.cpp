@@ -493,10 +493,11 @@ QCoro::Task<> CliCommands::list()
 QCoro::Task<> CliCommands::search()
 {
     const QString text = m_args.positional.first();
-    auto job = [text](SqliteConnection &c) {
+    const bool letterVariants = m_args.letterVariants;
+    auto job = [text, letterVariants](SqliteConnection &c) {
         const CategoryPaths paths(activeCategories(c));
         QList<Listed> out;
-        for (const Link &l : LinkRepositorySqlite::searchSync(c, text))
+        for (const Link &l : LinkRepositorySqlite::searchSync(c, text, letterVariants))
             out.append({l, paths.pathOf(l.categoryId)});
         return out; // the store's order: by title
     };

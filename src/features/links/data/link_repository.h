@@ -28,7 +28,10 @@ public:
     virtual QCoro::Task<LinkList> trashed() = 0;
     virtual LiveLinks watchTrashed() = 0;
     virtual QCoro::Task<std::optional<Link>> findById(QString id) = 0;
-    virtual QCoro::Task<LinkList> search(QString query) = 0;
+    // Links whose title, address or description contain `query` (LIKE,
+    // ASCII case only); with `letterVariants` also those that contain it
+    // when both are folded (foldLetters()): always a superset.
+    virtual QCoro::Task<LinkList> search(QString query, bool letterVariants) = 0;
     virtual QCoro::Task<LinkList> candidatesForHost(QString host) = 0;
     virtual LiveCountMap watchCountsByCategory() = 0;
     virtual LiveLinks watchRecentlyOpened(int limit) = 0;

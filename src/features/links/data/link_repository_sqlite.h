@@ -14,7 +14,7 @@ public:
     QCoro::Task<LinkList> trashed() override;
     LiveLinks watchTrashed() override;
     QCoro::Task<std::optional<Link>> findById(QString id) override;
-    QCoro::Task<LinkList> search(QString query) override;
+    QCoro::Task<LinkList> search(QString query, bool letterVariants) override;
     QCoro::Task<LinkList> candidatesForHost(QString host) override;
     LiveCountMap watchCountsByCategory() override;
     LiveLinks watchRecentlyOpened(int limit) override;
@@ -33,7 +33,7 @@ public:
     static LinkList inCategorySync(SqliteConnection &c, const QString &categoryId);
     static LinkList watchInCategoryQuery(SqliteConnection &c, const QString &categoryId,
                                          const LinkList *previous = nullptr);
-    static LinkList searchSync(SqliteConnection &c, const QString &query);
+    static LinkList searchSync(SqliteConnection &c, const QString &query, bool letterVariants = false);
 
 private:
     LiveLinks observeList(const QString &key, std::string sql, std::function<void(SqliteStatement &)> bind = {});

@@ -13,8 +13,9 @@ public:
     SearchQuery(CategoryRepository &categories, LinkRepository &links) : m_categories(categories), m_links(links) {}
 
     // Trims the text; a blank text answers empty lists without touching the
-    // stores. Otherwise asks the category store, then the link store.
-    QCoro::Task<SearchResults> run(QString text);
+    // stores. Otherwise asks the category store, then the link store; with
+    // `letterVariants` both also match folded text (foldLetters()).
+    QCoro::Task<SearchResults> run(QString text, bool letterVariants = false);
 
 private:
     CategoryRepository &m_categories;
