@@ -1987,7 +1987,7 @@
             <translation>لا يمكن نقل المحتويات إلى أحد التصنيفات الفرعية للتصنيف الذي يجري حذفه.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="91" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>لا يمكن نقل التصنيفات إلى داخلها أو إلى تصنيفاتها الفرعية.</translation>
         </message>
@@ -3187,64 +3187,74 @@
     <context>
         <name>SearchScreen</name>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="91" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="92" />
             <source>Back</source>
             <translation>رجوع</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="98" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="113" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="99" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="114" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="129" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="148" />
+            <source>Match letter variants</source>
+            <translation>مطابقة أشكال الحروف</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="149" />
+            <source>Ignore accents, case and Arabic letter forms</source>
+            <translation>تجاهل علامات التشكيل وحالة الأحرف وأشكال الحروف العربية</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="183" />
             <source>Preparing faster search… %1%</source>
             <translation>جارٍ تجهيز البحث السريع… %1%</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="175" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="192" />
             <source>Preparing faster search</source>
             <translation>جارٍ تجهيز البحث السريع</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="201" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="218" />
             <source>Search your categories and links</source>
             <translation>ابحث في تصنيفاتك وروابطك</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="227" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="244" />
             <source>Searching</source>
             <translation>جارٍ البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="235" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="252" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="243" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="270" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="260" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="287" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="309" />
             <source>Search results</source>
             <translation>نتائج البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="342" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="342" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>

@@ -1879,7 +1879,7 @@
             <translation>Cannot move contents into a descendant of the category being deleted.</translation>
         </message>
         <message>
-            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="87" />
+            <location filename="../features/bulk_actions/application/bulk_action_service.cpp" line="91" />
             <source>Cannot move categories into themselves or their own descendants.</source>
             <translation>Cannot move categories into themselves or their own descendants.</translation>
         </message>
@@ -3047,64 +3047,74 @@
     <context>
         <name>SearchScreen</name>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="91" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="92" />
             <source>Back</source>
             <translation>Back</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="98" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="113" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="99" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="114" />
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="129" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="148" />
+            <source>Match letter variants</source>
+            <translation>Match letter variants</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="149" />
+            <source>Ignore accents, case and Arabic letter forms</source>
+            <translation>Ignore accents, case and Arabic letter forms</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="183" />
             <source>Preparing faster search… %1%</source>
             <translation>Preparing faster search… %1%</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="175" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="192" />
             <source>Preparing faster search</source>
             <translation>Preparing faster search</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="201" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="218" />
             <source>Search your categories and links</source>
             <translation>Search your categories and links</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="227" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="244" />
             <source>Searching</source>
             <translation>Searching</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="235" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="252" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="243" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="270" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="260" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="287" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="292" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="309" />
             <source>Search results</source>
             <translation>Search results</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="342" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="325" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="342" />
             <source>Links</source>
             <translation>Links</translation>
         </message>
