@@ -144,6 +144,10 @@ Rectangle {
         anchors.top: queryBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        // Its icon and switch line up with the results' column.
+        anchors.leftMargin: Math.max(0, root.sidePadding - leftPadding)
+        anchors.rightMargin: Math.max(0, root.sidePadding - rightPadding)
+        width: undefined
         iconName: "translate"
         title: qsTr("Match letter variants")
         subtitle: qsTr("Ignore accents, case and Arabic letter forms")
