@@ -129,7 +129,7 @@ void BM_Search_Store(benchmark::State &state)
     Store &s = store();
     qsizetype rows = 0;
     for (auto _ : state) {
-        const LinkList found = awaitTask(s.links.search(BenchLibrary::searchWord));
+        const LinkList found = awaitTask(s.links.search(BenchLibrary::searchWord, false));
         rows = found.size();
     }
     state.counters["rows"] = double(rows);

@@ -16,6 +16,7 @@
 #include "library_generator.h"
 
 #include "core/database/search_index.h"
+#include "core/utils/letter_fold.h"
 #include "features/links/data/link_repository_sqlite.h"
 
 #include <QCoreApplication>
@@ -170,6 +171,9 @@ int main(int argc, char **argv)
 
     struct Result {
         Timings indexed, scan;
+        // The same queries matching letter variants, through the same index.
+        Timings foldedIndexed, foldedScan;
+        qint64 foldedRows = 0;
         int mismatches = 0;
         qint64 rows = 0;
         int indexedQueries = 0;
@@ -196,7 +200,20 @@ int main(int argc, char **argv)
             for (qsizetype i = 0; same && i < fast.size(); ++i)
                 same = fast[i].id == slow[i].id;
             r.mismatches += same ? 0 : 1;
-            const auto expression = SearchIndex::narrowingExpression(q.trimmed());
+            t.start();
+            const LinkList foldedFast = LinkRepositorySqlite::searchSync(c, q, true);
+            r.foldedIndexed.ms << t.nsecsElapsed() / 1e6;
+            c.releaseStatements();
+            t.start();
+            const LinkList foldedSlow = LinkRepositorySqlite::searchSync(plain, q, true);
+            r.foldedScan.ms << t.nsecsElapsed() / 1e6;
+            plain.releaseStatements();
+            r.foldedRows += foldedFast.size();
+            same = foldedFast.size() == foldedSlow.size();
+            for (qsizetype i = 0; same && i < foldedFast.size(); ++i)
+                same = foldedFast[i].id == foldedSlow[i].id;
+            r.mismatches += same ? 0 : 1;
+            const auto expression = SearchIndex::narrowingExpression(foldLetters(q.trimmed()));
             r.indexedQueries += expression && c.searchIndex()->countCandidates(c, *expression, 25000) < 25000;
         }
         return r;
@@ -261,6 +278,14 @@ int main(int argc, char **argv)
     std::printf("  %-14s median %8.2f ms   p95 %8.2f ms\n", "LIKE scan", r.scan.median(), r.scan.p95());
     std::printf("  indexed / scan: median %.3fx, p95 %.3fx\n", r.indexed.median() / r.scan.median(),
                 r.indexed.p95() / r.scan.p95());
+    std::printf("the same queries matching letter variants (%lld rows found in all), plain beside folded:\n",
+                static_cast<long long>(r.foldedRows));
+    std::printf("  %-14s plain median %8.2f ms p95 %8.2f ms   folded median %8.2f ms p95 %8.2f ms\n", "indexed",
+                r.indexed.median(), r.indexed.p95(), r.foldedIndexed.median(), r.foldedIndexed.p95());
+    std::printf("  %-14s plain median %8.2f ms p95 %8.2f ms   folded median %8.2f ms p95 %8.2f ms\n", "LIKE scan",
+                r.scan.median(), r.scan.p95(), r.foldedScan.median(), r.foldedScan.p95());
+    std::printf("  folded / plain, indexed: median %.3fx, p95 %.3fx\n", r.foldedIndexed.median() / r.indexed.median(),
+                r.foldedIndexed.p95() / r.indexed.p95());
     std::printf("first build of the index: median of 3 %.0f ms (database thread CPU %.0f ms), %.2fx the 3 s target\n",
                 buildMs, buildCpuMs, buildMs / 3000.0);
     std::printf("opening: first statement %.1f ms with the index deferred (window), %.1f ms attached at once (cli)\n",

@@ -75,8 +75,8 @@ void BM_SearchStores(benchmark::State &state)
     const QString q = queryOf(static_cast<int>(state.range(0)));
     qsizetype found = 0;
     for (auto _ : state) {
-        const CategoryList categories = awaitTask(g_store->categories.search(q));
-        const LinkList links = awaitTask(g_store->links.search(q));
+        const CategoryList categories = awaitTask(g_store->categories.search(q, false));
+        const LinkList links = awaitTask(g_store->links.search(q, false));
         found = categories.size() + links.size();
     }
     state.counters["results"] = double(found);

@@ -21,7 +21,7 @@ const QList<CommandShape> &commands()
         {"import-bookmarks", 1, 1, {QStringLiteral("--into"), QStringLiteral("--top-level"), QStringLiteral("--dry-run")}},
         {"add", 1, 1, {QStringLiteral("--title"), QStringLiteral("--category")}},
         {"list", 0, 0, {QStringLiteral("--category")}},
-        {"search", 1, 1, {}},
+        {"search", 1, 1, {QStringLiteral("--letter-variants")}},
         {"duplicates", 0, 0, {}},
         {"stats", 0, 0, {}},
         {"check-links", 0, 0, {QStringLiteral("--category")}},
@@ -48,7 +48,9 @@ QString CliArguments::usage()
         "  add URL [--title T] [--category \"Path\"]\n"
         "                                     add a link (the category path is created when missing)\n"
         "  list [--category \"Path\"]           list the links (of one category)\n"
-        "  search TEXT                        find links by title, address or description\n"
+        "  search TEXT [--letter-variants]    find links by title, address or description; with\n"
+        "                                     --letter-variants also where they differ in case,\n"
+        "                                     accents or Arabic letter forms (\"ecole\" finds \"École\")\n"
         "  duplicates                         links that point to the same address\n"
         "  stats                              counts of the library\n"
         "  check-links [--category \"Path\"]    ask every live link (of one category and those below it)\n"
@@ -123,6 +125,8 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             flag(out.topLevel);
         else if (arg == QLatin1String("--list"))
             flag(out.listProfiles);
+        else if (arg == QLatin1String("--letter-variants"))
+            flag(out.letterVariants);
         else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
             flag(out.help);
         else if (arg == QLatin1String("--version"))

@@ -18,6 +18,7 @@ struct CliArguments {
     bool dryRun = false;
     bool topLevel = false;
     bool listProfiles = false; // import-browser --list
+    bool letterVariants = false;
     bool help = false;
     bool version = false;
 

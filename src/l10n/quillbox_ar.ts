@@ -364,6 +364,27 @@
             <translation>نسخة احتياطية من %1: %2، %3</translation>
         </message>
         <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
+            <source>Export data</source>
+            <translation>تصدير البيانات</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="269" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
+            <source>Import data</source>
+            <translation>استيراد البيانات</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="276" />
+            <source>Restore backup?</source>
+            <translation>استعادة النسخة الاحتياطية؟</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="247" />
+            <source>Backup saved to %1</source>
+            <translation>حُفظت النسخة الاحتياطية في %1</translation>
+        </message>
+        <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="192" />
             <source>Export bookmarks</source>
             <translation>تصدير الإشارات المرجعية</translation>
@@ -391,16 +412,6 @@
             <translation>أُلغي التصدير. لم يُحفظ أي شيء.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
-            <source>Export data</source>
-            <translation>تصدير البيانات</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="247" />
-            <source>Backup saved to %1</source>
-            <translation>حُفظت النسخة الاحتياطية في %1</translation>
-        </message>
-        <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="248" />
             <source>Open folder</source>
             <translation>فتح المجلد</translation>
@@ -409,17 +420,6 @@
             <location filename="../features/backup/presentation/backup_actions.cpp" line="278" />
             <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
             <translation>يستبدل هذا كل التصنيفات والروابط والإعدادات الحالية. تُحفظ نسخة منها أولًا في مجلد النسخ الاحتياطية.</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="269" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
-            <source>Import data</source>
-            <translation>استيراد البيانات</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="276" />
-            <source>Restore backup?</source>
-            <translation>استعادة النسخة الاحتياطية؟</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="305" />
@@ -3283,64 +3283,74 @@
     <context>
         <name>SearchScreen</name>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="129" />
             <source>Back</source>
             <translation>رجوع</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="135" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="136" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="151" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="165" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="211" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="197" />
+            <source>Match letter variants</source>
+            <translation>مطابقة أشكال الحروف</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="198" />
+            <source>Ignore accents, case and Arabic letter forms</source>
+            <translation>تجاهل علامات التشكيل وحالة الأحرف وأشكال الحروف العربية</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="232" />
             <source>Preparing faster search… %1%</source>
             <translation>جارٍ تجهيز البحث السريع… %1%</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="220" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="241" />
             <source>Preparing faster search</source>
             <translation>جارٍ تجهيز البحث السريع</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="246" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="267" />
             <source>Search your categories and links</source>
             <translation>ابحث في تصنيفاتك وروابطك</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="293" />
             <source>Searching</source>
             <translation>جارٍ البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="280" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="301" />
             <source>Something went wrong</source>
             <translation>حدث خطأ ما</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="288" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="315" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="309" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="336" />
             <source>No results for “%1”</source>
             <translation>لا توجد نتائج لـ “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="337" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="358" />
             <source>Search results</source>
             <translation>نتائج البحث</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="396" />
             <source>Categories</source>
             <translation>التصنيفات</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="396" />
             <source>Links</source>
             <translation>الروابط</translation>
         </message>

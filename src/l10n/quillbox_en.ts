@@ -324,6 +324,27 @@
             <translation>Backup from %1: %2, %3</translation>
         </message>
         <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
+            <source>Export data</source>
+            <translation>Export data</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="269" />
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
+            <source>Import data</source>
+            <translation>Import data</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="276" />
+            <source>Restore backup?</source>
+            <translation>Restore backup?</translation>
+        </message>
+        <message>
+            <location filename="../features/backup/presentation/backup_actions.cpp" line="247" />
+            <source>Backup saved to %1</source>
+            <translation>Backup saved to %1</translation>
+        </message>
+        <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="192" />
             <source>Export bookmarks</source>
             <translation>Export bookmarks</translation>
@@ -347,16 +368,6 @@
             <translation>Export cancelled. Nothing was saved.</translation>
         </message>
         <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="237" />
-            <source>Export data</source>
-            <translation>Export data</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="247" />
-            <source>Backup saved to %1</source>
-            <translation>Backup saved to %1</translation>
-        </message>
-        <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="248" />
             <source>Open folder</source>
             <translation>Open folder</translation>
@@ -365,17 +376,6 @@
             <location filename="../features/backup/presentation/backup_actions.cpp" line="278" />
             <source>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</source>
             <translation>This replaces all current categories, links, and settings. A copy of them is kept in the backups folder first.</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="269" />
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="280" />
-            <source>Import data</source>
-            <translation>Import data</translation>
-        </message>
-        <message>
-            <location filename="../features/backup/presentation/backup_actions.cpp" line="276" />
-            <source>Restore backup?</source>
-            <translation>Restore backup?</translation>
         </message>
         <message>
             <location filename="../features/backup/presentation/backup_actions.cpp" line="305" />
@@ -3135,64 +3135,74 @@
     <context>
         <name>SearchScreen</name>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="128" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="129" />
             <source>Back</source>
             <translation>Back</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="135" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="150" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="136" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="151" />
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="165" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="166" />
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="211" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="197" />
+            <source>Match letter variants</source>
+            <translation>Match letter variants</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="198" />
+            <source>Ignore accents, case and Arabic letter forms</source>
+            <translation>Ignore accents, case and Arabic letter forms</translation>
+        </message>
+        <message>
+            <location filename="../features/search/presentation/SearchScreen.qml" line="232" />
             <source>Preparing faster search… %1%</source>
             <translation>Preparing faster search… %1%</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="220" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="241" />
             <source>Preparing faster search</source>
             <translation>Preparing faster search</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="246" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="267" />
             <source>Search your categories and links</source>
             <translation>Search your categories and links</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="272" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="293" />
             <source>Searching</source>
             <translation>Searching</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="280" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="301" />
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="288" />
-            <location filename="../features/search/presentation/SearchScreen.qml" line="315" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="309" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="336" />
             <source>No results for “%1”</source>
             <translation>No results for “%1”</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="337" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="358" />
             <source>Search results</source>
             <translation>Search results</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="396" />
             <source>Categories</source>
             <translation>Categories</translation>
         </message>
         <message>
-            <location filename="../features/search/presentation/SearchScreen.qml" line="375" />
+            <location filename="../features/search/presentation/SearchScreen.qml" line="396" />
             <source>Links</source>
             <translation>Links</translation>
         </message>

@@ -390,6 +390,32 @@ private slots:
         QVERIFY(none.out.isEmpty());
     }
 
+    void searchWithLetterVariants()
+    {
+        QTemporaryDir dir;
+        RUN_OK(cli({"add", "https://a.example/", "--title", "École du soir"}, dir.path()));
+        RUN_OK(cli({"add", "https://b.example/", "--title", "مكتبة المدينة"}, dir.path()));
+        RUN_OK(cli({"add", "https://c.example/", "--title", "Ecole plain"}, dir.path()));
+        const auto titles = [](const Run &run) {
+            QStringList out;
+            for (const QJsonValue &v : run.json().array())
+                out << v.toObject().value("title").toString();
+            return out;
+        };
+        const Run plain = cli({"search", "ecole", "--json"}, dir.path());
+        RUN_OK(plain);
+        QCOMPARE(titles(plain), QStringList{"Ecole plain"});
+        const Run folded = cli({"search", "ecole", "--letter-variants", "--json"}, dir.path());
+        RUN_OK(folded);
+        QCOMPARE(titles(folded), (QStringList{"Ecole plain", "École du soir"}));
+        const Run arabic = cli({"search", "--letter-variants", "مكتبه", "--json"}, dir.path());
+        RUN_OK(arabic);
+        QCOMPARE(titles(arabic), QStringList{"مكتبة المدينة"});
+        // Only search takes it.
+        const Run wrong = cli({"list", "--letter-variants"}, dir.path());
+        QCOMPARE(wrong.code, 1);
+    }
+
     void exportAndRestoreRoundTrip()
     {
         QTemporaryDir source;

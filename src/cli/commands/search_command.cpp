@@ -13,10 +13,11 @@
 QCoro::Task<> runSearch(CommandContext &ctx)
 {
     const QString text = ctx.args.positional.first();
-    auto job = [text](SqliteConnection &c) {
+    const bool letterVariants = ctx.args.letterVariants;
+    auto job = [text, letterVariants](SqliteConnection &c) {
         const CategoryPaths paths(LibraryReads::activeCategories(c));
         QList<Listed> out;
-        for (const Link &l : LinkRepositorySqlite::searchSync(c, text))
+        for (const Link &l : LinkRepositorySqlite::searchSync(c, text, letterVariants))
             out.append({l, paths.pathOf(l.categoryId)});
         return out; // the store's order: by title
     };

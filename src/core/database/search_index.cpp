@@ -49,6 +49,13 @@ constexpr const char *kCreateSums =
     "links INTEGER NOT NULL, "
     "hash_sum INTEGER NOT NULL)";
 
+// The terms are those of the folded text (quillbox_fold): one index then
+// serves both ways of searching. Folding maps each character on its own and
+// folds ASCII letters of either case alike, so a text that LIKE matches in
+// the plain way also holds, folded, every trigram of the folded query; and
+// a folded match holds them by definition. The plain search keeps its LIKE
+// over the real text as the final word.
+//
 // Triggers that keep the index in step. SQLite takes no schema names on
 // the tables a trigger writes: the index's table names are its own, so they
 // resolve to the attached file. The row id is the link row's own, which is
@@ -72,13 +79,13 @@ constexpr const char *kCreateSums =
 constexpr const char *kMaintainTriggers =
     "CREATE TEMP TRIGGER quillbox_search_links_insert AFTER INSERT ON main.links WHEN " QB_FED " BEGIN "
     "INSERT INTO link_terms (rowid, title, url, description) "
-    "VALUES (new.rowid, new.title, new.url, new.description); "
+    "VALUES (new.rowid, quillbox_fold(new.title), quillbox_fold(new.url), quillbox_fold(new.description)); "
     QB_ADD("new")
     "UPDATE index_state SET link_count = link_count + 1 WHERE id = 1; "
     "END;"
     "CREATE TEMP TRIGGER quillbox_search_links_delete AFTER DELETE ON main.links WHEN " QB_FED " BEGIN "
     "INSERT INTO link_terms (link_terms, rowid, title, url, description) "
-    "VALUES ('delete', old.rowid, old.title, old.url, old.description); "
+    "VALUES ('delete', old.rowid, quillbox_fold(old.title), quillbox_fold(old.url), quillbox_fold(old.description)); "
     QB_REMOVE("old")
     "UPDATE index_state SET link_count = link_count - 1 WHERE id = 1; "
     "END;"
@@ -87,9 +94,9 @@ constexpr const char *kMaintainTriggers =
     "CREATE TEMP TRIGGER quillbox_search_links_text AFTER UPDATE ON main.links "
     "WHEN (" QB_TEXT_CHANGED ") AND " QB_FED " BEGIN "
     "INSERT INTO link_terms (link_terms, rowid, title, url, description) "
-    "VALUES ('delete', old.rowid, old.title, old.url, old.description); "
+    "VALUES ('delete', old.rowid, quillbox_fold(old.title), quillbox_fold(old.url), quillbox_fold(old.description)); "
     "INSERT INTO link_terms (rowid, title, url, description) "
-    "VALUES (new.rowid, new.title, new.url, new.description); "
+    "VALUES (new.rowid, quillbox_fold(new.title), quillbox_fold(new.url), quillbox_fold(new.description)); "
     QB_REMOVE("old")
     QB_ADD("new")
     "END;";
@@ -665,7 +672,8 @@ void SearchIndex::build(SqliteConnection &c)
             m_progress(0, count);
         try {
             c.exec("INSERT INTO " QB_S ".link_terms (rowid, title, url, description) "
-                   "SELECT rowid, title, url, description FROM main.links WHERE quillbox_build_tick() "
+                   "SELECT rowid, quillbox_fold(title), quillbox_fold(url), quillbox_fold(description) "
+                   "FROM main.links WHERE quillbox_build_tick() "
                    "ORDER BY rowid");
         } catch (...) {
             sqlite3_create_function_v2(c.handle(), "quillbox_build_tick", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,

@@ -73,7 +73,9 @@ public:
     bool dropAfterFailure(SqliteConnection &c, int sqliteCode);
 
     // The FTS5 expression that every row matching LIKE '%query%' in some
-    // column also matches: the trigrams of each literal run of three or more
+    // column also matches, given the folded query (foldLetters(); the index
+    // holds folded text), whether the search then compares plainly or
+    // folded: the trigrams of each literal run of three or more
     // characters between the wildcards, each quoted, all required. None when
     // the query has no such run (the scan must answer it).
     static std::optional<QString> narrowingExpression(const QString &trimmedQuery);
@@ -96,7 +98,7 @@ public:
     // Schema name the index is attached under, for queries that join it.
     static constexpr const char *schemaName = "quillbox_search";
     // Bumped when the index's tables change shape; an older file is rebuilt.
-    static constexpr int formatVersion = 3;
+    static constexpr int formatVersion = 4;
     // Row ids per range of the stored sums: log2 of it.
     static constexpr int rangeBits = 16;
 

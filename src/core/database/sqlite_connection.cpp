@@ -1,4 +1,5 @@
 #include "core/database/sqlite_connection.h"
+#include "core/utils/letter_fold.h"
 
 #include "core/database/search_index.h"
 
@@ -230,6 +231,33 @@ std::optional<Instant> SqliteStatement::optInstant(int column) const
     if (isNull(column))
         return std::nullopt;
     return instant(column);
+}
+
+namespace {
+// quillbox_fold(text): foldLetters() for SQL, so an index and a search fold
+// the same way. NULL stays NULL.
+void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = static_cast<const char16_t *>(sqlite3_value_text16(argv[0]));
+    const int bytes = sqlite3_value_bytes16(argv[0]);
+    if (!text) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    const QString folded = foldLetters(QStringView(text, bytes / 2));
+    sqlite3_result_text16(ctx, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+} // namespace
+
+SqliteConnection::SqliteConnection(sqlite3 *db) : m_db(db)
+{
+    if (m_db)
+        sqlite3_create_function_v2(m_db, "quillbox_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                   nullptr, &foldFunction, nullptr, nullptr, nullptr);
 }
 
 SqliteConnection::~SqliteConnection()

@@ -99,7 +99,8 @@ private:
 // The single connection. Lives on the database worker thread only.
 class SqliteConnection {
 public:
-    explicit SqliteConnection(sqlite3 *db) : m_db(db) {}
+    // Registers the application's SQL functions (quillbox_fold) on `db`.
+    explicit SqliteConnection(sqlite3 *db);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;

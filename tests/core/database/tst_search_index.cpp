@@ -4,6 +4,7 @@
 // bypassed when it is missing, damaged or out of step, never costing a write.
 #include "core/database/app_database.h"
 #include "core/database/search_index.h"
+#include "core/utils/letter_fold.h"
 #include "features/links/data/link_repository_sqlite.h"
 #include "features/links/data/link_rows.h"
 #include "support/async_test.h"
@@ -111,6 +112,26 @@ QStringList plainLike(const QString &libraryPath, const QString &query)
     return ids;
 }
 
+// The folded search's answer by its definition, over the whole table with
+// no index attached: plain LIKE or folded LIKE, in the store's order.
+QStringList foldedLike(const QString &libraryPath, const QString &query)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(libraryPath.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    SqliteConnection c(h); // registers quillbox_fold; no index attached
+    {
+        auto &st = c.prepare("SELECT id FROM main.links WHERE deleted_at IS NULL AND "
+                             "(title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1 OR quillbox_fold(title) LIKE ?2 "
+                             "OR quillbox_fold(url) LIKE ?2 OR quillbox_fold(description) LIKE ?2) "
+                             "ORDER BY title ASC, rowid ASC");
+        st.bind(1, u'%' + query.trimmed() + u'%').bind(2, u'%' + foldLetters(query.trimmed()) + u'%');
+        QStringList ids;
+        while (st.step())
+            ids << st.text(0);
+        return ids;
+    }
+}
+
 QStringList idsOf(const LinkList &links)
 {
     QStringList ids;
@@ -127,9 +148,11 @@ void addLinks(AppDatabase &db, const QList<Link> &links)
     }));
 }
 
-QStringList search(AppDatabase &db, const QString &query)
+QStringList search(AppDatabase &db, const QString &query, bool letterVariants = false)
 {
-    return await(db.read([query](SqliteConnection &c) { return idsOf(LinkRepositorySqlite::searchSync(c, query)); }));
+    return await(db.read([query, letterVariants](SqliteConnection &c) {
+        return idsOf(LinkRepositorySqlite::searchSync(c, query, letterVariants));
+    }));
 }
 
 bool indexReady(AppDatabase &db)
@@ -169,7 +192,7 @@ bool takesIndex(AppDatabase &db, const QString &query)
 {
     return await(db.read([query](SqliteConnection &c) {
         SearchIndex *index = c.searchIndex();
-        const auto expression = SearchIndex::narrowingExpression(query.trimmed());
+        const auto expression = SearchIndex::narrowingExpression(foldLetters(query.trimmed()));
         return index && expression && index->isReady(c) && index->countCandidates(c, *expression, 2000) < 2000;
     }));
 }
@@ -189,6 +212,11 @@ private slots:
     void narrowingExpression();
     void indexedSearchEqualsPlainLike_data();
     void indexedSearchEqualsPlainLike();
+    void letterVariantsAreASupersetOfPlain_data();
+    void letterVariantsAreASupersetOfPlain();
+    void letterVariantsFindTheFoldedForms_data();
+    void letterVariantsFindTheFoldedForms();
+    void indexOfAnOlderFormatIsRebuilt();
     void everyKindOfWriteKeepsItInStep();
     void secondConnectionKeepsItInStep();
     void outOfStepIndexIsRebuilt_data();
@@ -266,6 +294,106 @@ void TstSearchIndex::indexedSearchEqualsPlainLike()
     // index and found rows.
     QVERIFY2(indexed > kQueries / 2, qPrintable(QString::number(indexed)));
     QVERIFY2(nonEmpty > kQueries / 2, qPrintable(QString::number(nonEmpty)));
+}
+
+void TstSearchIndex::letterVariantsAreASupersetOfPlain_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("library 4") << quint64(4);
+    QTest::newRow("library 5") << quint64(5);
+}
+
+void TstSearchIndex::letterVariantsAreASupersetOfPlain()
+{
+    QFETCH(quint64, seed);
+    TempLibrary lib;
+    Generator gen(seed);
+    QList<Link> links;
+    for (int i = 0; i < 2000; ++i)
+        links << gen.link(i);
+    addLinks(*lib.db, links);
+    QVERIFY(prepareIndex(*lib.db));
+
+    int indexed = 0;
+    int wider = 0;
+    constexpr int kQueries = 300;
+    for (int i = 0; i < kQueries; ++i) {
+        QString q = gen.query(links);
+        // Queries in folded form too, the way a user types without accents.
+        if (gen.chance(40))
+            q = foldLetters(q);
+        const QStringList plain = search(*lib.db, q);
+        const QStringList folded = search(*lib.db, q, true);
+        QCOMPARE(plain, plainLike(lib.path(), q));
+        QCOMPARE(folded, foldedLike(lib.path(), q));
+        for (const QString &id : plain)
+            QVERIFY2(folded.contains(id), qPrintable(q + u' ' + id));
+        indexed += takesIndex(*lib.db, q) ? 1 : 0;
+        wider += folded.size() > plain.size() ? 1 : 0;
+    }
+    QVERIFY2(indexed > kQueries / 2, qPrintable(QString::number(indexed)));
+    // The folded search must have found more than the plain one often.
+    QVERIFY2(wider > kQueries / 10, qPrintable(QString::number(wider)));
+}
+
+void TstSearchIndex::letterVariantsFindTheFoldedForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("plainFinds");
+
+    QTest::newRow("hamza forms") << "كتاب أحمد" << "احمد" << false;
+    QTest::newRow("alef maqsura") << "مستشفى المدينة" << "مستشفي" << false;
+    QTest::newRow("taa marbuta") << "المكتبة العامة" << "مكتبه" << false;
+    QTest::newRow("tatweel in the text") << "مـكـتـبـة" << "مكتبة" << false;
+    QTest::newRow("harakat in the query") << "مكتبة" << "مَكْتَبَة" << false;
+    QTest::newRow("accents") << "Café de l'École" << "ecole" << false;
+    QTest::newRow("non-ASCII case") << "ÜBER ALLES" << "über" << false;
+    QTest::newRow("sharp s as ss") << "Straße" << "strasse" << false;
+    QTest::newRow("ss as sharp s") << "Strasse" << "straße" << false;
+    QTest::newRow("wildcard across a removed tatweel") << "مـكتب" << "م_كتب" << true;
+    QTest::newRow("ASCII case, found both ways") << "Garden Tools" << "GARDEN" << true;
+}
+
+void TstSearchIndex::letterVariantsFindTheFoldedForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, query);
+    QFETCH(bool, plainFinds);
+    TempLibrary lib;
+    Link target = Fixtures::link(QStringLiteral("target"), QStringLiteral("c"), text,
+                                 QStringLiteral("https://example.org/a"));
+    Link other = Fixtures::link(QStringLiteral("other"), QStringLiteral("c"), QStringLiteral("Unrelated words"),
+                                QStringLiteral("https://example.org/b"));
+    addLinks(*lib.db, {target, other});
+    QVERIFY(prepareIndex(*lib.db));
+    QCOMPARE(search(*lib.db, query, true), QStringList{QStringLiteral("target")});
+    QCOMPARE(search(*lib.db, query), plainFinds ? QStringList{QStringLiteral("target")} : QStringList{});
+}
+
+void TstSearchIndex::indexOfAnOlderFormatIsRebuilt()
+{
+    // An index of real rather than folded text would miss folded matches.
+    TempLibrary lib;
+    addLinks(*lib.db, {Fixtures::link(QStringLiteral("x"), QStringLiteral("c"), QStringLiteral("Ñandú Café"),
+                                      QStringLiteral("https://example.org/x"))});
+    QVERIFY(prepareIndex(*lib.db));
+    lib.db.reset();
+    {
+        sqlite3 *h = nullptr;
+        QCOMPARE(sqlite3_open(SearchIndex::pathFor(lib.path()).toUtf8().constData(), &h), SQLITE_OK);
+        const auto guard = qScopeGuard([h] { sqlite3_close(h); });
+        QCOMPARE(sqlite3_exec(h,
+                              "INSERT INTO link_terms (link_terms) VALUES ('delete-all'); "
+                              "INSERT INTO link_terms (rowid, title, url, description) "
+                              "SELECT 1, 'Ñandú Café', 'https://example.org/x', NULL; "
+                              "UPDATE index_state SET format = 3",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+    }
+    lib.db = std::make_unique<AppDatabase>([path = lib.path()] { return path; });
+    QCOMPARE(search(*lib.db, QStringLiteral("nandu cafe"), true), QStringList{QStringLiteral("x")});
+    QVERIFY(takesIndex(*lib.db, QStringLiteral("nandu cafe")));
 }
 
 void TstSearchIndex::everyKindOfWriteKeepsItInStep()

@@ -73,8 +73,8 @@ void TstCategoryStore::childCountsAndSearch()
     QVERIFY(waitUntil([&] { return counts->hasValue(); }));
     // The orphan is shown at the top level, so it counts under no parent.
     QCOMPARE(*counts->value(), (QHash<QString, qint64>{{"a", 2}}));
-    QCOMPARE(names(await(cats.search(" a_c "))), QStringList{"abc"});
-    QCOMPARE(await(cats.search("")).size(), 4);
+    QCOMPARE(names(await(cats.search(" a_c ", false))), QStringList{"abc"});
+    QCOMPARE(await(cats.search("", false)).size(), 4);
 }
 
 void TstCategoryStore::deletingParentKeepsChildren()

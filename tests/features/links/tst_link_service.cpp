@@ -394,7 +394,7 @@ void TstLinkService::searchKeepsLikeWildcards()
                 Fixtures::link("l7", "c1", "cooking (trashed)").withDeletedAt(kT0)});
 
     QStringList titles;
-    for (const Link &link : TestAsync::await(l.links.search(query)))
+    for (const Link &link : TestAsync::await(l.links.search(query, false)))
         titles << link.title;
     QCOMPARE(titles, expected);
 }

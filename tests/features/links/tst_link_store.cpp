@@ -69,7 +69,7 @@ void TstLinkStore::search()
 {
     QFETCH(QString, query);
     QFETCH(QStringList, expected);
-    QCOMPARE(titles(await(m_links->search(query))), expected);
+    QCOMPARE(titles(await(m_links->search(query, false))), expected);
 }
 
 void TstLinkStore::mostUsedOrdering()

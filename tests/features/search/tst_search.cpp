@@ -58,6 +58,8 @@ private slots:
     void encodeRoundTrip();
     void controllerLoadsAddsRemovesAndClears();
     void hugeNestedValueLoadsAsNoSearches();
+    void letterVariantsPreference_data();
+    void letterVariantsPreference();
 };
 
 void TstSearch::queryOverTheStores_data()
@@ -362,6 +364,48 @@ void TstSearch::hugeNestedValueLoadsAsNoSearches()
     // The next search written replaces the damaged value.
     await(controller.add("maps"));
     QCOMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'recent_searches'"), QString(R"(["maps"])"));
+}
+
+
+void TstSearch::letterVariantsPreference_data()
+{
+    QTest::addColumn<QString>("stored"); // empty: no row
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("never set: off") << "" << false;
+    QTest::newRow("stored on") << "true" << true;
+    QTest::newRow("stored off") << "false" << false;
+    QTest::newRow("unrecognised: off") << "yes" << false;
+}
+
+void TstSearch::letterVariantsPreference()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, loaded);
+    TempLibrary lib;
+    SettingsRepositorySqlite settings(*lib.db);
+    if (!stored.isEmpty())
+        await(settings.set("search_letter_variants", stored));
+    {
+        // A start of the app reads what the last run chose.
+        RecentSearchesController controller(settings);
+        QSignalSpy changed(&controller, &RecentSearchesController::letterVariantsChanged);
+        await(controller.load());
+        QCOMPARE(controller.letterVariants(), loaded);
+        QCOMPARE(changed.size(), loaded ? 1 : 0);
+        controller.setLetterVariants(!loaded);
+        QCOMPARE(controller.letterVariants(), !loaded);
+    }
+    QTRY_COMPARE(lib.rawScalar("SELECT value FROM settings_entries WHERE key = 'search_letter_variants'"),
+                 QString(loaded ? "false" : "true"));
+    RecentSearchesController next(settings);
+    await(next.load());
+    QCOMPARE(next.letterVariants(), !loaded);
+
+    // Chosen before the stored value was read: the choice stands.
+    RecentSearchesController early(settings);
+    early.setLetterVariants(loaded);
+    await(early.load());
+    QCOMPARE(early.letterVariants(), loaded);
 }
 
 QTEST_GUILESS_MAIN(TstSearch)

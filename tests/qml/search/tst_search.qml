@@ -142,6 +142,7 @@ Item {
             const s = openSearch()
             s.controller.clearRecent()
             tryCompare(s.controller, "recentSearches", [])
+            s.controller.letterVariants = false
         }
         function cleanup() {
             if (AppHost.language !== "en") {
@@ -616,6 +617,62 @@ Item {
             tryVerify(() => all.mapToItem(s, 0, 0).x > links.mapToItem(s, 0, 0).x, 2000, "the chips are not mirrored")
             search(s, "zz")
             compare(findByName(findByName(s, "searchNoResults"), "emptyTitle").text, "لا توجد نتائج لـ “zz”")
+        }
+
+        // "Match letter variants": off, only ASCII case is ignored; on, the
+        // accented and Arabic variants are found as well. Flipped by mouse and
+        // by keyboard, kept in the settings, and the same on a reopened screen.
+        function test_letterVariantsSwitch() {
+            const news = TestLibrary.createCategory("News")
+            TestLibrary.createLink(news, "Ecole plain", "https://p.example")
+            TestLibrary.createLink(news, "École du soir", "https://e.example")
+            TestLibrary.createLink(news, "أحمد الكاتب", "https://a.example")
+            let s = screen()
+            const sw = s.letterVariantsSwitch
+            verify(sw.visible)
+            compare(sw.value, false)
+            compare(sw.title, "Match letter variants")
+            compare(sw.Accessible.role, Accessible.CheckBox)
+            search(s, "ecole")
+            compareRows(s, ["linksHeader", "link:Ecole plain"])
+
+            mouseClick(sw)
+            tryCompare(s.controller, "letterVariants", true)
+            compare(sw.value, true)
+            tryVerify(() => s.controller.state === "results")
+            compareRows(s, ["linksHeader", "link:Ecole plain", "link:École du soir"])
+            tryVerify(() => TestLibrary.dump().indexOf("search_letter_variants|true") >= 0, 3000,
+                      "the switch was not stored")
+
+            // Reopened: still on, and the query finds the variants at once.
+            router.pop()
+            s = openSearch()
+            compare(s.letterVariantsSwitch.value, true)
+            search(s, "احمد")
+            compareRows(s, ["linksHeader", "link:أحمد الكاتب"])
+
+            // By keyboard: Space on the focused switch turns it off again.
+            s.letterVariantsSwitch.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(s.controller, "letterVariants", false)
+            tryCompare(s.controller, "state", "noResults")
+            tryVerify(() => TestLibrary.dump().indexOf("search_letter_variants|false") >= 0, 3000,
+                      "turning it off was not stored")
+            // Up from the switch goes back to the query field.
+            s.letterVariantsSwitch.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            verify(s.queryField.activeFocus)
+
+            // In Arabic: its own texts, and the same matching.
+            AppHost.localeController.setLocale("ar")
+            tryCompare(AppHost, "language", "ar")
+            compare(s.letterVariantsSwitch.title, "مطابقة أشكال الحروف")
+            mouseClick(s.letterVariantsSwitch)
+            tryCompare(s.controller, "letterVariants", true)
+            search(s, "أحمد")
+            compareRows(s, ["linksHeader", "link:أحمد الكاتب"])
+            search(s, "احمد")
+            compareRows(s, ["linksHeader", "link:أحمد الكاتب"])
         }
     }
 }

@@ -28,7 +28,8 @@ public:
     virtual QCoro::Task<std::optional<Category>> findById(QString id) = 0;
     virtual QCoro::Task<CategoryList> trashed() = 0;
     virtual LiveCategories watchTrashed() = 0;
-    virtual QCoro::Task<CategoryList> search(QString query) = 0;
+    // Categories whose name contains `query`, as LinkRepository::search().
+    virtual QCoro::Task<CategoryList> search(QString query, bool letterVariants) = 0;
     virtual LiveChildCounts watchChildCounts() = 0;
     virtual LiveCategories watchRecentlyOpened(int limit) = 0;
     virtual LiveCategoryCount watchActiveCount() = 0;

@@ -1,6 +1,7 @@
 #include "features/categories/data/category_repository_sqlite.h"
 
 #include "core/database/record_table.h"
+#include "core/utils/letter_fold.h"
 #include "features/categories/data/category_rows.h"
 #include "features/categories/domain/category_tree.h"
 
@@ -166,12 +167,16 @@ LiveCategories CategoryRepositorySqlite::watchTrashed()
                                       std::move(query));
 }
 
-QCoro::Task<CategoryList> CategoryRepositorySqlite::search(QString query)
+QCoro::Task<CategoryList> CategoryRepositorySqlite::search(QString query, bool letterVariants)
 {
-    auto job = [query](SqliteConnection &c) {
+    auto job = [query, letterVariants](SqliteConnection &c) {
         // Bound, unescaped pattern: "%" and "_" keep their LIKE meaning.
-        auto &st = c.prepare(select("WHERE deleted_at IS NULL AND name LIKE ?1 ORDER BY name ASC"));
+        auto &st = c.prepare(select(letterVariants ? "WHERE deleted_at IS NULL AND (name LIKE ?1 "
+                                                     "OR quillbox_fold(name) LIKE ?2) ORDER BY name ASC"
+                                                   : "WHERE deleted_at IS NULL AND name LIKE ?1 ORDER BY name ASC"));
         st.bind(1, u'%' + query.trimmed() + u'%');
+        if (letterVariants)
+            st.bind(2, u'%' + foldLetters(query.trimmed()) + u'%');
         return CategoryRows::readAll(st);
     };
     co_return co_await m_db.read(std::move(job));

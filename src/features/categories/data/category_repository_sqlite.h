@@ -14,7 +14,7 @@ public:
     QCoro::Task<std::optional<Category>> findById(QString id) override;
     QCoro::Task<CategoryList> trashed() override;
     LiveCategories watchTrashed() override;
-    QCoro::Task<CategoryList> search(QString query) override;
+    QCoro::Task<CategoryList> search(QString query, bool letterVariants) override;
     LiveChildCounts watchChildCounts() override;
     LiveCategories watchRecentlyOpened(int limit) override;
     LiveCategoryCount watchActiveCount() override;

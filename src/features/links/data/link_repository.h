@@ -35,11 +35,14 @@ public:
     virtual QCoro::Task<LinkList> trashed() = 0;
     virtual LiveLinks watchTrashed() = 0;
     virtual QCoro::Task<std::optional<Link>> findById(QString id) = 0;
-    virtual QCoro::Task<LinkList> search(QString query) = 0;
+    // Links whose title, address or description contain `query` (LIKE,
+    // ASCII case only); with `letterVariants` also those that contain it
+    // when both are folded (foldLetters()): always a superset.
+    virtual QCoro::Task<LinkList> search(QString query, bool letterVariants) = 0;
     // The first links search() answers, in the same order: `limit` of them,
     // or more (up to all) when they cost no more to find; and the number
     // search() answers. Cheaper than search() when it finds many.
-    virtual QCoro::Task<LinkSearchPage> searchFirst(QString query, int limit) = 0;
+    virtual QCoro::Task<LinkSearchPage> searchFirst(QString query, int limit, bool letterVariants) = 0;
     virtual QCoro::Task<LinkList> candidatesForHost(QString host) = 0;
     virtual LiveCountMap watchCountsByCategory() = 0;
     virtual LiveLinks watchRecentlyOpened(int limit) = 0;

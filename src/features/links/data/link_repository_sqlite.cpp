@@ -2,6 +2,7 @@
 
 #include "core/database/record_table.h"
 #include "core/database/search_index.h"
+#include "core/utils/letter_fold.h"
 #include "features/links/data/link_rows.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <vector>
 
 namespace {
-std::string select(const char *rest)
+std::string select(const std::string &rest)
 {
     return std::string("SELECT ") + LinkRows::columns + " FROM links " + rest;
 }
@@ -24,11 +25,25 @@ std::optional<Instant> readMaxInstant(SqliteStatement &st)
 // Below this many candidates the index is always worth using.
 constexpr qint64 kIndexedSearchMinLimit = 2000;
 
-std::optional<LinkList> indexedSearch(SqliteConnection &c, SearchIndex &index, const QString &trimmed,
-                                      const QString &pattern)
+// The condition a link's text must meet: LIKE over the real text and, with
+// letter variants, also LIKE over the folded text against the folded
+// pattern (?3). Both forms, so folding that changes a text's length (ß to
+// ss, a removed tatweel) never loses a match the plain search finds.
+const char *matchCondition(bool letterVariants)
 {
-    // The index only narrows the rows; the same LIKE as the scan decides.
-    const auto expression = SearchIndex::narrowingExpression(trimmed);
+    return letterVariants ? "(title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1 "
+                            "OR quillbox_fold(title) LIKE ?3 OR quillbox_fold(url) LIKE ?3 "
+                            "OR quillbox_fold(description) LIKE ?3) "
+                          : "(title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1) ";
+}
+
+std::optional<LinkList> indexedSearch(SqliteConnection &c, SearchIndex &index, const QString &folded,
+                                      const QString &pattern, const QString &foldedPattern, bool letterVariants)
+{
+    // The index holds folded text, so its terms come from the folded query
+    // in either mode; it only narrows the rows, the same LIKE as the scan
+    // decides.
+    const auto expression = SearchIndex::narrowingExpression(folded);
     if (!expression)
         return std::nullopt;
     // When the terms are in a large share of the links, reading those rows
@@ -47,9 +62,11 @@ std::optional<LinkList> indexedSearch(SqliteConnection &c, SearchIndex &index, c
     if (index.countCandidates(c, *expression, limit) >= limit)
         return std::nullopt;
     auto &st = c.prepare(select("WHERE rowid IN (SELECT rowid FROM quillbox_search.link_terms WHERE link_terms MATCH ?2) "
-                                "AND deleted_at IS NULL AND (title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1) "
-                                "ORDER BY title ASC, rowid ASC"));
+                                "AND deleted_at IS NULL AND "
+                                + std::string(matchCondition(letterVariants)) + "ORDER BY title ASC, rowid ASC"));
     st.bind(1, pattern).bind(2, *expression);
+    if (letterVariants)
+        st.bind(3, foldedPattern);
     return LinkRows::readAll(st);
 }
 } // namespace
@@ -149,36 +166,44 @@ QCoro::Task<std::optional<Link>> LinkRepositorySqlite::findById(QString id)
     co_return co_await m_db.read(std::move(job));
 }
 
-LinkList LinkRepositorySqlite::searchSync(SqliteConnection &c, const QString &query)
+LinkList LinkRepositorySqlite::searchSync(SqliteConnection &c, const QString &query, bool letterVariants)
 {
     // The pattern is bound, never spliced into the SQL; "%" and "_" typed by
-    // the user keep their LIKE meaning on purpose. Equal titles keep the
-    // order the rows were added in, whichever way the rows are found.
+    // the user keep their LIKE meaning on purpose (folding keeps them). Equal
+    // titles keep the order the rows were added in, whichever way the rows
+    // are found.
     const QString trimmed = query.trimmed();
     const QString pattern = u'%' + trimmed + u'%';
+    const QString folded = foldLetters(trimmed);
+    const QString foldedPattern = u'%' + folded + u'%';
     if (SearchIndex *index = c.searchIndex()) {
         try {
-            if (auto rows = indexedSearch(c, *index, trimmed, pattern))
+            if (auto rows = indexedSearch(c, *index, folded, pattern, foldedPattern, letterVariants))
                 return *rows;
         } catch (const DatabaseError &e) {
             c.releaseStatements();
             index->dropAfterFailure(c, e.code());
         }
     }
-    auto &st = c.prepare(select("WHERE deleted_at IS NULL AND (title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1) "
-                                "ORDER BY title ASC, rowid ASC"));
+    auto &st = c.prepare(select("WHERE deleted_at IS NULL AND " + std::string(matchCondition(letterVariants))
+                                + "ORDER BY title ASC, rowid ASC"));
     st.bind(1, pattern);
+    if (letterVariants)
+        st.bind(3, foldedPattern);
     return LinkRows::readAll(st);
 }
 
-LinkSearchPage LinkRepositorySqlite::searchFirstSync(SqliteConnection &c, const QString &query, int limit)
+LinkSearchPage LinkRepositorySqlite::searchFirstSync(SqliteConnection &c, const QString &query, int limit,
+                                                     bool letterVariants)
 {
     const QString trimmed = query.trimmed();
     const QString pattern = u'%' + trimmed + u'%';
+    const QString folded = foldLetters(trimmed);
+    const QString foldedPattern = u'%' + folded + u'%';
     // Where the index answers, it answers few rows: all of them are the page.
     if (SearchIndex *index = c.searchIndex()) {
         try {
-            if (auto rows = indexedSearch(c, *index, trimmed, pattern)) {
+            if (auto rows = indexedSearch(c, *index, folded, pattern, foldedPattern, letterVariants)) {
                 const qint64 total = rows->size();
                 return {std::move(*rows), total};
             }
@@ -200,9 +225,11 @@ LinkSearchPage LinkRepositorySqlite::searchFirstSync(SqliteConnection &c, const 
     std::vector<Key> first; // a max-heap of the smallest keys seen so far
     first.reserve(keep + 1);
     qint64 total = 0;
-    auto &scan = c.prepare("SELECT rowid, title FROM links "
-                           "WHERE deleted_at IS NULL AND (title LIKE ?1 OR url LIKE ?1 OR description LIKE ?1)");
+    auto &scan = c.prepare("SELECT rowid, title FROM links WHERE deleted_at IS NULL AND "
+                           + std::string(matchCondition(letterVariants)));
     scan.bind(1, pattern);
+    if (letterVariants)
+        scan.bind(3, foldedPattern);
     while (scan.step()) {
         ++total;
         if (keep == 0)
@@ -235,15 +262,17 @@ LinkSearchPage LinkRepositorySqlite::searchFirstSync(SqliteConnection &c, const 
     return page;
 }
 
-QCoro::Task<LinkSearchPage> LinkRepositorySqlite::searchFirst(QString query, int limit)
+QCoro::Task<LinkSearchPage> LinkRepositorySqlite::searchFirst(QString query, int limit, bool letterVariants)
 {
-    auto job = [query, limit](SqliteConnection &c) { return searchFirstSync(c, query, limit); };
+    auto job = [query, limit, letterVariants](SqliteConnection &c) {
+        return searchFirstSync(c, query, limit, letterVariants);
+    };
     co_return co_await m_db.read(std::move(job));
 }
 
-QCoro::Task<LinkList> LinkRepositorySqlite::search(QString query)
+QCoro::Task<LinkList> LinkRepositorySqlite::search(QString query, bool letterVariants)
 {
-    auto job = [query](SqliteConnection &c) { return searchSync(c, query); };
+    auto job = [query, letterVariants](SqliteConnection &c) { return searchSync(c, query, letterVariants); };
     co_return co_await m_db.read(std::move(job));
 }
 

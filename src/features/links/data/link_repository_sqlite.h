@@ -14,8 +14,8 @@ public:
     QCoro::Task<LinkList> trashed() override;
     LiveLinks watchTrashed() override;
     QCoro::Task<std::optional<Link>> findById(QString id) override;
-    QCoro::Task<LinkList> search(QString query) override;
-    QCoro::Task<LinkSearchPage> searchFirst(QString query, int limit) override;
+    QCoro::Task<LinkList> search(QString query, bool letterVariants) override;
+    QCoro::Task<LinkSearchPage> searchFirst(QString query, int limit, bool letterVariants) override;
     QCoro::Task<LinkList> candidatesForHost(QString host) override;
     LiveCountMap watchCountsByCategory() override;
     LiveLinks watchRecentlyOpened(int limit) override;
@@ -34,8 +34,9 @@ public:
     static LinkList inCategorySync(SqliteConnection &c, const QString &categoryId);
     static LinkList watchInCategoryQuery(SqliteConnection &c, const QString &categoryId,
                                          const LinkList *previous = nullptr);
-    static LinkList searchSync(SqliteConnection &c, const QString &query);
-    static LinkSearchPage searchFirstSync(SqliteConnection &c, const QString &query, int limit);
+    static LinkList searchSync(SqliteConnection &c, const QString &query, bool letterVariants = false);
+    static LinkSearchPage searchFirstSync(SqliteConnection &c, const QString &query, int limit,
+                                          bool letterVariants = false);
 
 private:
     LiveLinks observeList(const QString &key, std::string sql, std::function<void(SqliteStatement &)> bind = {});

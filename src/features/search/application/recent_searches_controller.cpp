@@ -8,6 +8,28 @@ QCoro::Task<> RecentSearchesController::load()
     const QString key = SettingsKeys::recentSearches;
     const std::optional<QString> stored = co_await m_settings.get(key);
     setEntries(RecentSearches::decodeRecentSearches(stored));
+    const std::optional<QString> variants = co_await m_settings.get(SettingsKeys::searchLetterVariants);
+    if (!m_letterVariantsChosen && variants.value_or(QString()) == QLatin1String("true") && !m_letterVariants) {
+        m_letterVariants = true;
+        emit letterVariantsChanged();
+    }
+}
+
+void RecentSearchesController::setLetterVariants(bool on)
+{
+    m_letterVariantsChosen = true;
+    if (on == m_letterVariants)
+        return;
+    m_letterVariants = on;
+    emit letterVariantsChanged();
+    [](SettingsRepository &settings, bool value) -> QCoro::Task<> {
+        try {
+            co_await settings.set(SettingsKeys::searchLetterVariants,
+                                  value ? QStringLiteral("true") : QStringLiteral("false"));
+        } catch (...) {
+            // The switch keeps its new state for the rest of the run.
+        }
+    }(m_settings, on);
 }
 
 QCoro::Task<> RecentSearchesController::add(QString text)

@@ -29,23 +29,25 @@ void SearchAnswer::fail()
     emit finished();
 }
 
-std::shared_ptr<SearchAnswer> SearchAnswers::answerFor(const QString &text)
+std::shared_ptr<SearchAnswer> SearchAnswers::answerFor(const QString &text, bool letterVariants)
 {
     const QString trimmed = text.trimmed();
-    if (auto existing = m_answers.value(trimmed).lock())
+    // A mark no typed text starts with keeps the two kinds of answer apart.
+    const QString key = letterVariants ? u'\x1f' + trimmed : trimmed;
+    if (auto existing = m_answers.value(key).lock())
         return existing;
     // Entries of answers that were dropped are cleared as new ones come.
     for (auto it = m_answers.begin(); it != m_answers.end();)
         it = it->expired() ? m_answers.erase(it) : std::next(it);
     auto answer = std::make_shared<SearchAnswer>(trimmed);
-    m_answers.insert(trimmed, answer);
+    m_answers.insert(key, answer);
     if (!trimmed.isEmpty())
         ++m_computations;
-    compute(answer, trimmed);
+    compute(answer, trimmed, letterVariants);
     return answer;
 }
 
-QCoro::Task<> SearchAnswers::compute(std::weak_ptr<SearchAnswer> answer, QString text)
+QCoro::Task<> SearchAnswers::compute(std::weak_ptr<SearchAnswer> answer, QString text, bool letterVariants)
 {
     // Nothing of `this` is touched after the first suspension: the cache may
     // be gone by then, and the answer too when no screen shows it any more.
@@ -53,7 +55,7 @@ QCoro::Task<> SearchAnswers::compute(std::weak_ptr<SearchAnswer> answer, QString
     try {
         // The first rows come from one pass that reads only those rows whole;
         // an answer that is larger is then read whole while they are shown.
-        auto firstTask = query.runFirst(text, firstLinks);
+        auto firstTask = query.runFirst(text, firstLinks, letterVariants);
         SearchQuery::First first = co_await firstTask;
         if (first.complete()) {
             if (auto held = answer.lock())
@@ -64,7 +66,7 @@ QCoro::Task<> SearchAnswers::compute(std::weak_ptr<SearchAnswer> answer, QString
             held->showFirst(std::move(first.results), first.linkTotal);
         else
             co_return;
-        auto task = query.run(text);
+        auto task = query.run(text, letterVariants);
         SearchResults results = co_await task;
         if (auto held = answer.lock())
             held->finish(std::move(results));

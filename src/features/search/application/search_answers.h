@@ -60,13 +60,14 @@ public:
 
     explicit SearchAnswers(SearchQuery &query, QObject *parent = nullptr) : QObject(parent), m_query(query) { }
 
-    // The answer for the trimmed text, started on first use.
-    std::shared_ptr<SearchAnswer> answerFor(const QString &text);
+    // The answer for the trimmed text, started on first use; answers with
+    // and without letter variants are kept apart.
+    std::shared_ptr<SearchAnswer> answerFor(const QString &text, bool letterVariants = false);
     // How many answers have been computed: each one is one search over the stores.
     int computations() const { return m_computations; }
 
 private:
-    QCoro::Task<> compute(std::weak_ptr<SearchAnswer> answer, QString text);
+    QCoro::Task<> compute(std::weak_ptr<SearchAnswer> answer, QString text, bool letterVariants);
 
     SearchQuery &m_query;
     QHash<QString, std::weak_ptr<SearchAnswer>> m_answers;

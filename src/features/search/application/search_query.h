@@ -13,8 +13,9 @@ public:
     SearchQuery(CategoryRepository &categories, LinkRepository &links) : m_categories(categories), m_links(links) {}
 
     // Trims the text; a blank text answers empty lists without touching the
-    // stores. Otherwise asks the category store, then the link store.
-    QCoro::Task<SearchResults> run(QString text);
+    // stores. Otherwise asks the category store, then the link store; with
+    // `letterVariants` both also match folded text (foldLetters()).
+    QCoro::Task<SearchResults> run(QString text, bool letterVariants = false);
 
     // What run() answers first: every category, its first links (at least
     // `linkLimit` of them, see LinkRepository::searchFirst) and the number of
@@ -24,7 +25,7 @@ public:
         qint64 linkTotal = 0;
         bool complete() const { return results.links.size() == linkTotal; }
     };
-    QCoro::Task<First> runFirst(QString text, int linkLimit);
+    QCoro::Task<First> runFirst(QString text, int linkLimit, bool letterVariants = false);
 
 private:
     CategoryRepository &m_categories;

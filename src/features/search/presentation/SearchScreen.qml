@@ -24,6 +24,7 @@ Rectangle {
     property alias resultList: resultList
     property alias recentView: recentView
     property alias toolbar: toolbar
+    property alias letterVariantsSwitch: letterVariantsSwitch
     readonly property bool expanded: Theme.isExpandedLayout(Window.width > 0 ? Window.width : width)
     readonly property real sidePadding: UiRules.sidePadding(width, expanded)
     readonly property string scopeKey: "search"
@@ -180,9 +181,29 @@ Rectangle {
                 selectAllIds: controller.rows.linkIds
             }
 
+            // Off: the plain comparison (ASCII case only). On: "ecole" also finds
+            // "École", "احمد" also "أحمد". Kept in the settings.
+            SettingsSwitchTile {
+                id: letterVariantsSwitch
+                objectName: "letterVariantsSwitch"
+                anchors.top: queryBar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                // Its icon and switch line up with the results' column.
+                anchors.leftMargin: Math.max(0, root.sidePadding - leftPadding)
+                anchors.rightMargin: Math.max(0, root.sidePadding - rightPadding)
+                width: undefined
+                iconName: "translate"
+                title: qsTr("Match letter variants")
+                subtitle: qsTr("Ignore accents, case and Arabic letter forms")
+                value: controller.letterVariants
+                onToggledTo: on => controller.letterVariants = on
+                KeyNavigation.up: queryField
+            }
+
             Item {
                 id: body
-                anchors.top: queryBar.bottom
+                anchors.top: letterVariantsSwitch.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

@@ -46,6 +46,7 @@ SearchScreenController::~SearchScreenController()
     disconnect(m_answerConnection);
     disconnect(m_firstConnection);
     disconnect(m_recentConnection);
+    disconnect(m_variantsConnection);
 }
 
 void SearchScreenController::componentComplete()
@@ -88,13 +89,31 @@ void SearchScreenController::attach(SearchAnswers *answers, RecentSearchesContro
 {
     if (recent != m_recent) {
         disconnect(m_recentConnection);
+        disconnect(m_variantsConnection);
+        const bool variantsBefore = letterVariants();
         m_recent = recent;
-        if (recent)
+        if (recent) {
             m_recentConnection = connect(recent, &RecentSearchesController::entriesChanged, this, [this] {
                 emit recentSearchesChanged();
                 emit stateChanged();
             });
+            // The stored preference read, or the switch moved: the shown
+            // answer is the other kind's now.
+            m_variantsConnection = connect(recent, &RecentSearchesController::letterVariantsChanged, this, [this] {
+                emit letterVariantsChanged();
+                askForAnswer();
+                rebuild();
+                emit stateChanged();
+            });
+        }
         emit recentSearchesChanged();
+        if (letterVariants() != variantsBefore) {
+            emit letterVariantsChanged();
+            if (answers == m_answers) {
+                askForAnswer();
+                rebuild();
+            }
+        }
     }
     if (answers != m_answers) {
         m_answers = answers;
@@ -102,6 +121,26 @@ void SearchScreenController::attach(SearchAnswers *answers, RecentSearchesContro
         askForAnswer();
         rebuild();
     }
+    emit stateChanged();
+}
+
+bool SearchScreenController::letterVariants() const
+{
+    return m_recent ? m_recent->letterVariants() : m_letterVariants;
+}
+
+void SearchScreenController::setLetterVariants(bool on)
+{
+    if (m_recent) {
+        m_recent->setLetterVariants(on); // answers through letterVariantsChanged
+        return;
+    }
+    if (on == m_letterVariants)
+        return;
+    m_letterVariants = on;
+    emit letterVariantsChanged();
+    askForAnswer();
+    rebuild();
     emit stateChanged();
 }
 
@@ -155,7 +194,7 @@ void SearchScreenController::askForAnswer()
     // changed the library) is built again before this search, with progress.
     if (SearchIndexPreparation *index = m_context ? m_context->indexPreparation() : nullptr)
         index->prepare();
-    m_answer = m_answers->answerFor(m_committed);
+    m_answer = m_answers->answerFor(m_committed, letterVariants());
     if (m_answer->loading()) {
         const auto update = [this] {
             rebuild();

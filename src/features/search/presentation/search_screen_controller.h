@@ -51,6 +51,9 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(SearchResultRowsModel *rows READ rows CONSTANT)
     // Searches over the stores so far, for every screen of this engine.
     Q_PROPERTY(int storeSearches READ storeSearches NOTIFY stateChanged)
+    // Whether the search also matches letter variants (case, accents, Arabic
+    // letter forms); the stored preference, off by default.
+    Q_PROPERTY(bool letterVariants READ letterVariants WRITE setLetterVariants NOTIFY letterVariantsChanged)
     // A first build of the search index is running (large libraries only).
     Q_PROPERTY(bool indexBuilding READ indexBuilding NOTIFY indexProgressChanged)
     // 0 to 1 while the index is built.
@@ -83,6 +86,8 @@ public:
     QStringList recentSearches() const;
     SearchResultRowsModel *rows() { return &m_rows; }
     int storeSearches() const;
+    bool letterVariants() const;
+    void setLetterVariants(bool on);
     bool commitPending() const { return m_commitTimer.isActive(); }
 
     // Enter in the query field: records the field's text; the commit still
@@ -116,6 +121,7 @@ signals:
     void stateChanged();
     void resultsChanged();
     void recentSearchesChanged();
+    void letterVariantsChanged();
 
 private:
     void attach(SearchAnswers *answers, RecentSearchesController *recent);
@@ -130,6 +136,9 @@ private:
     QPointer<SearchAnswers> m_answers;
     QPointer<RecentSearchesController> m_recent;
     QMetaObject::Connection m_recentConnection;
+    QMetaObject::Connection m_variantsConnection;
+    // The switch's state when no preference is attached (C++ use).
+    bool m_letterVariants = false;
     std::shared_ptr<SearchAnswer> m_answer;
     QMetaObject::Connection m_answerConnection;
     QMetaObject::Connection m_firstConnection;

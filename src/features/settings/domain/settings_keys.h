@@ -16,6 +16,7 @@ inline const QString syncAutoEnabled = QStringLiteral("sync_auto_enabled");     
 inline const QString syncLastSyncedAt = QStringLiteral("sync_last_synced_at");   // ISO-8601 UTC instant
 inline const QString fileDialogFolder = QStringLiteral("file_dialog_folder");  // the folder a file was last chosen in
 inline const QString listDensity = QStringLiteral("list_density");             // "comfortable" | "compact"
+inline const QString searchLetterVariants = QStringLiteral("search_letter_variants"); // "true" | "false"
 inline const QString sortOption = QStringLiteral("sort_option");                // e.g. "name:asc"
 } // namespace SettingsKeys
 
