@@ -135,14 +135,17 @@ void TstSearch::firstLinksAreTheSearchsFirst()
         links << l;
     }
     await(linkStore.upsertAll(links));
-    const LinkList whole = await(linkStore.search(query));
-    const LinkSearchPage page = await(linkStore.searchFirst(query, limit));
-    QCOMPARE(page.total, whole.size());
-    // Where the index narrows the search, every row it finds costs nothing
-    // more: more than the first may come, never fewer.
-    QVERIFY(page.links.size() >= std::min<qsizetype>(limit, whole.size()));
-    QCOMPARE(page.links, whole.mid(0, page.links.size()));
-    QCOMPARE(page.complete(), page.links.size() == whole.size());
+    // Both ways of comparing letters: the first links are the search's first.
+    for (const bool letterVariants : {false, true}) {
+        const LinkList whole = await(linkStore.search(query, letterVariants));
+        const LinkSearchPage page = await(linkStore.searchFirst(query, limit, letterVariants));
+        QCOMPARE(page.total, whole.size());
+        // Where the index narrows the search, every row it finds costs nothing
+        // more: more than the first may come, never fewer.
+        QVERIFY(page.links.size() >= std::min<qsizetype>(limit, whole.size()));
+        QCOMPARE(page.links, whole.mid(0, page.links.size()));
+        QCOMPARE(page.complete(), page.links.size() == whole.size());
+    }
 }
 
 void TstSearch::refineFilterAndCounts()
