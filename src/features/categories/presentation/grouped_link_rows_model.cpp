@@ -73,9 +73,13 @@ QVariantMap GroupedLinkRowsModel::linkToMap(const Link &link)
     return map;
 }
 
-QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks &grouped)
+namespace {
+// The rows of the grouped links: a header row per labelled group, then a row
+// per link whose value `valueOf` gives.
+template<typename ValueOf>
+QList<ObservedListModel::Row> rowsOf(const GroupedLinks &grouped, ValueOf valueOf)
 {
-    QList<Row> rows;
+    QList<ObservedListModel::Row> rows;
     rows.reserve(grouped.rowCount());
     const QString header = QStringLiteral("header");
     const QString linkKind = QStringLiteral("link");
@@ -84,20 +88,23 @@ QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks
             const bool first = rows.isEmpty();
             // The key is the label as grouped (hosts compare in lower case),
             // so a header keeps its row when its count changes.
-            rows.append(Row{QStringLiteral("group:") + group.label->toLower(),
-                            {header, *group.label, static_cast<int>(group.links.size()), QVariant(), QString(),
-                             first}});
+            rows.append({QStringLiteral("group:") + group.label->toLower(),
+                         {header, *group.label, static_cast<int>(group.links.size()), QVariant(), QString(), first}});
         }
         const qsizetype n = group.links.size();
         for (qsizetype i = 0; i < n; ++i) {
             const Link &link = group.links.at(i);
-            const bool first = i == 0;
-            const bool last = i == n - 1;
-            rows.append(Row{link.id,
-                            {linkKind, QString(), 0, linkToMap(link), positionOf(first, last), rows.isEmpty()}});
+            rows.append({link.id,
+                         {linkKind, QString(), 0, valueOf(link), positionOf(i == 0, i == n - 1), rows.isEmpty()}});
         }
     }
     return rows;
+}
+} // namespace
+
+QList<ObservedListModel::Row> GroupedLinkRowsModel::buildRows(const GroupedLinks &grouped)
+{
+    return rowsOf(grouped, [](const Link &link) { return QVariant(linkToMap(link)); });
 }
 
 void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
@@ -118,25 +125,7 @@ void GroupedLinkRowsModel::showRows(const GroupedLinks &grouped)
         }
         return ++m_lastRevision;
     };
-    QList<Row> rows;
-    rows.reserve(grouped.rowCount());
-    const QString header = QStringLiteral("header");
-    const QString linkKind = QStringLiteral("link");
-    for (const LinkGroup &group : grouped.groups()) {
-        if (group.label) {
-            const bool first = rows.isEmpty();
-            rows.append(Row{QStringLiteral("group:") + group.label->toLower(),
-                            {header, *group.label, static_cast<int>(group.links.size()), QVariant(), QString(),
-                             first}});
-        }
-        const qsizetype n = group.links.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const Link &link = group.links.at(i);
-            rows.append(Row{link.id,
-                            {linkKind, QString(), 0, QVariant(revisionOf(link)), positionOf(i == 0, i == n - 1),
-                             rows.isEmpty()}});
-        }
-    }
+    QList<Row> rows = rowsOf(grouped, [&revisionOf](const Link &link) { return QVariant(revisionOf(link)); });
     m_shown = grouped;
     m_shownRowOfId.clear();
     m_shownRowsIndexed = false;
