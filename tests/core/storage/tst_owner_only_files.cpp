@@ -193,10 +193,6 @@ void TstOwnerOnlyFiles::iconsOfTheSameBytes()
         QFile f(pathOf(host));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     };
-    const auto inodeOf = [&](const QString &host) {
-        struct stat st {};
-        return ::lstat(QFile::encodeName(pathOf(host)).constData(), &st) == 0 ? st.st_ino : ino_t(0);
-    };
     for (const QString &host : hosts.mid(1)) {
         QCOMPARE(bytesOf(host), shared);
         QVERIFY2(!QFileInfo(pathOf(host)).isSymLink(), qPrintable(host));
@@ -205,10 +201,16 @@ void TstOwnerOnlyFiles::iconsOfTheSameBytes()
     QCOMPARE(bytesOf("other.example"), QByteArray("other bytes"));
     QVERIFY(outside.open(QIODevice::ReadOnly));
     QCOMPARE(outside.readAll(), QByteArray("keep me"));
-    // Written once: the new names share one file.
+#ifndef Q_OS_WIN
+    // Written once: the new names share one file (Windows writes a copy for each).
+    const auto inodeOf = [&](const QString &host) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(pathOf(host)).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
     QVERIFY(inodeOf("a.example") != 0);
     QCOMPARE(inodeOf("b.example"), inodeOf("a.example"));
     QCOMPARE(inodeOf("c.example"), inodeOf("a.example"));
+#endif
     // Nothing written beside the names is left over.
     QCOMPARE(folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
              7);
