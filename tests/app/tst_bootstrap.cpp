@@ -22,6 +22,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <memory>
+#include <functional>
+#include <atomic>
 
 #include <sqlite3.h>
 
@@ -39,6 +42,23 @@ QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
     engine.load(QUrl(QStringLiteral("qrc:/Quillbox/app/Main.qml")));
     const QList<QObject *> roots = engine.rootObjects();
     return roots.size() == 1 ? qobject_cast<QQuickWindow *>(roots.first()) : nullptr;
+}
+
+// Starts the host as the host program does: the window shows once bootstrap
+// has put content in it. `firstFrame` runs at its first frame, on the render
+// thread; the flag answered turns true then.
+std::shared_ptr<std::atomic<bool>> bootstrapShowingWindow(AppHost &host, QQuickWindow *window,
+                                                           std::function<void()> firstFrame)
+{
+    auto framed = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [framed, firstFrame] {
+        if (!framed->exchange(true))
+            firstFrame();
+    }, Qt::DirectConnection);
+    QObject::connect(&host, &AppHost::bootstrapFinished, window, [window] { window->show(); });
+    host.setWindow(window);
+    host.bootstrap();
+    return framed;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -552,18 +572,8 @@ void TstBootstrap::searchIndexWaitsForTheFirstFrame()
     QQmlApplicationEngine engine;
     auto *window = loadMainWindow(engine);
     QVERIFY(window);
-    // As the host program does: the window shows once bootstrap has put
-    // content in it.
-    bool framed = false;
-    connect(window, &QQuickWindow::frameSwapped, this, [&] {
-        if (!framed)
-            log.add(QStringLiteral("first frame"));
-        framed = true;
-    }, Qt::DirectConnection);
-    connect(&host, &AppHost::bootstrapFinished, window, [window] { window->show(); });
-    host.setWindow(window);
-    host.bootstrap();
-    QTRY_VERIFY_WITH_TIMEOUT(framed, 20000);
+    const auto framed = bootstrapShowingWindow(host, window, [&log] { log.add(QStringLiteral("first frame")); });
+    QTRY_VERIFY_WITH_TIMEOUT(framed->load(), 20000);
     QCOMPARE(host.state(), AppHost::Running);
     SearchIndexPreparation &preparation = host.services()->searchIndexPreparation();
     // After the first frame the index is attached and checked.
@@ -619,16 +629,8 @@ void TstBootstrap::onlyTheSettingsAreReadBeforeTheFirstFrame()
     QQmlApplicationEngine engine;
     auto *window = loadMainWindow(engine);
     QVERIFY(window);
-    bool framed = false;
-    connect(window, &QQuickWindow::frameSwapped, this, [&] {
-        if (!framed)
-            log.add(QStringLiteral("first frame"));
-        framed = true;
-    }, Qt::DirectConnection);
-    connect(&host, &AppHost::bootstrapFinished, window, [window] { window->show(); });
-    host.setWindow(window);
-    host.bootstrap();
-    QTRY_VERIFY_WITH_TIMEOUT(framed, 20000);
+    const auto framed = bootstrapShowingWindow(host, window, [&log] { log.add(QStringLiteral("first frame")); });
+    QTRY_VERIFY_WITH_TIMEOUT(framed->load(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!host.services()->searchIndexPreparation().checking(), 20000);
 
     const QStringList events = log.snapshot();
