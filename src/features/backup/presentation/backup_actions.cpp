@@ -388,6 +388,21 @@ QCoro::Task<> BackupActions::confirmAndApply(BookmarkImportService *service, Imp
         services.dailyBackups->runIfDue();
 }
 
+QCoro::Task<> BackupActions::importWithPreview(BookmarkImportService *service, Preview preview)
+{
+    QPointer<BackupActions> self(this);
+    auto asking = askDestination();
+    const std::optional<std::optional<QString>> destination = co_await asking;
+    if (!destination || !self)
+        co_return;
+    auto previewing = preview(*destination);
+    ImportPlan plan = co_await previewing;
+    if (!self)
+        co_return;
+    auto applying = confirmAndApply(service, std::move(plan));
+    co_await applying;
+}
+
 QCoro::Task<> BackupActions::runBookmarkImport()
 {
     if (!begin(QStringLiteral("bookmarks")))
@@ -399,16 +414,11 @@ QCoro::Task<> BackupActions::runBookmarkImport()
                                                      {QStringLiteral("html"), QStringLiteral("htm")});
         const std::optional<QByteArray> html = co_await opening;
         if (html && !html->isEmpty() && self) {
-            auto asking = askDestination();
-            const std::optional<std::optional<QString>> destination = co_await asking;
-            if (destination && self) {
-                auto previewing = services.bookmarks->previewUtf8(*html, *destination);
-                ImportPlan plan = co_await previewing;
-                if (self) {
-                    auto applying = confirmAndApply(services.bookmarks, std::move(plan));
-                    co_await applying;
-                }
-            }
+            BookmarkImportService *bookmarks = services.bookmarks;
+            auto importing = importWithPreview(bookmarks, [bookmarks, bytes = *html](std::optional<QString> destination) {
+                return bookmarks->previewUtf8(bytes, std::move(destination));
+            });
+            co_await importing;
         }
     } catch (const ImportAbortedException &) {
         show(tr("Import cancelled. Nothing was added."));
@@ -462,16 +472,12 @@ QCoro::Task<> BackupActions::runBrowserImport()
             bool ok = false;
             const int index = chosen.toInt(&ok);
             if (self && ok && index >= 0 && index < profiles.size() && profiles[index].problem.isEmpty()) {
-                auto asking = askDestination();
-                const std::optional<std::optional<QString>> destination = co_await asking;
-                if (destination && self) {
-                    auto previewing = services.bookmarks->previewProfile(profiles[index].profile, *destination);
-                    ImportPlan plan = co_await previewing;
-                    if (self) {
-                        auto applying = confirmAndApply(services.bookmarks, std::move(plan));
-                        co_await applying;
-                    }
-                }
+                BookmarkImportService *bookmarks = services.bookmarks;
+                auto importing = importWithPreview(bookmarks, [bookmarks, profile = profiles[index].profile](
+                                                                  std::optional<QString> destination) {
+                    return bookmarks->previewProfile(profile, std::move(destination));
+                });
+                co_await importing;
             }
         }
     } catch (const ImportAbortedException &) {

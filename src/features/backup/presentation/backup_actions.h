@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <functional>
 #include <optional>
 
 class AnswerBox;
@@ -97,6 +98,10 @@ private:
     // Shows the plan's summary for confirmation, then writes it with
     // progress and a way to cancel. Throws ImportAbortedException.
     QCoro::Task<> confirmAndApply(BookmarkImportService *service, ImportPlan plan);
+    // Asks where the bookmarks go, plans them with `preview` and, once the
+    // user confirms, writes them.
+    using Preview = std::function<QCoro::Task<ImportPlan>(std::optional<QString> destination)>;
+    QCoro::Task<> importWithPreview(BookmarkImportService *service, Preview preview);
 
     QPointer<BackupContext> m_context;
     QString m_running;
